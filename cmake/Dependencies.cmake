@@ -1,0 +1,18 @@
+# Everything comes from the system's packages; scripts/packages.txt names them.
+
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(VorbisFile REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml2)
+
+# For baking only.
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
+pkg_check_modules(VorbisEnc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
+
+find_package(GTest REQUIRED)
