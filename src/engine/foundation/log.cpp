@@ -1,0 +1,93 @@
+#include "engine/foundation/log.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/foundation/critical_section.h"
+#include "engine/foundation/string.h"
+#include "platform/system/message_box.h"
+
+namespace orvandel {
+namespace {
+
+std::atomic<bool> traceEnabled = false;
+std::atomic<bool> fatalErrorBoxEnabled = true;
+
+struct ReportSink {
+    CriticalSection section;
+    ReportHandler handler;
+};
+
+ReportSink& TheReportSink() {
+    static ReportSink sink;
+    return sink;
+}
+
+String FormatLine(const char* format, std::va_list arguments) {
+    String line = String::CreateFormattedV(format, arguments);
+    while (line.ends_with('\n')) line.pop_back();
+    return line;
+}
+
+void PrintLine(const String& line) {
+    std::fprintf(stderr, "%s\n", line.CStr());
+}
+
+}  // namespace
+
+void DebugPrint(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    const String line = FormatLine(format, arguments);
+    va_end(arguments);
+
+    ReportSink& sink = TheReportSink();
+    const ScopedLock lock(sink.section);
+    if (sink.handler) {
+        sink.handler(line);
+    } else {
+        PrintLine(line);
+    }
+}
+
+ReportHandler SetReportHandler(ReportHandler handler) {
+    ReportSink& sink = TheReportSink();
+    const ScopedLock lock(sink.section);
+    return std::exchange(sink.handler, std::move(handler));
+}
+
+void LoadStepHook(const char* format, ...) {
+    if (!traceEnabled) return;
+
+    std::va_list arguments;
+    va_start(arguments, format);
+    PrintLine(FormatLine(format, arguments));
+    va_end(arguments);
+}
+
+void SetTraceEnabled(bool enabled) {
+    traceEnabled = enabled;
+}
+
+void FatalError(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    const String message = FormatLine(format, arguments);
+    va_end(arguments);
+
+    PrintLine(message);
+    std::fflush(nullptr);
+    if (fatalErrorBoxEnabled) platform::ShowErrorBox("Fatal Error", message.CStr());
+
+    // Other threads are still running, and must not see static objects die under them.
+    std::_Exit(kFatalErrorExitCode);
+}
+
+void SetFatalErrorBoxEnabled(bool enabled) {
+    fatalErrorBoxEnabled = enabled;
+}
+
+}  // namespace orvandel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/foundation/delegate.h"
+
+/// The two log channels, both safe from any thread. A *report* says that something is wrong, naming the file and
+/// the reason; a healthy run makes none. A *trace* line tells what the program is doing, and is off by default.
+namespace orvandel {
+
+[[gnu::format(printf, 1, 2)]] void DebugPrint(const char* format, ...);
+
+/// Receives each report, without a final line break, in place of standard error.
+using ReportHandler = Delegate<void, std::string_view>;
+
+/// Returns the handler that it replaces; an empty one stands for standard error.
+ReportHandler SetReportHandler(ReportHandler handler);
+
+[[gnu::format(printf, 1, 2)]] void LoadStepHook(const char* format, ...);
+void SetTraceEnabled(bool enabled);
+
+inline constexpr int kFatalErrorExitCode = 226;
+
+/// Prints the message, shows it in a box and ends the process without running destructors.
+[[noreturn, gnu::format(printf, 1, 2)]] void FatalError(const char* format, ...);
+
+/// The box waits for a click, so unattended runs switch it off.
+void SetFatalErrorBoxEnabled(bool enabled);
+
+}  // namespace orvandel

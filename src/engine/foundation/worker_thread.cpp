@@ -1,0 +1,59 @@
+#include "engine/foundation/worker_thread.h"
+
+#include <utility>
+
+#include "platform/system/this_thread.h"
+
+namespace orvandel {
+
+WorkerThread::WorkerThread(int priority, String name)
+    : thread([this, priority, name = std::move(name)] {
+          platform::DescribeThisThread(name.CStr(), priority);
+          Run();
+      }) {}
+
+WorkerThread::~WorkerThread() {
+    {
+        const std::lock_guard lock(mutex);
+        quitting = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+void WorkerThread::StartJob(Delegate<void> job) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !busy; });
+    pendingJob = std::move(job);
+    busy = true;
+    changed.notify_all();
+}
+
+bool WorkerThread::IsDone() const {
+    const std::lock_guard lock(mutex);
+    return !busy;
+}
+
+void WorkerThread::Wait() const {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !busy; });
+}
+
+void WorkerThread::Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return busy || quitting; });
+        if (!busy) return;
+
+        Delegate<void> job = std::exchange(pendingJob, nullptr);
+        lock.unlock();
+        job();
+        job = nullptr;  // What the job holds is released before anyone hears that it is done.
+        lock.lock();
+
+        busy = false;
+        changed.notify_all();
+    }
+}
+
+}  // namespace orvandel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <thread>
+
+#include "engine/foundation/delegate.h"
+#include "engine/foundation/non_copyable.h"
+#include "engine/foundation/string.h"
+
+namespace orvandel {
+
+/// A thread that runs one job at a time. Any thread may start, poll or wait. Whoever sees that a job is done also
+/// sees everything that it wrote. Destroying the worker lets its job finish first.
+class WorkerThread : NonCopyable {
+public:
+    /// A negative priority yields to the other threads. The stack is the system's, which grows as needed.
+    WorkerThread(int priority, String name);
+    ~WorkerThread();
+
+    /// Waits for the previous job, if that is still running.
+    void StartJob(Delegate<void> job);
+
+    bool IsDone() const;
+    void Wait() const;
+
+private:
+    void Run();
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    Delegate<void> pendingJob;
+    bool busy = false;
+    bool quitting = false;
+    std::thread thread;
+};
+
+}  // namespace orvandel
