@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sinew/core/default_allocator.h"
+#include "sinew/core/log.h"
+
+namespace sinew {
+
+/// Collects the library's messages for as long as it lives.
+class LogCapture {
+public:
+    LogCapture() { SetLogCallback({&Record, this}); }
+    ~LogCapture() { SetLogCallback(previous); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> messages;
+
+private:
+    static void Record(LogType, LogOrigin, const char*, int32_t, const char* message, void* self) {
+        static_cast<LogCapture*>(self)->messages.emplace_back(message);
+    }
+
+    sinew_log_callback previous = GetLogCallback();
+};
+
+/// Fails the test when library memory allocated during its life outlives it.
+class LeakCheck {
+public:
+    LeakCheck() = default;
+    ~LeakCheck() {
+        LogCapture log;
+        EXPECT_TRUE(EndAllocationCheck(block)) << testing::PrintToString(log.messages);
+    }
+    LeakCheck(const LeakCheck&) = delete;
+    LeakCheck& operator=(const LeakCheck&) = delete;
+
+private:
+    void* block = BeginAllocationCheck();
+};
+
+}  // namespace sinew
