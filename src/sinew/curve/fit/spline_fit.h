@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "sinew/curve/fit/band_matrix.h"
+
+namespace sinew {
+
+/// Equally spaced samples of `dimension` floats each. Sample i lies at time i.
+struct SampleRun {
+    const float* values;
+    int32_t dimension;
+    int32_t count;
+
+    const float* operator[](int32_t index) const { return values + static_cast<size_t>(index) * dimension; }
+};
+
+/// Finds the controls that bring a B-spline over given knots closest to a run of samples, in the least-squares sense.
+/// The ends are clamped as playback clamps them. Degree 0 to 3; the buffers are kept from one fit to the next.
+class SplineFit {
+public:
+    void Reserve(int32_t maxKnotCount, int32_t degree, int32_t dimension);
+
+    /// Writes one control for each of at least two knots, whose times are in samples.
+    void Solve(int32_t degree, const std::vector<float>& knots, const SampleRun& samples, std::vector<float>& controls);
+
+private:
+    template <int Degree>
+    void AccumulateNormalEquations(const std::vector<float>& knots, const SampleRun& samples,
+                                   const std::vector<float>& controls);
+
+    BandMatrix matrix;
+    std::vector<double> corrections;
+};
+
+}  // namespace sinew
