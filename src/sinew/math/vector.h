@@ -76,6 +76,13 @@ inline void Normalize4(float* vector) {
 /// Gives the length that the vector had. One too short to have a direction becomes zero.
 float NormalizeOrZero3(float* vector);
 
+inline float NormalizeOrZero4(float* vector) {
+    constexpr float kShortest = 1e-5f;
+    const float length = VectorLength4(vector);
+    for (int i = 0; i < 4; ++i) vector[i] = length < kShortest ? 0 : vector[i] / length;
+    return length;
+}
+
 /// True when the absolute differences sum to less than the tolerance.
 bool AreClose(int32_t count, const float* a, const float* b, float tolerance);
 
