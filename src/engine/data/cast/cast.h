@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/data/cast/cast_document.h"
@@ -55,6 +56,7 @@ public:
     /// as "Member" or "Member/Group/Key": in authored content that is a typing mistake.
     std::vector<String> Fill(const CastDocument& document, const String& sourceName = {});
 
+    /// Only owned members are stored with their class. The members must not call the cast meanwhile.
     CastDocument ToDocument() const;
 
 private:
@@ -63,8 +65,11 @@ private:
         std::unique_ptr<Object> owned;
     };
 
+    Object* FindMemberExcept(std::string_view memberName, const std::unordered_set<const Object*>& excluded) const;
+    Object* CreateMember(const CastDocument::Member& stored);
+
     const String name;
-    mutable std::recursive_mutex mutex;
+    mutable std::mutex mutex;
     String fileName;
     std::vector<Member> members;
     std::vector<std::unique_ptr<Cast>> subCasts;

@@ -35,7 +35,7 @@ private:
 
     mutable std::mutex mutex;
     String root;
-    /// Shared, so that a pack outlives a read that overlaps its closing.
+    /// The last mounted comes first. Shared, so that a pack outlives a read that overlaps its closing.
     std::vector<std::shared_ptr<const Pack>> packs;
 };
 

@@ -54,10 +54,12 @@ private:
         uint64_t length = 0;
     };
 
+    String ExpandShortcuts(String path) const;
     Location Locate(std::string_view path) const;
 
     mutable std::mutex mutex;
     String root;
+    /// By lower-case name. No target holds a bracket.
     std::map<std::string, String, std::less<>> shortcuts;
     std::multimap<int, std::unique_ptr<FileDevice>, std::greater<>> devices;
 };

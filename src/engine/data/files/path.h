@@ -14,14 +14,14 @@ String CanonicalPath(std::string_view path);
 /// False for a canonical path that is absolute or climbs above the folder it starts from.
 bool StaysBelowRoot(std::string_view canonicalPath);
 
+/// Removes the first component and its separator from `path` and returns that component.
+std::string_view TakeComponent(std::string_view& path);
+
 /// The last component.
 String GetFileName(std::string_view path);
 
 /// Everything before the last component, with its separator.
 String GetDirectory(std::string_view path);
-
-/// `extension` comes without its dot.
-String ReplaceExtension(std::string_view path, std::string_view extension);
 
 /// Appends a separator unless the path is empty or ends in one.
 String AddTrailingBackslash(std::string_view path);
