@@ -63,7 +63,9 @@ bool Cast::RemoveMember(const Object* object) {
     return Extract(members, mutex, [object](const Member& member) { return member.object == object; }).has_value();
 }
 
-Object* Cast::FindMember(std::string_view memberName) const { return FindMemberExcept(memberName, {}); }
+Object* Cast::FindMember(std::string_view memberName) const {
+    return FindMemberExcept(memberName, {});
+}
 
 Object* Cast::FindMemberExcept(std::string_view memberName, const std::unordered_set<const Object*>& excluded) const {
     std::lock_guard lock(mutex);
@@ -85,7 +87,9 @@ Cast& Cast::GetOrCreateSubCast(std::string_view subName) {
     return found != subCasts.end() ? **found : *subCasts.emplace_back(std::make_unique<Cast>(String(subName)));
 }
 
-bool Cast::DeleteSubCast(std::string_view subName) { return Extract(subCasts, mutex, CastNamed(subName)).has_value(); }
+bool Cast::DeleteSubCast(std::string_view subName) {
+    return Extract(subCasts, mutex, CastNamed(subName)).has_value();
+}
 
 Object* Cast::CreateMember(const CastDocument::Member& stored) {
     if (stored.className.empty()) return nullptr;

@@ -27,7 +27,9 @@ void WriteList(MemoryOutputStream& out, const std::vector<T>& list) {
     for (const T& element : list) Write(out, element);
 }
 
-void Write(MemoryOutputStream& out, double number) { out.WriteDouble(number); }
+void Write(MemoryOutputStream& out, double number) {
+    out.WriteDouble(number);
+}
 
 void Write(MemoryOutputStream& out, const FieldNode& field) {
     out.WriteString(field.key);

@@ -10,7 +10,9 @@ constexpr size_t kBestRatio = 1032;
 
 }  // namespace
 
-uint32_t Crc32(std::span<const uint8_t> bytes) { return static_cast<uint32_t>(crc32_z(0, bytes.data(), bytes.size())); }
+uint32_t Crc32(std::span<const uint8_t> bytes) {
+    return static_cast<uint32_t>(crc32_z(0, bytes.data(), bytes.size()));
+}
 
 std::vector<uint8_t> Deflate(std::span<const uint8_t> bytes) {
     uLongf size = compressBound(bytes.size());
@@ -25,7 +27,8 @@ std::optional<std::vector<uint8_t>> Inflate(std::span<const uint8_t> packed, siz
     if (size / kBestRatio > packed.size()) return std::nullopt;
     std::vector<uint8_t> bytes(size);
     uLongf written = size;
-    if (uncompress(bytes.data(), &written, packed.data(), packed.size()) != Z_OK || written != size) return std::nullopt;
+    if (uncompress(bytes.data(), &written, packed.data(), packed.size()) != Z_OK || written != size)
+        return std::nullopt;
     return bytes;
 }
 

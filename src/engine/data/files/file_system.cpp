@@ -9,7 +9,9 @@
 
 namespace orvandel {
 
-FileSystem::FileSystem() : root(platform::ExecutableFolder()) { AddDevice(std::make_unique<DiskFileDevice>(*this), 0); }
+FileSystem::FileSystem() : root(platform::ExecutableFolder()) {
+    AddDevice(std::make_unique<DiskFileDevice>(*this), 0);
+}
 
 void FileSystem::SetRoot(String folder) {
     std::lock_guard lock(mutex);
@@ -57,7 +59,9 @@ String FileSystem::ExpandShortcuts(String path) const {
     return path;
 }
 
-String FileSystem::ResolvePath(std::string_view path) const { return CanonicalPath(ExpandShortcuts(path)); }
+String FileSystem::ResolvePath(std::string_view path) const {
+    return CanonicalPath(ExpandShortcuts(path));
+}
 
 String FileSystem::GetDiskPath(std::string_view path) const {
     const String resolved = ResolvePath(path);
@@ -83,9 +87,13 @@ FileSystem::Location FileSystem::Locate(std::string_view path) const {
     return {};
 }
 
-bool FileSystem::FileExists(std::string_view path) const { return Locate(path).device != nullptr; }
+bool FileSystem::FileExists(std::string_view path) const {
+    return Locate(path).device != nullptr;
+}
 
-uint64_t FileSystem::FileLength(std::string_view path) const { return Locate(path).length; }
+uint64_t FileSystem::FileLength(std::string_view path) const {
+    return Locate(path).length;
+}
 
 std::unique_ptr<FileImpl> FileSystem::Open(std::string_view path) const {
     const Location location = Locate(path);

@@ -21,20 +21,34 @@ uint64_t MemoryInputStream::ReadLittleEndian(size_t size) {
     return value;
 }
 
-uint8_t MemoryInputStream::ReadUInt8() { return static_cast<uint8_t>(ReadLittleEndian(1)); }
+uint8_t MemoryInputStream::ReadUInt8() {
+    return static_cast<uint8_t>(ReadLittleEndian(1));
+}
 
-uint16_t MemoryInputStream::ReadUInt16() { return static_cast<uint16_t>(ReadLittleEndian(2)); }
+uint16_t MemoryInputStream::ReadUInt16() {
+    return static_cast<uint16_t>(ReadLittleEndian(2));
+}
 
-uint32_t MemoryInputStream::ReadUInt32() { return static_cast<uint32_t>(ReadLittleEndian(4)); }
+uint32_t MemoryInputStream::ReadUInt32() {
+    return static_cast<uint32_t>(ReadLittleEndian(4));
+}
 
-uint64_t MemoryInputStream::ReadUInt64() { return ReadLittleEndian(8); }
+uint64_t MemoryInputStream::ReadUInt64() {
+    return ReadLittleEndian(8);
+}
 
-float MemoryInputStream::ReadFloat() { return std::bit_cast<float>(ReadUInt32()); }
+float MemoryInputStream::ReadFloat() {
+    return std::bit_cast<float>(ReadUInt32());
+}
 
-double MemoryInputStream::ReadDouble() { return std::bit_cast<double>(ReadUInt64()); }
+double MemoryInputStream::ReadDouble() {
+    return std::bit_cast<double>(ReadUInt64());
+}
 
 // Braces, because they evaluate left to right.
-Vector3 MemoryInputStream::ReadVector3() { return Vector3{ReadFloat(), ReadFloat(), ReadFloat()}; }
+Vector3 MemoryInputStream::ReadVector3() {
+    return Vector3{ReadFloat(), ReadFloat(), ReadFloat()};
+}
 
 String MemoryInputStream::ReadString() {
     const std::span<const uint8_t> text = ReadBytes(ReadUInt32());

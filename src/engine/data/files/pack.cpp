@@ -17,7 +17,9 @@ constexpr uint32_t kMagic = 0xD2F17E00;
 constexpr size_t kHeaderSize = 12;
 constexpr size_t kRecordSizeWithoutName = 20;
 
-uint32_t HashName(std::string_view name) { return Crc32({reinterpret_cast<const uint8_t*>(name.data()), name.size()}); }
+uint32_t HashName(std::string_view name) {
+    return Crc32({reinterpret_cast<const uint8_t*>(name.data()), name.size()});
+}
 
 }  // namespace
 

@@ -8,7 +8,9 @@ namespace {
 
 constexpr std::string_view kSeparators = "/\\";
 
-bool IsSeparator(char c) { return kSeparators.find(c) != std::string_view::npos; }
+bool IsSeparator(char c) {
+    return kSeparators.find(c) != std::string_view::npos;
+}
 
 size_t FileNameStart(std::string_view path) {
     const size_t separator = path.find_last_of(kSeparators);
@@ -47,9 +49,13 @@ bool StaysBelowRoot(std::string_view canonicalPath) {
     return !canonicalPath.starts_with('/') && TakeComponent(canonicalPath) != "..";
 }
 
-String GetFileName(std::string_view path) { return String(path.substr(FileNameStart(path))); }
+String GetFileName(std::string_view path) {
+    return String(path.substr(FileNameStart(path)));
+}
 
-String GetDirectory(std::string_view path) { return String(path.substr(0, FileNameStart(path))); }
+String GetDirectory(std::string_view path) {
+    return String(path.substr(0, FileNameStart(path)));
+}
 
 String AddTrailingBackslash(std::string_view path) {
     String result(path);

@@ -34,10 +34,10 @@ public:
 
     void SetPixel(int x, int y, Color32 color) {
         uint8_t* pixel = &bytes[Offset(x, y)];
-        pixel[0] = color.r;
-        pixel[1] = color.g;
-        pixel[2] = color.b;
-        pixel[3] = color.a;
+        pixel[0] = color.R();
+        pixel[1] = color.G();
+        pixel[2] = color.B();
+        pixel[3] = color.A();
     }
 
     bool operator==(const Image&) const = default;

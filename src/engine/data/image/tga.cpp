@@ -67,7 +67,8 @@ Pixel ToRgba(const uint8_t* stored, const Header& header) {
     constexpr uint8_t kOpaque = 255;
     if (header.bitsPerPixel == 32) return {stored[2], stored[1], stored[0], stored[3]};
     if (header.bitsPerPixel == 24) return {stored[2], stored[1], stored[0], kOpaque};
-    if (header.type == kTypeGrey) return {stored[0], stored[0], stored[0], header.bitsPerPixel == 16 ? stored[1] : kOpaque};
+    if (header.type == kTypeGrey)
+        return {stored[0], stored[0], stored[0], header.bitsPerPixel == 16 ? stored[1] : kOpaque};
 
     const unsigned argb1555 = stored[0] | stored[1] << 8;
     const auto channel = [argb1555](int shift) { return static_cast<uint8_t>((argb1555 >> shift & 31) * 255 / 31); };
@@ -107,7 +108,8 @@ void TurnUpright(Image& image, uint8_t descriptor) {
     const size_t rowSize = image.GetWidth() * kPixelSize;
     if (!(descriptor & kTopToBottom)) ReverseBlocks(image.GetBytes(), rowSize);
     if (!(descriptor & kRightToLeft)) return;
-    for (int y = 0; y < image.GetHeight(); ++y) ReverseBlocks(image.GetBytes().subspan(y * rowSize, rowSize), kPixelSize);
+    for (int y = 0; y < image.GetHeight(); ++y)
+        ReverseBlocks(image.GetBytes().subspan(y * rowSize, rowSize), kPixelSize);
 }
 
 void WritePixels(MemoryOutputStream& out, std::span<const uint8_t> rgba) {

@@ -7,9 +7,13 @@ namespace {
 
 constexpr uint32_t kFirstNumber = 0x8000;
 
-constexpr uint32_t GroupOf(MessageId id) { return id >> 16; }
+constexpr uint32_t GroupOf(MessageId id) {
+    return id >> 16;
+}
 
-constexpr uint32_t PlaceOf(MessageId id) { return id & 0xFFFF; }
+constexpr uint32_t PlaceOf(MessageId id) {
+    return id & 0xFFFF;
+}
 
 }  // namespace
 

@@ -32,23 +32,37 @@ bool Serializer::Numbers(std::string_view key, Number&... values) {
     return true;
 }
 
-bool Serializer::Field(std::string_view key, bool& value) { return Numbers(key, value); }
+bool Serializer::Field(std::string_view key, bool& value) {
+    return Numbers(key, value);
+}
 
-bool Serializer::Field(std::string_view key, int& value) { return Numbers(key, value); }
+bool Serializer::Field(std::string_view key, int& value) {
+    return Numbers(key, value);
+}
 
-bool Serializer::Field(std::string_view key, unsigned& value) { return Numbers(key, value); }
+bool Serializer::Field(std::string_view key, unsigned& value) {
+    return Numbers(key, value);
+}
 
-bool Serializer::Field(std::string_view key, float& value) { return Numbers(key, value); }
+bool Serializer::Field(std::string_view key, float& value) {
+    return Numbers(key, value);
+}
 
-bool Serializer::Field(std::string_view key, Vector2& value) { return Numbers(key, value.x, value.y); }
+bool Serializer::Field(std::string_view key, Vector2& value) {
+    return Numbers(key, value.x, value.y);
+}
 
-bool Serializer::Field(std::string_view key, Vector3& value) { return Numbers(key, value.x, value.y, value.z); }
+bool Serializer::Field(std::string_view key, Vector3& value) {
+    return Numbers(key, value.x, value.y, value.z);
+}
 
 bool Serializer::Field(std::string_view key, Quaternion& value) {
     return Numbers(key, value.w, value.x, value.y, value.z);
 }
 
-bool Serializer::Field(std::string_view key, ColorF& value) { return Numbers(key, value.r, value.g, value.b, value.a); }
+bool Serializer::Field(std::string_view key, ColorF& value) {
+    return Numbers(key, value.r, value.g, value.b, value.a);
+}
 
 bool Serializer::Field(std::string_view key, FloatRect& value) {
     return Numbers(key, value.x, value.y, value.width, value.height);

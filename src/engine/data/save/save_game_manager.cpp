@@ -37,7 +37,8 @@ bool SaveGameManager::Check() {
 bool SaveGameManager::ReadFile(int index, std::span<uint8_t> buffer) {
     const size_t size = provider.GetFileSize(index);
     const auto file = platform::ReadOnlyFile::Open(GetPath(index));
-    if (file && buffer.size() >= size && file->ReadAt(0, std::as_writable_bytes(buffer.first(size))) == size) return true;
+    if (file && buffer.size() >= size && file->ReadAt(0, std::as_writable_bytes(buffer.first(size))) == size)
+        return true;
     DebugPrint("%s: cannot be read in full", GetPath(index).c_str());
     return false;
 }
@@ -54,6 +55,8 @@ bool SaveGameManager::WriteFile(int index, std::span<const uint8_t> buffer) {
     return true;
 }
 
-String SaveGameManager::GetPath(int index) const { return folder + '/' + provider.GetFileName(index); }
+String SaveGameManager::GetPath(int index) const {
+    return folder + '/' + provider.GetFileName(index);
+}
 
 }  // namespace orvandel

@@ -26,7 +26,8 @@ bool IsWellFormed(std::string_view path) {
 
 bool Matches(std::string_view text, std::string_view pattern) {
     if (pattern.empty()) return text.empty();
-    if (pattern[0] == '*') return Matches(text, pattern.substr(1)) || (!text.empty() && Matches(text.substr(1), pattern));
+    if (pattern[0] == '*')
+        return Matches(text, pattern.substr(1)) || (!text.empty() && Matches(text.substr(1), pattern));
     return text.starts_with(pattern[0]) && Matches(text.substr(1), pattern.substr(1));
 }
 
@@ -118,13 +119,17 @@ String Settings::GetString(std::string_view path, std::string_view fallback) con
     return Get(path, &XmlElement::GetString, fallback);
 }
 
-int Settings::GetInt(std::string_view path, int fallback) const { return Get(path, &XmlElement::GetInt, fallback); }
+int Settings::GetInt(std::string_view path, int fallback) const {
+    return Get(path, &XmlElement::GetInt, fallback);
+}
 
 float Settings::GetFloat(std::string_view path, float fallback) const {
     return Get(path, &XmlElement::GetFloat, fallback);
 }
 
-bool Settings::GetBool(std::string_view path, bool fallback) const { return Get(path, &XmlElement::GetBool, fallback); }
+bool Settings::GetBool(std::string_view path, bool fallback) const {
+    return Get(path, &XmlElement::GetBool, fallback);
+}
 
 std::vector<XmlElement> Settings::Enumerate(std::string_view elementPath, std::string_view pattern,
                                             bool allDocuments) const {
