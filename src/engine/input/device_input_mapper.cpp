@@ -29,8 +29,8 @@ constexpr MouseAxis kMouseAxes[] = {
 constexpr const char* kMouseButtonNames[kCountOf<MouseButton>] = {"left", "right", "middle"};
 
 constexpr const char* kPadButtonNames[kCountOf<PadButton>] = {
-    "up", "down",  "left", "right",      "a",           "b",             "x",
-    "y",  "start", "back", "left thumb", "right thumb", "left shoulder", "right shoulder"};
+    "up",         "down",        "left",          "right",         "a", "b", "x", "y", "start", "back",
+    "left thumb", "right thumb", "left shoulder", "right shoulder"};
 
 constexpr const char* kPadAxisNames[kCountOf<PadAxis>] = {"left stick x",  "left stick y", "right stick x",
                                                           "right stick y", "left trigger", "right trigger"};

@@ -14,7 +14,8 @@ InputId InputNames::FindOrAdd(std::string_view name) {
     if (const auto known = ids.find(name); known != ids.end()) return known->second;
 
     const InputId newGroup = kFirstFree + static_cast<InputId>(nextIdOfGroup.size());
-    InputId& next = nextIdOfGroup.try_emplace(name.substr(0, name.find('/')), newGroup << 16 | kFirstFree).first->second;
+    InputId& next =
+        nextIdOfGroup.try_emplace(name.substr(0, name.find('/')), newGroup << 16 | kFirstFree).first->second;
     return ids[name] = next++;
 }
 

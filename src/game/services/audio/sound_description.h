@@ -25,8 +25,8 @@ inline constexpr float kCentrePan = 0.5f;
 
 /// What to register with the `AudioPlayer`: one named sound, or a range of numbered ones.
 struct SoundDescription {
-    static SoundDescription Named(std::string_view name, SoundCategory category, int loopCount = 1,
-                                  bool stream = false, bool openAtOnce = false, bool fullPath = false) {
+    static SoundDescription Named(std::string_view name, SoundCategory category, int loopCount = 1, bool stream = false,
+                                  bool openAtOnce = false, bool fullPath = false) {
         return {category, 0, 0, stream, loopCount, openAtOnce, name, false, fullPath};
     }
 
