@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/foundation/log.h"
+
+/// A fixture that gives a test a world of its own: a temporary folder that is the file system's root, with "[PP]" as
+/// "DvdPc" and "[CP]" below that, and that holds the player's folders too, as "config/kestrava" and "data/kestrava".
+/// A report that the test does not take fails it. The singletons are destroyed at the end.
+class SandboxTest : public testing::Test {
+protected:
+    SandboxTest();
+    ~SandboxTest() override;
+
+    std::string PathOf(std::string_view relative) const;
+
+    /// Makes the folders on the way.
+    void WriteFile(std::string_view relative, std::span<const uint8_t> bytes) const;
+    void WriteText(std::string_view relative, std::string_view text) const;
+    /// Empty when the file is missing.
+    std::vector<uint8_t> ReadFile(std::string_view relative) const;
+
+    /// The reports since the last call, one to a line.
+    std::string TakeReports();
+
+private:
+    std::string folder;
+    orvandel::ReportHandler previousHandler;
+    std::mutex reportMutex;
+    std::string reports;
+};
