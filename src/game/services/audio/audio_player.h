@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <list>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +27,7 @@ public:
 
     /// The group that `AddSound` lists new sounds under. Set it back to empty, which stands for "GLOBAL", afterwards.
     void SetCurrentGroup(std::string_view group);
+    String GetCurrentGroup() const;
     /// A known name keeps its id; a sound that had the id is stopped and replaced.
     void AddSound(const SoundDescription& description);
     /// The same for a group of the caller's choice, leaving the current one alone.
@@ -86,6 +87,8 @@ private:
         float pan;
     };
 
+    SoundId AddName(std::string_view name);
+    bool LoadOnDemand(SoundId id);
     void Start(const Request& request);
     bool CanStart(const AudioPlayerData& sound) const;
     void StartNextPending();
@@ -100,7 +103,7 @@ private:
     // These three point into the library, so a sound leaves them before it leaves that.
     std::vector<AudioPlayerData*> active;
     std::vector<Request> pending;
-    std::vector<std::unique_ptr<AudioPlayerEvent>> transitions;
+    std::list<AudioPlayerEvent> transitions;
     std::uint64_t lastFrame = 0;
 };
 

@@ -18,7 +18,7 @@ enum class SoundTransition {
 };
 
 /// A straight ramp of one sound's pan or levels. The sound must outlive it.
-class AudioPlayerEvent : NonCopyable {
+class AudioPlayerEvent {
 public:
     /// Starts from what the sound has now. A pan goes to its side, a fade-in to the stored levels, the rest to silence.
     AudioPlayerEvent(SoundTransition kind, float duration, AudioPlayerData& sound);
