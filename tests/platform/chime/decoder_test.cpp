@@ -90,8 +90,13 @@ TEST(Decoder, ReadsEveryKindOfWav) {
 
 TEST(Decoder, RefusesWhatItCannotPlay) {
     const Bytes data(16);
-    for (const test::WavFormat format : {test::WavFormat{.rate = 0}, {.rate = 1'000'000}, {.channels = 0}, {.bits = 0},
-                                         {.bits = 12}, {.encoding = 2}, {.encoding = 3}})
+    for (const test::WavFormat format : {test::WavFormat{.rate = 0},
+                                         {.rate = 1'000'000},
+                                         {.channels = 0},
+                                         {.bits = 0},
+                                         {.bits = 12},
+                                         {.encoding = 2},
+                                         {.encoding = 3}})
         EXPECT_FALSE(Open(test::WavFile(format, data)));
     EXPECT_FALSE(Open(test::WavFile({}, {})));
     EXPECT_FALSE(Open({'O', 'g', 'g', 'S', 0, 1, 2, 3}));

@@ -24,12 +24,12 @@ MouseState MoveMouse(int x, int y) {
 
 TEST(InputDriver, KeysGetTheirCodesByPosition) {
     const std::pair<SDL_Scancode, int> cases[] = {
-        {SDL_SCANCODE_ESCAPE, 1},   {SDL_SCANCODE_0, 2},       {SDL_SCANCODE_1, 3},          {SDL_SCANCODE_9, 11},
-        {SDL_SCANCODE_A, 12},       {SDL_SCANCODE_Z, 37},      {SDL_SCANCODE_F1, 38},        {SDL_SCANCODE_F12, 49},
-        {SDL_SCANCODE_KP_0, 53},    {SDL_SCANCODE_KP_9, 62},   {SDL_SCANCODE_KP_MINUS, 64},  {SDL_SCANCODE_KP_PLUS, 65},
-        {SDL_SCANCODE_RETURN, 72},  {SDL_SCANCODE_SPACE, 73},  {SDL_SCANCODE_TAB, 77},       {SDL_SCANCODE_PAGEUP, 94},
+        {SDL_SCANCODE_ESCAPE, 1},    {SDL_SCANCODE_0, 2},       {SDL_SCANCODE_1, 3},         {SDL_SCANCODE_9, 11},
+        {SDL_SCANCODE_A, 12},        {SDL_SCANCODE_Z, 37},      {SDL_SCANCODE_F1, 38},       {SDL_SCANCODE_F12, 49},
+        {SDL_SCANCODE_KP_0, 53},     {SDL_SCANCODE_KP_9, 62},   {SDL_SCANCODE_KP_MINUS, 64}, {SDL_SCANCODE_KP_PLUS, 65},
+        {SDL_SCANCODE_RETURN, 72},   {SDL_SCANCODE_SPACE, 73},  {SDL_SCANCODE_TAB, 77},      {SDL_SCANCODE_PAGEUP, 94},
         {SDL_SCANCODE_PAGEDOWN, 96}, {SDL_SCANCODE_DELETE, 98}, {SDL_SCANCODE_UP, 99},       {SDL_SCANCODE_LEFT, 100},
-        {SDL_SCANCODE_RIGHT, 101},  {SDL_SCANCODE_DOWN, 102},  {SDL_SCANCODE_LCTRL, 105},    {SDL_SCANCODE_RALT, 108},
+        {SDL_SCANCODE_RIGHT, 101},   {SDL_SCANCODE_DOWN, 102},  {SDL_SCANCODE_LCTRL, 105},   {SDL_SCANCODE_RALT, 108},
     };
     for (const auto& [position, code] : cases) {
         SendKey(position, true);
