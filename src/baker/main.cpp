@@ -15,8 +15,10 @@ void ShowProgress(size_t done, size_t total, const std::string& job, double seco
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fputs("usage: kestrava-baker CONTENT_FOLDER BUILD_FOLDER\n"
-                   "KESTRAVA_BAKE_CACHE may name a folder in which several build trees share their results.\n", stderr);
+        std::fputs(
+            "usage: kestrava-baker CONTENT_FOLDER BUILD_FOLDER\n"
+            "KESTRAVA_BAKE_CACHE may name a folder in which several build trees share their results.\n",
+            stderr);
         return EXIT_FAILURE;
     }
 
@@ -26,9 +28,10 @@ int main(int argc, char** argv) {
         .buildFolder = argv[2],
         .cacheFolder = sharedCache && *sharedCache ? sharedCache : std::string(argv[2]) + "/bake-cache",
         .kinds = baker::AllJobKinds(),
-        .codeFingerprints = {
-#include "code_fingerprints.inc"
-        },
+        .codeFingerprints =
+            {
+#include <code_fingerprints.inc>
+            },
         .onProgress = ShowProgress,
     });
 

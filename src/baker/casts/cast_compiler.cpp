@@ -55,7 +55,8 @@ FieldNode CompileList(Job& job, const Element& list) {
         const std::string key = name + "_" + std::to_string(fields.size() - 1);
         if (item.name != "item") job.Fail(item.where, "expected <item>, not <" + item.name + ">");
         if (item.Find("name")) job.Fail(item.where, "an <item> is named by its place in the list");
-        fields.push_back(item.Find("value") ? CompileField(job, key, item) : FieldNode::Group(key, CompileFields(job, item)));
+        fields.push_back(item.Find("value") ? CompileField(job, key, item)
+                                            : FieldNode::Group(key, CompileFields(job, item)));
     }
     return FieldNode::Group(name, std::move(fields));
 }

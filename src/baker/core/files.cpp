@@ -58,7 +58,8 @@ std::string StemOf(std::string_view path) {
 }
 
 std::string ResolveReference(std::string_view from, std::string_view reference) {
-    const fs::path path = reference.starts_with('/') ? fs::path(reference.substr(1)) : FolderOf(from) / fs::path(reference);
+    const fs::path path =
+        reference.starts_with('/') ? fs::path(reference.substr(1)) : FolderOf(from) / fs::path(reference);
     return path.lexically_normal().generic_string();
 }
 

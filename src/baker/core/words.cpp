@@ -47,7 +47,8 @@ std::optional<double> ParseNumber(std::string_view text) {
     const char* const end = text.data() + text.size();
     const auto tookAll = [end](std::from_chars_result result) { return result.ec == std::errc() && result.ptr == end; };
 
-    if (uint32_t bits = 0; text.starts_with("0x") && tookAll(std::from_chars(text.data() + 2, end, bits, 16))) return bits;
+    if (uint32_t bits = 0; text.starts_with("0x") && tookAll(std::from_chars(text.data() + 2, end, bits, 16)))
+        return bits;
     if (double number = 0; tookAll(std::from_chars(text.data(), end, number)) && std::isfinite(number)) return number;
     return std::nullopt;
 }

@@ -64,7 +64,8 @@ private:
         for (Task& task : tasks) {
             if (!task.products) queue.push_back(&task);
         }
-        std::stable_sort(queue.begin(), queue.end(), [](Task* a, Task* b) { return a->kind->seconds > b->kind->seconds; });
+        std::stable_sort(queue.begin(), queue.end(),
+                         [](Task* a, Task* b) { return a->kind->seconds > b->kind->seconds; });
 
         std::atomic<size_t> next = 0;
         std::mutex progressMutex;
@@ -76,7 +77,8 @@ private:
 
                 const std::scoped_lock lock(progressMutex);
                 ++result.jobsRun;
-                if (settings.onProgress) settings.onProgress(result.jobsRun, queue.size(), queue[index]->name, taken.count());
+                if (settings.onProgress)
+                    settings.onProgress(result.jobsRun, queue.size(), queue[index]->name, taken.count());
             }
         };
 

@@ -25,7 +25,8 @@ DataTree::DataTree(const std::string& buildFolder, const Cache& cache, std::span
 bool DataTree::IsUpToDate() const {
     std::error_code error;
     const auto isLoose = [&](const Product& product) { return fs::exists(looseFolder + product.path, error); };
-    return ReadFile(listPath) == list && fs::exists(packPath, error) && std::all_of(products.begin(), products.end(), isLoose);
+    return ReadFile(listPath) == list && fs::exists(packPath, error) &&
+           std::all_of(products.begin(), products.end(), isLoose);
 }
 
 bool DataTree::Write() const {

@@ -60,7 +60,8 @@ GlyphBitmap MakeDistanceField(const GlyphBitmap& large, int oversampling, int sp
         for (int column = 0; column < field.width; ++column) {
             const Point centre = {(field.left + column + 0.5f) * oversampling - large.left,
                                   large.top - (field.top - row - 0.5f) * oversampling};
-            const bool inside = IsInside(large, static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y)));
+            const bool inside =
+                IsInside(large, static_cast<int>(std::floor(centre.x)), static_cast<int>(std::floor(centre.y)));
             const float distance = DistanceToOutline(outline, centre, reach) / reach;
             field.coverage.push_back(static_cast<uint8_t>(std::lround(127.5f * (1 + (inside ? distance : -distance)))));
         }

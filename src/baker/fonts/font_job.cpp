@@ -56,7 +56,8 @@ public:
 private:
     void StartPage() {
         orvandel::Image& page = pages.emplace_back(kPageSide, kPageSide);
-        for (int i = 0; i < kPageSide * kPageSide; ++i) page.SetPixel(i % kPageSide, i / kPageSide, orvandel::Color32(0, 0, 0, 255));
+        for (int i = 0; i < kPageSide * kPageSide; ++i)
+            page.SetPixel(i % kPageSide, i / kPageSide, orvandel::Color32(0, 0, 0, 255));
         x = y = rowBottom = 0;
     }
 
@@ -69,13 +70,21 @@ void AddGlyphs(Job& job, const Typeface& typeface, const std::set<char16_t>& cha
     std::vector<Element> glyphs;
     for (const char16_t character : characters) {
         if (!typeface.Has(character)) {
-            job.Fail({kCharactersFile}, "\"" + face.Get("name") + "\" has no glyph for " + DescribeCharacter(character));
+            job.Fail({kCharactersFile},
+                     "\"" + face.Get("name") + "\" has no glyph for " + DescribeCharacter(character));
         }
-        const GlyphBitmap field = MakeDistanceField(typeface.Rasterize(character, kEm * kOversampling), kOversampling, kSpread);
+        const GlyphBitmap field =
+            MakeDistanceField(typeface.Rasterize(character, kEm * kOversampling), kOversampling, kSpread);
         const Atlas::Place place = atlas.Add(field);
-        glyphs.push_back(Record("Glyph", {{"code", character}, {"page", place.page}, {"x", place.x}, {"y", place.y},
-                                          {"width", field.width}, {"height", field.height}, {"left", field.left},
-                                          {"top", field.top}, {"advance", typeface.Advance(character) * kEm}}));
+        glyphs.push_back(Record("Glyph", {{"code", character},
+                                          {"page", place.page},
+                                          {"x", place.x},
+                                          {"y", place.y},
+                                          {"width", field.width},
+                                          {"height", field.height},
+                                          {"left", field.left},
+                                          {"top", field.top},
+                                          {"advance", typeface.Advance(character) * kEm}}));
     }
 
     for (size_t page = 0; page < atlas.Pages().size(); ++page) {
@@ -98,7 +107,9 @@ void AddKerning(const Typeface& typeface, const std::set<char16_t>& characters, 
 
 Element BakeFace(Job& job, const Element& source, const std::set<char16_t>& characters) {
     source.AllowOnly(job, {"name", "ascent", "lineHeight"});
-    Element face = Record("Face", {{"em", kEm}, {"spread", kSpread}, {"ascent", source.Number(job, "ascent") * kEm},
+    Element face = Record("Face", {{"em", kEm},
+                                   {"spread", kSpread},
+                                   {"ascent", source.Number(job, "ascent") * kEm},
                                    {"lineHeight", source.Number(job, "lineHeight") * kEm}});
     face.Set("name", source.Require(job, "name"));
     if (const auto typeface = Typeface::Load(job, face.Get("name"), source.where)) {
@@ -127,7 +138,8 @@ void BakeFonts(Job& job) {
             configuration.children.push_back(BakeFace(job, entry, characters));
         } else if (entry.name == "font") {
             entry.AllowOnly(job, {"name", "face", "size"});
-            if (!faces.contains(entry.Get("face"))) job.Fail(entry.where, "no <face> above is named \"" + entry.Get("face") + "\"");
+            if (!faces.contains(entry.Get("face")))
+                job.Fail(entry.where, "no <face> above is named \"" + entry.Get("face") + "\"");
             Element& font = configuration.children.emplace_back(Record("Font", {{"size", entry.Number(job, "size")}}));
             font.Set("name", entry.Require(job, "name"));
             font.Set("face", entry.Get("face"));

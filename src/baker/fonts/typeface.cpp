@@ -55,7 +55,8 @@ struct Typeface::Font {
         if (FT_Init_FreeType(&library) || FT_New_Memory_Face(library, data, std::ssize(file), 0, &face)) return false;
 
         // FreeType reads only the oldest kind of kerning table, so kerning is asked of HarfBuzz.
-        hb_blob_t* blob = hb_blob_create(file.data(), static_cast<unsigned>(file.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        hb_blob_t* blob =
+            hb_blob_create(file.data(), static_cast<unsigned>(file.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
         hb_face_t* tables = hb_face_create(blob, 0);
         shaper = hb_font_create(tables);
         hb_face_destroy(tables);
@@ -159,7 +160,8 @@ GlyphBitmap Typeface::Rasterize(char32_t character, int pixelsPerEm) const {
     if (glyph->outline.n_points == 0 || FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 
     const FT_Bitmap& drawn = glyph->bitmap;
-    GlyphBitmap bitmap{glyph->bitmap_left, glyph->bitmap_top, static_cast<int>(drawn.width), static_cast<int>(drawn.rows)};
+    GlyphBitmap bitmap{glyph->bitmap_left, glyph->bitmap_top, static_cast<int>(drawn.width),
+                       static_cast<int>(drawn.rows)};
     for (int row = 0; row < bitmap.height; ++row) {
         const uint8_t* first = drawn.buffer + row * drawn.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), first, first + bitmap.width);

@@ -103,7 +103,8 @@ std::optional<Element> ParseXml(Job& job, const std::string& path, const Locatio
     }
     const tinyxml2::XMLElement* root = document.RootElement();
     if (!root || root->NextSiblingElement()) {
-        job.Fail({path, root ? root->NextSiblingElement()->GetLineNum() : 1}, "bad XML: there must be one root element");
+        job.Fail({path, root ? root->NextSiblingElement()->GetLineNum() : 1},
+                 "bad XML: there must be one root element");
         return std::nullopt;
     }
     return Convert(*root, path);

@@ -169,7 +169,8 @@ private:
         body.variables.try_emplace("name");
         for (const auto& [name, fallback] : definition.attributes) {
             if (body.variables.contains(name)) continue;
-            const std::string value = fallback == kRequired ? call.Require(job, name) : Text(fallback, definition, body);
+            const std::string value =
+                fallback == kRequired ? call.Require(job, name) : Text(fallback, definition, body);
             body.variables[name] = value;
         }
         if (job.Failed()) return;

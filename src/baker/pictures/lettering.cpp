@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "baker/fonts/characters.h"
 #include "baker/core/words.h"
+#include "baker/fonts/characters.h"
 #include "baker/fonts/typeface.h"
 #include "engine/foundation/string.h"
 
@@ -57,7 +57,8 @@ private:
     }
 
     /// Where each character starts, and lastly where the text ends.
-    static std::vector<double> PlacePens(const std::u16string& characters, const Typeface& face, const TextStyle& style) {
+    static std::vector<double> PlacePens(const std::u16string& characters, const Typeface& face,
+                                         const TextStyle& style) {
         std::vector<double> pens = {0};
         for (size_t i = 0; i < characters.size(); ++i) {
             const double kerning = i + 1 < characters.size() ? face.Kerning(characters[i], characters[i + 1]) : 0;

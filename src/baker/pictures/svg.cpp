@@ -41,7 +41,8 @@ void CheckNames(Job& job, const Element& svg) {
         if (id && !ids.insert(*id).second) job.Fail(element.where, "the id \"" + *id + "\" is already taken");
     });
     VisitAll(svg, [&](const Element& element) {
-        if (ToLower(element.name)[0] != element.name[0]) job.Fail(element.where, "unknown template <" + element.name + ">");
+        if (ToLower(element.name)[0] != element.name[0])
+            job.Fail(element.where, "unknown template <" + element.name + ">");
         for (const Attribute& attribute : element.attributes) {
             const std::string id = ReferencedId(attribute);
             if (!ids.contains(id)) job.Fail(element.where, "nothing has the id \"" + id + "\"");
@@ -70,11 +71,13 @@ std::string ToDocument(Element svg, double width, double height) {
 /// Draws into one 32-bit word for each pixel: alpha on top, then red, green and blue multiplied by it.
 bool Draw(const std::string& document, std::vector<uint32_t>& words, int width, int height, GError** error) {
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), error), g_object_unref);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), error),
+        g_object_unref);
     if (!handle) return false;
 
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4),
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_ARGB32, width,
+                                            height, width * 4),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
     const RsvgRectangle viewport = {0, 0, double(width), double(height)};
@@ -98,8 +101,8 @@ std::vector<Drawing> LoadDrawings(Job& job, const std::string& path) {
     if (job.Failed()) return {};
 
     std::vector<Element>& children = root->children;
-    const auto firstPicture =
-        std::stable_partition(children.begin(), children.end(), [](const Element& child) { return child.name != "picture"; });
+    const auto firstPicture = std::stable_partition(children.begin(), children.end(),
+                                                    [](const Element& child) { return child.name != "picture"; });
     const std::vector<Element> pictures(firstPicture, children.end());
     children.erase(firstPicture, children.end());
 
@@ -120,7 +123,8 @@ std::optional<orvandel::Image> Render(Job& job, const Drawing& drawing) {
     }
     if (job.Failed()) return std::nullopt;
 
-    const int columns = static_cast<int>(std::lround(width * scale)), rows = static_cast<int>(std::lround(height * scale));
+    const int columns = static_cast<int>(std::lround(width * scale)),
+              rows = static_cast<int>(std::lround(height * scale));
     std::vector<uint32_t> words(static_cast<size_t>(columns) * rows);
     GError* error = nullptr;
     if (!Draw(ToDocument(svg, width, height), words, columns, rows, &error)) {

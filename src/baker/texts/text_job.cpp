@@ -39,7 +39,8 @@ Texts ReadLanguage(Job& job, const std::string& language, const std::set<char16_
             const auto [first, isNew] = texts.emplace(row.id, row);
             if (isNew) continue;
             const Location& other = first->second.where;
-            job.Fail(row.where, "text " + std::to_string(row.id) + " is already at content/" + other.file + ":" + std::to_string(other.line));
+            job.Fail(row.where, "text " + std::to_string(row.id) + " is already at content/" + other.file + ":" +
+                                    std::to_string(other.line));
         }
     }
     return texts;
@@ -48,7 +49,8 @@ Texts ReadLanguage(Job& job, const std::string& language, const std::set<char16_
 /// Fails at each row of `texts` that `others` lacks.
 void CheckCovered(Job& job, const Texts& texts, const Texts& others, const std::string& otherLanguage) {
     for (const auto& [id, row] : texts) {
-        if (!others.contains(id)) job.Fail(row.where, "text " + std::to_string(id) + " is missing from content/text/" + otherLanguage);
+        if (!others.contains(id))
+            job.Fail(row.where, "text " + std::to_string(id) + " is missing from content/text/" + otherLanguage);
     }
 }
 
@@ -60,7 +62,8 @@ std::string Quote(std::string_view text) {
 
 void WriteSheets(Job& job, const std::string& language, const Texts& english, const Texts& texts) {
     std::map<std::string, std::string> sheets;
-    for (const std::string& path : job.List(std::string("text/") + kEnglish, ".csv")) sheets.try_emplace(SheetOf(path), "id,text\n");
+    for (const std::string& path : job.List(std::string("text/") + kEnglish, ".csv"))
+        sheets.try_emplace(SheetOf(path), "id,text\n");
     for (const auto& [id, row] : english) {
         sheets[SheetOf(row.where.file)] += std::to_string(id) + ',' + Quote(texts.at(id).text) + '\n';
     }
@@ -81,7 +84,8 @@ void BakeTexts(Job& job) {
     for (const std::string& path : job.List("text", ".csv")) {
         const std::vector<std::string> steps = Split(path, '/');
         if (steps.size() > kTopic && std::count(languages.begin(), languages.end(), steps[kLanguage])) continue;
-        job.Fail({path}, std::string("texts belong in text/<language>/<sheet>/, with a language of content/") + kLanguagesFile);
+        job.Fail({path},
+                 std::string("texts belong in text/<language>/<sheet>/, with a language of content/") + kLanguagesFile);
     }
     if (job.Failed()) return;
 
