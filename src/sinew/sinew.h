@@ -30,3 +30,8 @@
 #include "sinew/skeleton/world_pose.h"
 #include "sinew/texture/texture.h"
 #include "sinew/types/type_table.h"
+#include "sinew/core/system_clock.h"
+#include "sinew/core/thread_check.h"
+#include "sinew/math/ray.h"
+#include "sinew/types/member_iterator.h"
+#include "sinew/types/variant_builder.h"

@@ -18,6 +18,10 @@ constexpr uint32_t Reverse32(uint32_t value) {
     return Reverse16Pair(value << 16 | value >> 16);
 }
 
+constexpr uint64_t Reverse64(uint64_t value) {
+    return uint64_t{Reverse32(static_cast<uint32_t>(value))} << 32 | Reverse32(static_cast<uint32_t>(value >> 32));
+}
+
 /// In place, at any alignment. Bytes after the last whole unit are left alone.
 void Reverse16Array(size_t sizeInBytes, void* data);
 void Reverse32Array(size_t sizeInBytes, void* data);

@@ -60,7 +60,7 @@ float MatrixDeterminant3x3(const float* matrix);
 bool MatrixInvert3x3(float* result, const float* source);
 
 /// Splits a matrix into rotation * scaleShear; a reflection ends up in the latter. When the iteration does not settle
-/// (or the matrix is singular) the result is false and both hold the last attempt.
+/// the result is false and both hold the last attempt; a singular matrix gives false and no rotation.
 bool PolarDecompose(const float* matrix, float tolerance, float* rotation, float* scaleShear);
 
 }  // namespace sinew

@@ -33,8 +33,8 @@ private:
     };
 
     const Extent* Measure(const TypeDefinition* type, int32_t depth);
-    bool CheckMember(const TypeDefinition& member);
-    bool Refuse(const char* reason);
+    const char* FindFault(const TypeDefinition& member) const;
+    std::nullptr_t Refuse(const char* reason);
 
     ReadableBytes readableBytes;
     bool namesArePointers;

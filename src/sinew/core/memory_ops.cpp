@@ -1,0 +1,30 @@
+#include "sinew/core/memory_ops.h"
+
+#include <algorithm>
+#include <cstring>
+#include "sinew/core/log.h"
+
+namespace sinew {
+
+void SetInt32Array(int32_t count, int32_t value, int32_t* destination) {
+    std::fill_n(destination, count, value);
+}
+
+void SetUInt32Array(int32_t count, uint32_t value, uint32_t* destination) {
+    std::fill_n(destination, count, value);
+}
+
+void ZeroUInt32Array(int32_t count, uint32_t* destination) {
+    SetUInt32Array(count, 0, destination);
+}
+
+bool BytesAreEqual(int32_t count, const void* a, const void* b) {
+    return count <= 0 || std::memcmp(a, b, static_cast<size_t>(count)) == 0;
+}
+
+int32_t RoundUpToAlignment(int32_t value, int32_t alignment) {
+    if (!Require(value > 0 && alignment > 0, LogOrigin::Memory, "Value > 0 && Alignment > 0")) return value;
+    return static_cast<int32_t>(AlignUp(static_cast<size_t>(value), static_cast<size_t>(alignment)));
+}
+
+}  // namespace sinew
