@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numeric>
 #include <span>
+
 #include "sinew/core/memory_arena.h"
 #include "sinew/core/memory_ops.h"
 

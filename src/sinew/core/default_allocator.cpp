@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <thread>
+
 #include "sinew/core/memory.h"
 #include "sinew/core/memory_ops.h"
 
@@ -52,7 +53,8 @@ void* DefaultAllocate(const char* file, int32_t line, size_t alignment, size_t s
     const size_t total = sizeof(Header) + alignment - 1 + size;
     void* raw = size <= kLargestRequest && alignment <= kLargestRequest ? std::malloc(total) : nullptr;
     if (!raw) {
-        LogError(LogOrigin::Memory, "Unable to allocate %I64u bytes (%I64u requested by %s:%d).", total, size, file, line);
+        LogError(LogOrigin::Memory, "Unable to allocate %I64u bytes (%I64u requested by %s:%d).", total, size, file,
+                 line);
         return nullptr;
     }
 

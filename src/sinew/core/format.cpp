@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+
 #include "sinew/core/characters.h"
 
 namespace sinew {
@@ -98,7 +99,8 @@ Directive ReadDirective(const char*& format, Arguments& arguments) {
             (void)va_arg(arguments.list, int32_t);
         } else if (c == '.') {
             for (directive.precision = 0; IsDecimalDigit(*format); ++format) {
-                directive.precision = std::min(directive.precision * 10 + DecimalDigitValue(*format), kLargestPrecision);
+                directive.precision =
+                    std::min(directive.precision * 10 + DecimalDigitValue(*format), kLargestPrecision);
             }
         } else if (c == 'I') {
             if (!IsDecimalDigit(*format)) continue;
@@ -190,7 +192,8 @@ int32_t FormatInt64(int32_t capacity, char* buffer, int64_t value, int32_t radix
     return out.length;
 }
 
-int32_t FormatReal64(int32_t capacity, char* buffer, double value, double radix, int32_t precision, const char* digits) {
+int32_t FormatReal64(int32_t capacity, char* buffer, double value, double radix, int32_t precision,
+                     const char* digits) {
     Output out{capacity, buffer};
     PutReal(out, value, radix, precision, digits);
     return out.length;

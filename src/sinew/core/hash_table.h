@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+
 #include "sinew/core/memory.h"
 
 namespace sinew {

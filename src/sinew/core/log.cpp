@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+
 #include "sinew/core/format.h"
 #include "sinew/core/strings.h"
 

@@ -1,6 +1,7 @@
 #include "sinew/core/memory.h"
 
 #include <numeric>
+
 #include "sinew/core/default_allocator.h"
 
 namespace sinew {

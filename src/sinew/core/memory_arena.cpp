@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <utility>
+
 #include "sinew/core/aggr_allocator.h"
 
 namespace sinew {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+
 #include "sinew/core/log.h"
 
 namespace sinew {

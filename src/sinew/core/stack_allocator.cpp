@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+
 #include "sinew/core/aggr_allocator.h"
 
 namespace sinew {
@@ -89,7 +90,8 @@ bool MultipleNewStackUnits(StackAllocator& stack, int32_t count, int32_t* firstI
 }
 
 void* GetStackUnit(const StackAllocator& stack, int32_t index) {
-    const StackBlock* block = stack.BlockDirectory ? stack.BlockDirectory[index / stack.UnitsPerBlock] : stack.LastBlock;
+    const StackBlock* block =
+        stack.BlockDirectory ? stack.BlockDirectory[index / stack.UnitsPerBlock] : stack.LastBlock;
     while (block->FirstIndex > index) block = block->PreviousBlock;
     return block->Units + BytesOf(stack, index - block->FirstIndex);
 }

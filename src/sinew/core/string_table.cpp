@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
+
 #include "sinew/core/hash_table.h"
 #include "sinew/core/memory_arena.h"
 #include "sinew/core/strings.h"

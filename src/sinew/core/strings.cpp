@@ -1,6 +1,7 @@
 #include "sinew/core/strings.h"
 
 #include <cstring>
+
 #include "sinew/core/characters.h"
 #include "sinew/core/memory.h"
 #include "sinew/math/scalar.h"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+
 #include "sinew/core/log.h"
 #include "sinew/math/scalar.h"
 

@@ -1,6 +1,7 @@
 #include "sinew/core/thread_check.h"
 
 #include <atomic>
+
 #include "sinew/core/log.h"
 
 namespace sinew {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+
 #include "sinew/core/log.h"
 
 namespace sinew {
@@ -27,7 +28,8 @@ uint32_t MagnitudeToHalf(uint32_t bits) {
     const uint32_t mantissa = bits & (kFloatLeadingBit - 1);
 
     // A NaN must keep at least one bit of its payload, or it would turn into infinity.
-    if (floatExponent == kFloatTopExponent && mantissa != 0) return kHalfInfinity | std::max(mantissa >> kDroppedBits, 1u);
+    if (floatExponent == kFloatTopExponent && mantissa != 0)
+        return kHalfInfinity | std::max(mantissa >> kDroppedBits, 1u);
     if (exponent >= kHalfTopExponent) return kHalfInfinity;
     if (exponent < -kHalfMantissaBits) return 0;
     if (exponent < 1) return RoundMantissa((mantissa | kFloatLeadingBit) >> (1 - exponent));

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-
 namespace sinew {
 
 void TransformVectorTransposed3x3(float* vector, const float* matrix) {

@@ -12,7 +12,8 @@ namespace {
 
 // Unaligned loads cost nothing extra on aligned data, so one form serves both.
 struct Rows {
-    explicit Rows(const float* m) : row{_mm_loadu_ps(m), _mm_loadu_ps(m + 4), _mm_loadu_ps(m + 8), _mm_loadu_ps(m + 12)} {}
+    explicit Rows(const float* m)
+        : row{_mm_loadu_ps(m), _mm_loadu_ps(m + 4), _mm_loadu_ps(m + 8), _mm_loadu_ps(m + 12)} {}
 
     /// Sums in the order of the generic routines, which makes the results the same to the last bit.
     __m128 SumOfThree(const float* weights) const {
@@ -51,7 +52,8 @@ void MatrixMultiply4x3Transpose(float* result, const float* a, const float* b) {
 
 void MatrixMultiply4x4(float* result, const float* a, const float* b) {
     const Rows rows(b);
-    for (int i = 0; i < 16; i += 4) _mm_storeu_ps(result + i, _mm_add_ps(rows.SumOfThree(a + i), rows.Weighted(3, a + i)));
+    for (int i = 0; i < 16; i += 4)
+        _mm_storeu_ps(result + i, _mm_add_ps(rows.SumOfThree(a + i), rows.Weighted(3, a + i)));
 }
 
 #else

@@ -1,6 +1,7 @@
 #include "sinew/math/ray.h"
 
 #include <cfloat>
+
 #include "sinew/math/vector.h"
 
 namespace sinew {
@@ -59,7 +60,8 @@ bool ClipToBox(const float* box, const float* minimum, const float* maximum, boo
 
 }  // namespace
 
-RayHit RayIntersectsPlane(const float* normal, float offset, const float* origin, const float* direction, float& distance) {
+RayHit RayIntersectsPlane(const float* normal, float offset, const float* origin, const float* direction,
+                          float& distance) {
     const float approach = VectorInnerProduct3(normal, direction);
     if (approach == 0) return RayHit::Miss;
     distance = -(VectorInnerProduct3(normal, origin) + offset) / approach;

@@ -25,7 +25,8 @@ struct sinew_triangle_intersection {
 };
 
 /// The plane holds the points p with normal . p + offset = 0. Only a parallel ray misses.
-RayHit RayIntersectsPlane(const float* normal, float offset, const float* origin, const float* direction, float& distance);
+RayHit RayIntersectsPlane(const float* normal, float offset, const float* origin, const float* direction,
+                          float& distance);
 
 /// Tests the whole line, behind the origin too.
 bool RayIntersectsSphere(const float* centre, float radius, const float* origin, const float* direction);

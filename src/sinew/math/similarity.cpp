@@ -35,7 +35,8 @@ void InPlaceSimilarityTransform(const float* affine, const float* linear, const 
     InPlaceSimilarityTransformScaleShear(linear, inverseLinear, scaleShear);
 }
 
-void InPlaceSimilarityTransform4x3(const float* affine, const float* linear, const float* inverseLinear, float* matrix) {
+void InPlaceSimilarityTransform4x3(const float* affine, const float* linear, const float* inverseLinear,
+                                   float* matrix) {
     InPlaceSimilarityTransformPosition(affine, linear, matrix + 12);
 
     float part[9];

@@ -23,7 +23,8 @@ void WriteLinearRows(const sinew_transform& transform, bool withScaleShear, int3
 
 }  // namespace
 
-void SetTransform(sinew_transform& transform, const float* position, const float* orientation, const float* scaleShear) {
+void SetTransform(sinew_transform& transform, const float* position, const float* orientation,
+                  const float* scaleShear) {
     transform.Flags = HasPosition | HasOrientation | HasScaleShear;
     VectorCopy3(transform.Position, position);
     VectorCopy4(transform.Orientation, orientation);
@@ -116,7 +117,8 @@ void LinearBlendTransform(sinew_transform& result, const sinew_transform& a, flo
             Normalize4(blend.Orientation);
         }
     }
-    if (blend.Flags & HasScaleShear) ScaleMatrixPlusScaledMatrix(blend.ScaleShear, 1 - t, a.ScaleShear, t, b.ScaleShear);
+    if (blend.Flags & HasScaleShear)
+        ScaleMatrixPlusScaledMatrix(blend.ScaleShear, 1 - t, a.ScaleShear, t, b.ScaleShear);
     result = blend;
 }
 

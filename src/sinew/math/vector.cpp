@@ -1,6 +1,5 @@
 #include "sinew/math/vector.h"
 
-
 namespace sinew {
 
 float NormalizeOrZero3(float* vector) {

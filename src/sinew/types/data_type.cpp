@@ -1,6 +1,7 @@
 #include "sinew/types/data_type.h"
 
 #include <cstring>
+
 #include "sinew/core/byte_order.h"
 #include "sinew/core/log.h"
 #include "sinew/core/strings.h"
@@ -23,7 +24,8 @@ int32_t GetMemberArrayWidth(const TypeDefinition& member) {
 }
 
 int32_t GetMemberUnitSize(const TypeDefinition& member) {
-    return member.Type == InlineMember ? GetTotalObjectSize(member.ReferenceType) : GetMemberTypeInfo(member.Type).Size64;
+    return member.Type == InlineMember ? GetTotalObjectSize(member.ReferenceType)
+                                       : GetMemberTypeInfo(member.Type).Size64;
 }
 
 int32_t GetMemberTypeSize(const TypeDefinition& member) {
@@ -74,7 +76,8 @@ bool TypeHasPointers(const TypeDefinition* type) {
 }
 
 uint32_t GetMemberMarshalling(const TypeDefinition& member) {
-    return member.Type == InlineMember ? GetTypeMarshalling(member.ReferenceType) : GetMemberTypeInfo(member.Type).Marshalling;
+    return member.Type == InlineMember ? GetTypeMarshalling(member.ReferenceType)
+                                       : GetMemberTypeInfo(member.Type).Marshalling;
 }
 
 uint32_t GetTypeMarshalling(const TypeDefinition* type) {
@@ -99,7 +102,8 @@ int32_t MakeEmptyDataTypeMember(const TypeDefinition& member, void* destination)
 
 int32_t MakeEmptyDataTypeObject(const TypeDefinition* type, void* destination) {
     int32_t size = 0;
-    for (const TypeDefinition& member : Members(type)) size += MakeEmptyDataTypeMember(member, OffsetBytes(destination, size));
+    for (const TypeDefinition& member : Members(type))
+        size += MakeEmptyDataTypeMember(member, OffsetBytes(destination, size));
     return size;
 }
 

@@ -1,6 +1,7 @@
 #include "sinew/types/member_iterator.h"
 
 #include <cstddef>
+
 #include "sinew/core/log.h"
 
 namespace sinew {
@@ -96,7 +97,8 @@ void IterateOverInlineSubMembers(const MemberIterator& parent, MemberIterator& c
 
 void IterateOverSubMembers(const MemberIterator& parent, MemberIterator& child) {
     if (!parent.ArrayField) return RefuseToDescend(parent, child);
-    const IteratorKind kind = parent.Type->Type == ArrayOfReferencesMember ? IteratorKind::Pointers : IteratorKind::Objects;
+    const IteratorKind kind =
+        parent.Type->Type == ArrayOfReferencesMember ? IteratorKind::Pointers : IteratorKind::Objects;
     InitializeArrayIterator(kind, parent.ReferencedType(), parent.MemberCount(), parent.ReferencedArray(), child);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "sinew/types/data_type.h"
 
 namespace sinew {

@@ -1,9 +1,9 @@
-#include "sinew/types/data_type.h"
-
 #include <algorithm>
 #include <utility>
+
 #include "sinew/core/memory.h"
 #include "sinew/core/strings.h"
+#include "sinew/types/data_type.h"
 
 namespace sinew {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+
 #include "sinew/core/log.h"
 
 namespace sinew {

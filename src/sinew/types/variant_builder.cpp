@@ -1,6 +1,7 @@
 #include "sinew/types/variant_builder.h"
 
 #include <cstring>
+
 #include "sinew/core/aggr_allocator.h"
 #include "sinew/core/stack_allocator.h"
 #include "sinew/types/type_table.h"
@@ -33,7 +34,8 @@ void AddMember(VariantBuilder& builder, TypeDefinition record, const void* value
     record.Name = Intern(builder, record.Name);
     Push(builder, builder.records, &record);
     const int32_t size = GetMemberTypeSize(record);
-    for (int32_t offset = 0; offset < size; offset += kWordSize) Push(builder, builder.words, OffsetBytes(value, offset));
+    for (int32_t offset = 0; offset < size; offset += kWordSize)
+        Push(builder, builder.words, OffsetBytes(value, offset));
 }
 
 }  // namespace

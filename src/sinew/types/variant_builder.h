@@ -5,6 +5,7 @@
 /// aborting frees the builder, and ending fails if memory ran out along the way.
 
 #include <cstdint>
+
 #include "sinew/core/string_table.h"
 #include "sinew/types/data_type.h"
 
