@@ -1,0 +1,61 @@
+#pragma once
+
+#include <mutex>
+
+#include "engine/foundation/math/vector.h"
+#include "engine/render/resources/resource_cache.h"
+#include "platform/graphics/gpu_texture.h"
+#include "platform/graphics/pipeline_state.h"
+
+namespace orvandel {
+
+class Image;
+
+using platform::AddressMode;
+using platform::Filter;
+using platform::SamplerState;
+
+/// A picture that shaders can sample, with its own addressing and filter. Most come from the `TextureManager`.
+/// Any thread may make, fill and release one.
+class Texture : public CachedResource {
+public:
+    using Options = platform::GpuTexture::Options;
+
+    /// Transparent black.
+    Texture(int width, int height, Options options = {}) : gpu(width, height, options) {}
+    explicit Texture(const Image& image, Options options = {});
+
+    int GetWidth() const { return gpu.Width(); }
+    int GetHeight() const { return gpu.Height(); }
+    Vector2 GetSize() const { return {static_cast<float>(GetWidth()), static_cast<float>(GetHeight())}; }
+
+    /// Takes the image's size too.
+    void SetImage(const Image& image);
+
+    /// A new texture wraps and filters linearly.
+    SamplerState GetSamplerState() const { return {addressU, addressV, filter}; }
+    void SetAddressing(AddressMode both) { SetAddressing(both, both); }
+    void SetAddressing(AddressMode u, AddressMode v);
+    void SetFilter(Filter value) { filter = value; }
+
+    platform::GpuTexture& Gpu() { return gpu; }
+
+private:
+    friend class TextureManager;
+
+    /// Where the picture comes from, for a texture that is shared by name.
+    struct Source {
+        String file;
+        std::once_flag reading;
+        bool readable = true;
+    };
+
+    platform::GpuTexture gpu;
+    Source source;
+    // A loader may set these on a shared texture that is being drawn.
+    std::atomic<AddressMode> addressU = AddressMode::Wrap;
+    std::atomic<AddressMode> addressV = AddressMode::Wrap;
+    std::atomic<Filter> filter = Filter::Linear;
+};
+
+}  // namespace orvandel
