@@ -38,7 +38,8 @@ platform::WindowSettings ReadWindowSettings() {
     const RenderDevice& unopened = RenderDevice::Instance();
     return {
         .width = ClampInt(1, settings.GetInt("Orvandel/Windows/BackBuffer/width", unopened.GetWidth()), kLargestSide),
-        .height = ClampInt(1, settings.GetInt("Orvandel/Windows/BackBuffer/height", unopened.GetHeight()), kLargestSide),
+        .height =
+            ClampInt(1, settings.GetInt("Orvandel/Windows/BackBuffer/height", unopened.GetHeight()), kLargestSide),
         .fullScreen = settings.GetBool("Orvandel/Windows/BackBuffer/fullScreen", false),
         .vSync = settings.GetBool("Orvandel/Windows/BackBuffer/vSync", true),
     };

@@ -39,7 +39,8 @@ GLenum ToGl(AddressMode mode) {
 }
 
 GLenum ToGl(ComponentType type) {
-    constexpr GLenum kTypes[] = {GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE, GL_UNSIGNED_SHORT, GL_SHORT, GL_UNSIGNED_INT, GL_INT};
+    constexpr GLenum kTypes[] = {GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE, GL_UNSIGNED_SHORT,
+                                 GL_SHORT, GL_UNSIGNED_INT,  GL_INT};
     return kTypes[static_cast<size_t>(type)];
 }
 

@@ -39,8 +39,8 @@ private:
 /// A vertex and a pixel program in GLSL 3.30, which share one set of uniforms.
 ///
 /// The vertex text defines `vec4 Vertex()`, which returns the clip position, and reads any of `inPosition` (vec4),
-/// `inNormal`, `inTangent`, `inBinormal` (vec3), `inColor`, `inColor1` (vec4) and `inTexCoord0` to `inTexCoord3` (vec2).
-/// The pixel text defines `vec4 Pixel()`. The backend adds the version, the inputs and each `main`.
+/// `inNormal`, `inTangent`, `inBinormal` (vec3), `inColor`, `inColor1` (vec4) and `inTexCoord0` to `inTexCoord3`
+/// (vec2). The pixel text defines `vec4 Pixel()`. The backend adds the version, the inputs and each `main`.
 ///
 /// Uniforms are read from the text, so they are known on any thread and without a context; arrays and blocks are not
 /// supported. Samplers are numbered in the order of their declarations.

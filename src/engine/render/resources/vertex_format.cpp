@@ -82,7 +82,8 @@ int VertexFormat::GetElementOffset(VertexUsage usage, int usageIndex) const {
 VertexDeclaration VertexFormat::CreateDeclaration() const {
     VertexDeclaration declaration;
     for (const VertexElement& element : elements) {
-        if (const auto input = InputOf(element)) declaration.attributes[*input] = AttributeOf(element, declaration.stride);
+        if (const auto input = InputOf(element))
+            declaration.attributes[*input] = AttributeOf(element, declaration.stride);
         declaration.stride += element.GetSize();
     }
     return declaration;

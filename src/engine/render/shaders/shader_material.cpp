@@ -18,7 +18,8 @@ bool MaterialDescriptionRegistry::Register(std::string_view materialName) {
     return parameters.try_emplace(std::string(materialName)).second;
 }
 
-void MaterialDescriptionRegistry::AddParameter(std::string_view materialName, MaterialDescription::Parameter parameter) {
+void MaterialDescriptionRegistry::AddParameter(std::string_view materialName,
+                                               MaterialDescription::Parameter parameter) {
     const std::lock_guard lock(mutex);
     parameters[std::string(materialName)].push_back(std::move(parameter));
 }
