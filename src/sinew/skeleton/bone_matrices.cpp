@@ -31,7 +31,8 @@ void GenericComposePositionOrientationWithParent(const float* position, const fl
     QuaternionToMatrix3x3(rotation, orientation);
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 3; ++row) {
-            result[4 * row + column] = TurnByParent(rotation[row], rotation[3 + row], rotation[6 + row], parent, column);
+            result[4 * row + column] =
+                TurnByParent(rotation[row], rotation[3 + row], rotation[6 + row], parent, column);
         }
         result[12 + column] = PlaceByParent(position, parent, column);
     }

@@ -86,7 +86,8 @@ void SetTrackMaskChainWeight(sinew_track_mask& mask, const sinew_skeleton& skele
     }
 }
 
-void SetTrackMaskSubtreeWeight(sinew_track_mask& mask, const sinew_skeleton& skeleton, int32_t boneIndex, float weight) {
+void SetTrackMaskSubtreeWeight(sinew_track_mask& mask, const sinew_skeleton& skeleton, int32_t boneIndex,
+                               float weight) {
     SetTrackMaskBoneWeight(mask, boneIndex, weight);
     if (boneIndex < 0) return;
     for (int32_t bone = skeleton.Bones.Count - 1; bone > boneIndex; --bone) {

@@ -72,7 +72,8 @@ void BuildBones(const sinew_skeleton& skeleton, int32_t firstBone, int32_t boneC
     if (!RequireBoneRange(firstBone, boneCount, skeleton, result)) return;
     for (int32_t bone = firstBone; bone < firstBone + boneCount; ++bone) {
         const int32_t entry = entryOf(bone);
-        const sinew_transform& local = entry == kNoSparseBone ? skeleton.Bones[bone].Transform : entries[entry].Transform;
+        const sinew_transform& local =
+            entry == kNoSparseBone ? skeleton.Bones[bone].Transform : entries[entry].Transform;
         BuildBone(skeleton, bone, local, offset4x4, result);
     }
     if (result.CompositeTransformBuffer) BuildWorldPoseComposites(skeleton, firstBone, boneCount, result);
