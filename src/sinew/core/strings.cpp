@@ -139,6 +139,10 @@ void SetStringComparisonCallback(StringComparisonCallback callback) {
     comparisonCallback = callback;
 }
 
+StringComparisonCallback GetStringComparisonCallback() {
+    return comparisonCallback;
+}
+
 int32_t StringDifferenceOrCallback(const char* a, const char* b) {
     return comparisonCallback ? comparisonCallback(a, b) : StringDifference(a, b);
 }

@@ -52,6 +52,7 @@ char* CloneString(const char* string);
 /// Replaces the rule by which the names of bones, tracks and members match. Null restores the default.
 using StringComparisonCallback = int32_t (*)(const char* a, const char* b);
 void SetStringComparisonCallback(StringComparisonCallback callback);
+StringComparisonCallback GetStringComparisonCallback();
 int32_t StringDifferenceOrCallback(const char* a, const char* b);
 bool StringsAreEqualOrCallback(const char* a, const char* b);
 bool StringsAreEqualLowercaseOrCallback(const char* a, const char* b);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "sinew/math/vector.h"
+
 /// Non-uniform B-splines over a window of knots and controls.
 ///
 /// `knots` and `controls` point at the knot that ends the span holding `t`, and at that knot's control. A spline of
@@ -57,7 +59,16 @@ inline void BlendControls(int32_t dimension, const float* knots, const float* co
 }
 
 /// Brings a blended value back to unit length. A 3-vector gets a single Newton step, exact only near length 1.
-void NormalizeBSplineSample(int32_t degree, int32_t dimension, float* value);
+inline void NormalizeBSplineSample(int32_t degree, int32_t dimension, float* value) {
+    // In the dimensions that tracks use, a control that is merely copied stays as it is.
+    if (degree == 0 && (dimension <= 4 || dimension == 9)) return;
+    if (dimension == 4) return Normalize4(value);
+
+    float lengthSquared = 0;
+    for (int32_t j = 0; j < dimension; ++j) lengthSquared += value[j] * value[j];
+    const float scale = dimension == 3 ? (3 - lengthSquared) * 0.5f : 1 / std::sqrt(lengthSquared);
+    for (int32_t j = 0; j < dimension; ++j) value[j] *= scale;
+}
 
 /// Writes the basis weights of any degree into weights[-degree .. 0].
 void ComputeBSplineWeights(uint32_t degree, const float* knots, float t, float* weights);

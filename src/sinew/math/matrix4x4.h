@@ -12,6 +12,12 @@ inline void MatrixCopy4x4(float* dest, const float* source) {
     for (int i = 0; i < 16; ++i) dest[i] = source[i];
 }
 
+/// The row (point, w) times the matrix: w is 1 for a point and 0 for a direction.
+inline void TransformPoint4x4(float* result, const float* point, float w, const float* matrix) {
+    const float x = point[0], y = point[1], z = point[2];
+    for (int j = 0; j < 3; ++j) result[j] = x * matrix[j] + y * matrix[4 + j] + z * matrix[8 + j] + w * matrix[12 + j];
+}
+
 /// These use the processor's vector unit where there is one, and give the same results as the generic forms below.
 void MatrixMultiply4x3(float* result, const float* a, const float* b);
 void MatrixMultiply4x4(float* result, const float* a, const float* b);

@@ -62,6 +62,12 @@ inline float VectorLength4(const float* vector) {
     return std::sqrt(VectorInnerProduct4(vector, vector));
 }
 
+inline float DistanceSquared3(const float* a, const float* b) {
+    float difference[3];
+    VectorSubtract3(difference, a, b);
+    return VectorInnerProduct3(difference, difference);
+}
+
 inline void VectorCrossProduct3(float* result, const float* a, const float* b) {
     const float cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     VectorCopy3(result, cross);

@@ -64,22 +64,31 @@ bool FindBoneByNameLowercase(const sinew_skeleton* skeleton, const char* name, i
 /// Finds the first bone of whose name the pattern's wild cards capture exactly `name`; otherwise the index is -1.
 bool FindBoneByRule(const sinew_skeleton* skeleton, const char* name, const char* pattern, int32_t& boneIndex);
 
+/// Where the band below begins, as a fraction of the allowed error from 0 to 1: one setting for the library, 0.8 at
+/// first.
+float GetLODFadeStartFraction();
+void SetLODFadeStartFraction(float fraction);
+
 /// The band below an allowed error in which bones fade to rest, so that none snaps as the error grows.
 struct LODFade {
-    static constexpr float kFraction = 0.8f;
-
-    constexpr explicit LODFade(float allowedError)
+    explicit LODFade(float allowedError)
         : AllowedError(allowedError),
-          AllowedErrorEnd(allowedError > 0 ? kFraction * allowedError : 0),
+          AllowedErrorEnd(allowedError > 0 ? GetLODFadeStartFraction() * allowedError : 0),
           AllowedErrorScaler(allowedError > 0 ? 1 / (allowedError - AllowedErrorEnd) : 0) {}
 
     /// At most 0 for a bone that is fully animated, at least 1 for one that is at rest.
-    constexpr float RestFraction(float boneError) const { return (AllowedError - boneError) * AllowedErrorScaler; }
+    float RestFraction(float boneError) const { return (AllowedError - boneError) * AllowedErrorScaler; }
 
     float AllowedError;
     float AllowedErrorEnd;
     float AllowedErrorScaler;
 };
+
+inline void ComputeLODFadeRange(float allowedError, float& fadeStart, float& fadeScale) {
+    const LODFade fade(allowedError);
+    fadeStart = fade.AllowedErrorEnd;
+    fadeScale = fade.AllowedErrorScaler;
+}
 
 /// How many leading bones need animating.
 int32_t GetBoneCountForLOD(const sinew_skeleton* skeleton, float allowedError);

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "sinew/core/memory.h"
 
 namespace sinew {
 
@@ -25,7 +26,7 @@ public:
 private:
     void Factor();
 
-    std::vector<double> entries;
+    Vector<double> entries;
     int32_t rows = 0;
     int32_t width = 0;
 };

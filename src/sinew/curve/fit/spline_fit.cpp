@@ -9,8 +9,7 @@ namespace sinew {
 namespace {
 
 /// Starts each control at the sample nearest to where it has most say.
-void GuessControls(int32_t degree, const std::vector<float>& knots, const SampleRun& samples,
-                   std::vector<float>& controls) {
+void GuessControls(int32_t degree, const Vector<float>& knots, const SampleRun& samples, Vector<float>& controls) {
     const int32_t count = static_cast<int32_t>(knots.size());
     controls.resize(knots.size() * samples.dimension);
     for (int32_t i = 0; i < count; ++i) {
@@ -30,8 +29,7 @@ void SplineFit::Reserve(int32_t maxKnotCount, int32_t degree, int32_t dimension)
 
 // Solves for corrections to a guess. Where knots repeat, some controls touch no sample at all; they then stay on the
 // motion, whereas solving for the controls themselves would drop them to zero and the curve with them, between frames.
-void SplineFit::Solve(int32_t degree, const std::vector<float>& knots, const SampleRun& samples,
-                      std::vector<float>& controls) {
+void SplineFit::Solve(int32_t degree, const Vector<float>& knots, const SampleRun& samples, Vector<float>& controls) {
     GuessControls(degree, knots, samples, controls);
     matrix.Reset(static_cast<int32_t>(knots.size()), degree + 1);
     corrections.assign(controls.size(), 0.0);
@@ -46,8 +44,8 @@ void SplineFit::Solve(int32_t degree, const std::vector<float>& knots, const Sam
 }
 
 template <int Degree>
-void SplineFit::AccumulateNormalEquations(const std::vector<float>& knots, const SampleRun& samples,
-                                          const std::vector<float>& controls) {
+void SplineFit::AccumulateNormalEquations(const Vector<float>& knots, const SampleRun& samples,
+                                          const Vector<float>& controls) {
     const int32_t last = static_cast<int32_t>(knots.size()) - 1;
     const int32_t dimension = samples.dimension;
     int32_t span = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "sinew/core/memory.h"
 #include "sinew/curve/fit/band_matrix.h"
 
 namespace sinew {
@@ -23,15 +23,14 @@ public:
     void Reserve(int32_t maxKnotCount, int32_t degree, int32_t dimension);
 
     /// Writes one control for each of at least two knots, whose times are in samples.
-    void Solve(int32_t degree, const std::vector<float>& knots, const SampleRun& samples, std::vector<float>& controls);
+    void Solve(int32_t degree, const Vector<float>& knots, const SampleRun& samples, Vector<float>& controls);
 
 private:
     template <int Degree>
-    void AccumulateNormalEquations(const std::vector<float>& knots, const SampleRun& samples,
-                                   const std::vector<float>& controls);
+    void AccumulateNormalEquations(const Vector<float>& knots, const SampleRun& samples, const Vector<float>& controls);
 
     BandMatrix matrix;
-    std::vector<double> corrections;
+    Vector<double> corrections;
 };
 
 }  // namespace sinew

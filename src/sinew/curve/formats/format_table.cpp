@@ -1,0 +1,147 @@
+#include "sinew/curve/formats/format_table.h"
+
+#include <cstring>
+
+#include "sinew/curve/bspline.h"
+#include "sinew/curve/curve_types.h"
+#include "sinew/curve/formats/float_codecs.h"
+#include "sinew/curve/formats/quaternion_codec.h"
+#include "sinew/curve/formats/range_codecs.h"
+
+namespace sinew {
+namespace {
+
+/// Visits the arrays that a record refers to, in the order in which they follow it in memory.
+template <class Record, class Visitor>
+void ForEachArray(Record& data, Visitor visit) {
+    if constexpr (requires { data.Knots; }) visit(data.Knots);
+    if constexpr (requires { data.Controls.Count; }) visit(data.Controls);
+    if constexpr (requires { data.ControlScaleOffsets; }) visit(data.ControlScaleOffsets);
+    if constexpr (requires { data.KnotsControls; }) visit(data.KnotsControls);
+}
+
+/// Rounded up, so that whatever follows the array is aligned.
+template <class T>
+size_t ArrayBytes(const Array<T>& array) {
+    return (array.size() * sizeof(T) + 3) & ~size_t{3};
+}
+
+/// Gives a codec the untyped signatures of the table, and adds what is the same for every format.
+template <class Codec>
+struct Row {
+    using Record = typename Codec::Record;
+
+    static const Record& As(const void* data) { return *static_cast<const Record*>(data); }
+    static Record& As(void* data) { return *static_cast<Record*>(data); }
+
+    static int32_t Dimension(const void* data) { return Codec::Dimension(As(data)); }
+    static int32_t KnotCount(const void* data) { return Codec::KnotCount(As(data)); }
+    static int32_t FindKnot(const void* data, float t) { return Codec::FindKnot(As(data), t); }
+
+    static bool CountsAreSound(const void* data) {
+        bool sound = true;
+        ForEachArray(As(data),
+                     [&](const auto& array) { sound &= array.Count == 0 || (array.Count > 0 && array.Items); });
+        if constexpr (requires { Codec::KnotScale(As(data)); }) {
+            const float scale = Codec::KnotScale(As(data));
+            sound &= std::isnormal(scale) && scale > 0;
+        }
+        return sound;
+    }
+
+    static void Extract(const void* data, int32_t first, int32_t count, float* knots, float* controls,
+                        const float* identity) {
+        if (knots) Codec::DecodeKnots(As(data), first, count, knots);
+        if (controls) Codec::DecodeControls(As(data), first, count, controls, identity);
+    }
+
+    template <int Degree>
+    static bool SampleInteriorOfDegree(const Record& data, float t, bool normalize, float* result) {
+        // The last knot counts as an end as well, because looping replaces it.
+        const int32_t first = Codec::FindKnot(data, t) - Degree;
+        if (first < 0 || first + 2 * Degree >= Codec::KnotCount(data)) return false;
+
+        constexpr int32_t kDimension = Codec::kDimension;
+        float knots[2 * Degree], controls[(Degree + 1) * kDimension];
+        Codec::DecodeKnots(data, first, 2 * Degree, knots);
+        Codec::DecodeControls(data, first, Degree + 1, controls, nullptr);
+        BlendControls<Degree>(kDimension, knots + Degree, controls + Degree * kDimension, t, result);
+        if (normalize) NormalizeBSplineSample(Degree, kDimension, result);
+        return true;
+    }
+
+    static bool SampleInterior([[maybe_unused]] const void* data, [[maybe_unused]] float t,
+                               [[maybe_unused]] bool normalize, [[maybe_unused]] float* result) {
+        if constexpr (requires { Codec::kStoredPerControl; }) {
+            switch (As(data).Header.Degree) {
+            case 1: return SampleInteriorOfDegree<1>(As(data), t, normalize, result);
+            case 2: return SampleInteriorOfDegree<2>(As(data), t, normalize, result);
+            case 3: return SampleInteriorOfDegree<3>(As(data), t, normalize, result);
+            }
+        }
+        return false;
+    }
+
+    static int32_t DataSize(const void* source, int32_t knotCount, int32_t dimension) {
+        const Record shape = source ? As(source) : Codec::Shape(knotCount, dimension);
+        size_t size = sizeof(Record);
+        ForEachArray(shape, [&](const auto& array) { size += ArrayBytes(array); });
+        return static_cast<int32_t>(size);
+    }
+
+    static void LayOut(void* memory, const void* source, int32_t knotCount, int32_t dimension) {
+        std::memset(memory, 0, DataSize(source, knotCount, dimension));
+        As(memory) = source ? As(source) : Codec::Shape(knotCount, dimension);
+        uint8_t* next = OffsetBytes(memory, sizeof(Record));
+        ForEachArray(As(memory), [&]<class T>(Array<T>& array) {
+            T* items = array.empty() ? nullptr : reinterpret_cast<T*>(next);
+            if (source) std::copy(array.begin(), array.end(), items);
+            array.Items = items;
+            next += ArrayBytes(array);
+        });
+    }
+
+    static void Store(void* data, int32_t knotCount, int32_t dimension, const float* knots, const float* controls) {
+        Codec::Store(As(data), knotCount, dimension, knots, controls);
+    }
+
+    static void Remap(void* data, const float* scales, const float* offsets, const int32_t* swizzle) {
+        Codec::Remap(As(data), {scales, offsets, swizzle});
+    }
+};
+
+template <CurveFormat Format, class Codec>
+constexpr CurveFormatOps MakeRow() {
+    static_assert(Describes<typename Codec::Record>(GetCurveFormatType(Format)));
+    using R = Row<Codec>;
+    return {Codec::kDimension, R::Dimension, R::KnotCount, R::CountsAreSound, R::FindKnot, R::Extract,
+            R::SampleInterior, R::DataSize,  R::LayOut,    R::Store,          R::Remap};
+}
+
+using enum CurveFormat;
+
+}  // namespace
+
+constinit const CurveFormatOps kCurveFormats[kCurveFormatCount] = {
+    MakeRow<DaKeyframes32f, KeyframeCodec>(),
+    MakeRow<DaK32fC32f, FloatCodec>(),
+    MakeRow<DaIdentity, IdentityCodec>(),
+    MakeRow<DaConstant32f, ConstantCodec<ConstantCurveData, 0>>(),
+    MakeRow<D3Constant32f, ConstantCodec<FixedConstantCurveData<3>, 3>>(),
+    MakeRow<D4Constant32f, ConstantCodec<FixedConstantCurveData<4>, 4>>(),
+    MakeRow<DaK16uC16u, AnyRangeCodec<uint16_t>>(),
+    MakeRow<DaK8uC8u, AnyRangeCodec<uint8_t>>(),
+    MakeRow<D4nK16uC15u, QuaternionCodec<uint16_t>>(),
+    MakeRow<D4nK8uC7u, QuaternionCodec<uint8_t>>(),
+    MakeRow<D3K16uC16u, TripleCodec<uint16_t, 3>>(),
+    MakeRow<D3K8uC8u, TripleCodec<uint8_t, 3>>(),
+    MakeRow<D9I1K16uC16u, UniformScaleCodec<uint16_t>>(),
+    MakeRow<D9I3K16uC16u, TripleCodec<uint16_t, 9>>(),
+    MakeRow<D9I1K8uC8u, UniformScaleCodec<uint8_t>>(),
+    MakeRow<D9I3K8uC8u, TripleCodec<uint8_t, 9>>(),
+    MakeRow<D3I1K32fC32f, LineCodec<float>>(),
+    MakeRow<D3I1K16uC16u, LineCodec<uint16_t>>(),
+    MakeRow<D3I1K8uC8u, LineCodec<uint8_t>>(),
+};
+
+}  // namespace sinew
