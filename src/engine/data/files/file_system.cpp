@@ -60,7 +60,14 @@ String FileSystem::ExpandShortcuts(String path) const {
 }
 
 String FileSystem::ResolvePath(std::string_view path) const {
-    return CanonicalPath(ExpandShortcuts(path));
+    const String canonical = CanonicalPath(ExpandShortcuts(path));
+    std::string_view rest = canonical;
+    const std::string_view volume = TakeComponent(rest);
+    if (!volume.ends_with(':')) return canonical;
+
+    std::lock_guard lock(mutex);
+    const auto mounted = shortcuts.find(volume);
+    return mounted == shortcuts.end() ? canonical : CanonicalPath(mounted->second + canonical.substr(volume.size()));
 }
 
 String FileSystem::GetDiskPath(std::string_view path) const {

@@ -28,7 +28,8 @@ public:
     /// Devices are asked highest priority first.
     void AddDevice(std::unique_ptr<FileDevice> device, int priority);
 
-    /// Defines or redefines `name`, brackets included. The target is resolved now, not when the shortcut is used.
+    /// Defines or redefines `name`: either "[NAME]", or a volume "name:" that paths can start with. The target is
+    /// resolved now, not when the shortcut is used.
     void AddShortcut(std::string_view name, std::string_view target);
     void RemoveShortcut(std::string_view name);
 

@@ -65,8 +65,8 @@ public:
         return present;
     }
 
-    /// Visits a number that the caller is about to allocate by. A negative one gives 0; one above `limit` is reported
-    /// and gives `limit`.
+    /// Visits a number that the caller is about to allocate by. One that is outside 0 to `limit` is reported and
+    /// clamped.
     size_t Count(std::string_view key, size_t current, int limit = kMaxCount);
 
     /// Visits the group `name` holding "<name>_count", then calls `visit("<name>_<i>", element)` for each element.

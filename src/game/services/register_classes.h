@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavrolo {
+
+/// Lets casts create this layer's objects by class name.
+void RegisterServiceClasses();
+
+}  // namespace tavrolo

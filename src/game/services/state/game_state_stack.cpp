@@ -1,0 +1,145 @@
+#include "game/services/state/game_state_stack.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/data/object/factory.h"
+#include "engine/input/input_controller.h"
+#include "engine/render/render_engine.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr int kLoaderPriority = -1;
+// Gives the processor to the loader at the cost of the loading screen's frame rate.
+constexpr std::chrono::milliseconds kSleepWhileLoading(15);
+
+void SetMuted(GameState& state, bool muted) {
+    if (auto* listener = dynamic_cast<MessageListener*>(&state)) listener->SetMuted(muted);
+}
+
+}  // namespace
+
+GameStateStack::GameStateStack() : loader(kLoaderPriority, "Loader") {}
+
+GameStateStack::~GameStateStack() { PopAll(); }
+
+void GameStateStack::Push(GameStateParameters parameters) { Enqueue({std::move(parameters)}); }
+
+void GameStateStack::Pop() { Enqueue({}); }
+
+void GameStateStack::Switch(GameStateParameters parameters) {
+    for (size_t i = 0; i < states.size(); ++i) Pop();
+    Push(std::move(parameters));
+}
+
+void GameStateStack::Enqueue(Command command) {
+    std::lock_guard lock(queueMutex);
+    commands.push_back(std::move(command));
+}
+
+std::optional<GameStateStack::Command> GameStateStack::TakeCommand() {
+    std::lock_guard lock(queueMutex);
+    if (commands.empty()) return std::nullopt;
+    std::optional<Command> command = std::move(commands.front());
+    commands.pop_front();
+    return command;
+}
+
+bool GameStateStack::IsChanging() const {
+    std::lock_guard lock(queueMutex);
+    return pending || !commands.empty();
+}
+
+void GameStateStack::ProcessQueue() {
+    if (!loader.IsDone()) {
+        std::this_thread::sleep_for(kSleepWhileLoading);
+        return;
+    }
+    if (pending) FinishPush();
+    while (!pending) {
+        std::optional<Command> command = TakeCommand();
+        if (!command) return;
+        if (command->push) {
+            CreateState(std::move(*command->push));
+        } else if (!states.empty()) {
+            PopTop();
+        }
+    }
+}
+
+void GameStateStack::CreateState(GameStateParameters parameters) {
+    std::unique_ptr<GameState> created = Factory<GameState>::Instance().Create(parameters.GetName());
+    if (!created) return;
+
+    InputController::Instance().SetAllMappersEnabled(false);
+    GameState& state = *created;
+    pending = Pending{{std::move(created)}, std::move(parameters)};
+    state.CreateCameras();
+    state.Init(pending->parameters);
+    // Kept now, because the states below put their own views back every frame of the load.
+    pending->entry.views = RenderEngine::Instance().GetViews();
+
+    SetMuted(state, true);
+    const auto load = [this] { pending->entry.state->Load(pending->parameters); };
+    if (loadOnLoaderThread) {
+        loader.StartJob(load);
+    } else {
+        load();
+    }
+}
+
+void GameStateStack::FinishPush() {
+    auto& [entry, parameters] = *pending;
+    SetMuted(*entry.state, false);
+    RestoreViews(entry);
+    entry.state->Start(parameters);
+    entry.views = RenderEngine::Instance().GetViews();
+    PlacePending();
+}
+
+void GameStateStack::PlacePending() {
+    states.push_back(std::move(pending->entry));
+    pending.reset();
+    InputController::Instance().SetAllMappersEnabled(true);
+}
+
+void GameStateStack::PopTop() {
+    GameState& top = *states.back().state;
+    top.Exit();
+    top.ReleaseCameras();
+    states.back().state.reset();
+    states.pop_back();
+
+    RenderEngine::Instance().SetViews({nullptr});
+    if (!states.empty()) RestoreViews(states.back());
+}
+
+void GameStateStack::PopAll() {
+    loader.Wait();
+    if (pending) PlacePending();
+    while (!states.empty()) PopTop();
+
+    std::lock_guard lock(queueMutex);
+    commands.clear();
+}
+
+void GameStateStack::RestoreViews(const Entry& entry) {
+    if (!entry.views.empty()) RenderEngine::Instance().SetViews(entry.views);
+}
+
+void GameStateStack::Update(float dt) {
+    for (const Entry& entry : states) {
+        RestoreViews(entry);
+        if (entry.state->UpdateWhenCovered() || &entry == &states.back()) entry.state->Update(dt);
+    }
+}
+
+void GameStateStack::Render() {
+    for (const Entry& entry : states) {
+        RestoreViews(entry);
+        entry.state->Render();
+    }
+}
+
+}  // namespace tavrolo
