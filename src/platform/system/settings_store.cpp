@@ -16,7 +16,9 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string SettingsStore::Path() { return ConfigFolder() + "/settings.txt"; }
+std::string SettingsStore::Path() {
+    return ConfigFolder() + "/settings.txt";
+}
 
 std::optional<SettingsStore> SettingsStore::Open() {
     const std::string folder = ConfigFolder();
@@ -35,7 +37,8 @@ void SettingsStore::Parse(std::string_view text) {
         const std::string_view line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
         const size_t equals = line.find('=');
-        if (equals != std::string_view::npos) values[Trimmed(line.substr(0, equals))] = Trimmed(line.substr(equals + 1));
+        if (equals != std::string_view::npos)
+            values[Trimmed(line.substr(0, equals))] = Trimmed(line.substr(equals + 1));
     }
 }
 

@@ -76,8 +76,8 @@ size_t Serializer::Count(std::string_view key, size_t current, int limit) {
     int count = static_cast<int>(current);
     if (!Field(key, count) || !reading) return current;
     if (count < 0 || count > limit) {
-        DebugPrint("%s: \"%s\" is %d, but must lie between 0 and %d", sourceName.c_str(), std::string(key).c_str(), count,
-                   limit);
+        DebugPrint("%s: \"%s\" is %d, but must lie between 0 and %d", sourceName.c_str(), std::string(key).c_str(),
+                   count, limit);
     }
     return std::clamp(count, 0, limit);
 }

@@ -17,8 +17,12 @@ enum class Achievement {
     TenOutfitChanges = 3,
     EverySongCrowned = 4,
     EverySongGold = 5,
+    CoopHighScore = 6,
+    FaceOffHighScore = 7,
     FirstStageFinale = 8,
     SecondStageFinale = 9,
+    FlawlessDance = 10,
+    FlawlessCoopDance = 11,
 };
 
 inline constexpr int kAchievementCount = 12;

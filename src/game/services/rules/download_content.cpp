@@ -20,7 +20,9 @@ void DownloadContent::Init() {
     }
 }
 
-void DownloadContent::Exit() { songPackInstalled = false; }
+void DownloadContent::Exit() {
+    songPackInstalled = false;
+}
 
 int DownloadContent::GetFileCount(int pack) const {
     return pack >= 0 && pack < std::ssize(packFiles) ? static_cast<int>(packFiles[pack].size()) : 0;

@@ -33,7 +33,9 @@ ControlCategory GameLogic::GetControlCategory(DeviceType type) {
     }
 }
 
-bool GameLogic::IsPadDanceMat(int pad) { return GamepadInputPc::Instance().IsDanceMat(pad); }
+bool GameLogic::IsPadDanceMat(int pad) {
+    return GamepadInputPc::Instance().IsDanceMat(pad);
+}
 
 void GameLogic::SetPlayerController(int controller, int player) {
     if (IsIndex(player)) players[player].controller = controller;

@@ -7,7 +7,9 @@
 namespace tavrolo {
 namespace {
 
-bool IsVolume(float value) { return value >= 0 && value <= 1; }
+bool IsVolume(float value) {
+    return value >= 0 && value <= 1;
+}
 
 }  // namespace
 

@@ -49,9 +49,13 @@ constexpr Reward kRewards[kMaxSongs] = {
 };
 // clang-format on
 
-void Award(Achievement achievement) { Achievements::Instance().Unlock(GameLogic::Instance().GetUser(), achievement); }
+void Award(Achievement achievement) {
+    Achievements::Instance().Unlock(GameLogic::Instance().GetUser(), achievement);
+}
 
-bool IsStorySegment(int segment) { return segment >= 0 && segment < CareerRecord::kStorySegmentCount; }
+bool IsStorySegment(int segment) {
+    return segment >= 0 && segment < CareerRecord::kStorySegmentCount;
+}
 
 }  // namespace
 
@@ -78,7 +82,9 @@ int CareerRecord::GetCategoryScore(int song, ControlCategory category) const {
     return score == kNeverPlayed ? 0 : score;
 }
 
-int CareerRecord::GetBestScore(int song) const { return std::max(0, std::ranges::max(GetSong(song).bestScores)); }
+int CareerRecord::GetBestScore(int song) const {
+    return std::max(0, std::ranges::max(GetSong(song).bestScores));
+}
 
 int CareerRecord::GetTotalScore(ControlCategory category) const {
     int64_t total = 0;
@@ -86,9 +92,13 @@ int CareerRecord::GetTotalScore(ControlCategory category) const {
     return static_cast<int>(std::min<int64_t>(total, INT32_MAX));
 }
 
-bool CareerRecord::HasScore(int song) const { return std::ranges::max(GetSong(song).bestScores) >= 0; }
+bool CareerRecord::HasScore(int song) const {
+    return std::ranges::max(GetSong(song).bestScores) >= 0;
+}
 
-bool CareerRecord::HasAnyScore(int song) const { return GetSong(song).bestScores != SongProgress{}.bestScores; }
+bool CareerRecord::HasAnyScore(int song) const {
+    return GetSong(song).bestScores != SongProgress{}.bestScores;
+}
 
 bool CareerRecord::HasScoreFromSong(int firstSong) const {
     for (int song = std::max(firstSong, 0); song < kMaxSongs; ++song) {
@@ -180,6 +190,8 @@ bool CareerRecord::ShowStorySegment(int segment, bool popsItself) {
     return true;
 }
 
-bool CareerRecord::IsStorySegmentShown(int segment) const { return IsStorySegment(segment) && storyShown[segment]; }
+bool CareerRecord::IsStorySegmentShown(int segment) const {
+    return IsStorySegment(segment) && storyShown[segment];
+}
 
 }  // namespace tavrolo

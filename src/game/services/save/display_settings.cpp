@@ -18,7 +18,8 @@ constexpr int kLongestSide = 8192;
 
 std::optional<SettingsStore> OpenStore() {
     std::optional<SettingsStore> store = SettingsStore::Open();
-    if (!store) LoadStepHook("Couldn't open registry key %s. Settings won't be loaded!\n", SettingsStore::Path().c_str());
+    if (!store)
+        LoadStepHook("Couldn't open registry key %s. Settings won't be loaded!\n", SettingsStore::Path().c_str());
     return store;
 }
 

@@ -8,8 +8,8 @@ namespace tavrolo {
 /// settings store. Whatever goes wrong with that is traced, and the defaults take over.
 class DisplaySettings {
 public:
-    /// Sets the language of `Localization` and returns the size. Values that are missing or absurd are stored anew, from
-    /// `screen` and the current language. `reset` stores them all anew, with a size that any screen can show.
+    /// Sets the language of `Localization` and returns the size. Values that are missing or absurd are stored anew,
+    /// from `screen` and the current language. `reset` stores them all anew, with a size that any screen can show.
     static platform::DisplayMode Load(bool reset, platform::DisplayMode screen = platform::DefaultDisplayMode());
 
     /// Takes effect at the next start.

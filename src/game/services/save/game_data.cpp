@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::array kFiles = {SaveFile::Profile, SaveFile::Shared};
 
-int IndexOf(SaveFile file) { return static_cast<int>(file); }
+int IndexOf(SaveFile file) {
+    return static_cast<int>(file);
+}
 
 template <class Record>
 void SerializeSection(SaveStream& stream, std::string_view name, Record& record) {
@@ -52,9 +54,13 @@ void GameData::Init() {
     sharedData.Reset();
 }
 
-CareerRecord& GameData::GetCareerRecord(int slot) { return userData.careers[std::clamp(slot, 0, kCareerSlotCount - 1)]; }
+CareerRecord& GameData::GetCareerRecord(int slot) {
+    return userData.careers[std::clamp(slot, 0, kCareerSlotCount - 1)];
+}
 
-CareerRecord& GameData::GetCurrentCareerRecord() { return GetCareerRecord(GameLogic::Instance().careerSlot); }
+CareerRecord& GameData::GetCurrentCareerRecord() {
+    return GetCareerRecord(GameLogic::Instance().careerSlot);
+}
 
 CustomizationOptions& GameData::GetCustomizationOptions(int index) {
     return sharedData.looks[std::clamp(index, 0, kMaxPlayers - 1)];
@@ -135,9 +141,13 @@ bool GameData::RepairDamagedFiles() {
     return std::ranges::all_of(kFiles, [this](SaveFile file) { return !IsDamaged(file) || SaveDefaults(file); });
 }
 
-int GameData::GetFileCount() const { return kFiles.size(); }
+int GameData::GetFileCount() const {
+    return kFiles.size();
+}
 
-String GameData::GetFileName(int index) const { return index == IndexOf(SaveFile::Profile) ? "profile.dat" : "shared.dat"; }
+String GameData::GetFileName(int index) const {
+    return index == IndexOf(SaveFile::Profile) ? "profile.dat" : "shared.dat";
+}
 
 bool GameData::OnFilesChecked() {
     bool allWell = true;

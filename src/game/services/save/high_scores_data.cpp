@@ -17,7 +17,8 @@ bool HighScoresData::IsNewHighScore(ControlCategory category, int song, uint32_t
 void HighScoresData::Insert(ControlCategory category, int song, uint32_t score, const String& name) {
     if (!IsRanked(song, category)) return;
     Table& table = tables[TableNumber(category, song)];
-    const auto rank = std::find_if(table.begin(), table.end(), [score](const Entry& entry) { return entry.score <= score; });
+    const auto rank =
+        std::find_if(table.begin(), table.end(), [score](const Entry& entry) { return entry.score <= score; });
     if (rank == table.end()) return;
     table.back() = {name, score};
     std::rotate(rank, table.end() - 1, table.end());

@@ -129,11 +129,17 @@ void SaveStream::EndSection() {
     ExpectAt(sectionChecksumOffset, sectionChecksum);
 }
 
-void SaveStream::SerializeU32(uint32_t& value) { Field(value); }
+void SaveStream::SerializeU32(uint32_t& value) {
+    Field(value);
+}
 
-void SaveStream::SerializeI32(int32_t& value) { Field(value); }
+void SaveStream::SerializeI32(int32_t& value) {
+    Field(value);
+}
 
-void SaveStream::SerializeFloat(float& value) { Field(value); }
+void SaveStream::SerializeFloat(float& value) {
+    Field(value);
+}
 
 void SaveStream::SerializeBool(bool& value) {
     uint8_t byte = value;

@@ -110,7 +110,9 @@ String SongDescription::GetChoreographyPath(Gender gender) const {
     return "[CP]/Characters/anims/" + (gender == Gender::Female ? femaleChoreography : maleChoreography);
 }
 
-String SongDescription::GetMusicPath() const { return FileSystem::Instance().ResolvePath("[PP]/Common/Music/" + name); }
+String SongDescription::GetMusicPath() const {
+    return FileSystem::Instance().ResolvePath("[PP]/Common/Music/" + name);
+}
 
 PointsAndMedals SongDescription::GetPointsAndMedals(int row) const {
     return row >= 0 && row < std::ssize(pointsAndMedals) ? pointsAndMedals[row] : PointsAndMedals{};

@@ -11,7 +11,9 @@
 namespace tavrolo {
 namespace {
 
-Cast* FindGlobalCast() { return CastManager::Instance().GetTree().FindCast("Global"); }
+Cast* FindGlobalCast() {
+    return CastManager::Instance().GetTree().FindCast("Global");
+}
 
 }  // namespace
 

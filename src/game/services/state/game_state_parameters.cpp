@@ -15,8 +15,12 @@ GameStateParameters& GameStateParameters::SetFloat(std::string_view key, float v
     return SetString(key, String::CreateFormatted("%f", value));
 }
 
-bool GameStateParameters::Has(std::string_view key) const { return values.contains(String(key).ToLower()); }
+bool GameStateParameters::Has(std::string_view key) const {
+    return values.contains(String(key).ToLower());
+}
 
-String GameStateParameters::GetString(std::string_view key) { return values[String(key).ToLower()]; }
+String GameStateParameters::GetString(std::string_view key) {
+    return values[String(key).ToLower()];
+}
 
 }  // namespace tavrolo

@@ -22,11 +22,17 @@ void SetMuted(GameState& state, bool muted) {
 
 GameStateStack::GameStateStack() : loader(kLoaderPriority, "Loader") {}
 
-GameStateStack::~GameStateStack() { PopAll(); }
+GameStateStack::~GameStateStack() {
+    PopAll();
+}
 
-void GameStateStack::Push(GameStateParameters parameters) { Enqueue({std::move(parameters)}); }
+void GameStateStack::Push(GameStateParameters parameters) {
+    Enqueue({std::move(parameters)});
+}
 
-void GameStateStack::Pop() { Enqueue({}); }
+void GameStateStack::Pop() {
+    Enqueue({});
+}
 
 void GameStateStack::Switch(GameStateParameters parameters) {
     for (size_t i = 0; i < states.size(); ++i) Pop();

@@ -8,12 +8,16 @@ void RequestPush(const GameStateParameters& parameters) {
     MessageServer::Instance().SendMessage(kPushStateMessage, Variant(parameters));
 }
 
-void RequestPop() { MessageServer::Instance().SendMessage(kPopStateMessage); }
+void RequestPop() {
+    MessageServer::Instance().SendMessage(kPopStateMessage);
+}
 
 void RequestSwitch(const GameStateParameters& parameters) {
     MessageServer::Instance().SendMessage(kSwitchStateMessage, Variant(parameters));
 }
 
-void RequestFinish() { MessageServer::Instance().SendMessage(kFinishMessage); }
+void RequestFinish() {
+    MessageServer::Instance().SendMessage(kFinishMessage);
+}
 
 }  // namespace tavrolo

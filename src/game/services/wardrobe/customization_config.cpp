@@ -33,7 +33,9 @@ void CustomizationConfig::MeshConfig::Serialize(Serializer& serializer) {
     serializer.List("ColorConfigs", colorConfigs);
 }
 
-void CustomizationConfig::Serialize(Serializer& serializer) { serializer.List("MeshConfigs", meshConfigs); }
+void CustomizationConfig::Serialize(Serializer& serializer) {
+    serializer.List("MeshConfigs", meshConfigs);
+}
 
 const CustomizationConfig::ColorConfig& CustomizationConfig::MeshConfig::GetColorConfig(int index) const {
     return AtOrFirst(colorConfigs, index);

@@ -24,7 +24,9 @@ void Wardrobe::Init() {
     }
 }
 
-bool Wardrobe::Load() { return CastManager::Instance().GetTree().Load(kCastName); }
+bool Wardrobe::Load() {
+    return CastManager::Instance().GetTree().Load(kCastName);
+}
 
 void Wardrobe::Deinit() {
     CastManager::Instance().GetTree().DeleteCast(kCastName);

@@ -13,10 +13,16 @@ const char* NameOf(Enum value, std::initializer_list<const char*> names) {
 
 }  // namespace
 
-const char* GetGenderName(Gender gender) { return NameOf(gender, {"Female", "Male", "Dee"}); }
+const char* GetGenderName(Gender gender) {
+    return NameOf(gender, {"Female", "Male", "Dee"});
+}
 
-const char* GetSlotName(Slot slot) { return NameOf(slot, {"Base", "Hair", "Glasses", "UpperBody", "LowerBody", "Shoes"}); }
+const char* GetSlotName(Slot slot) {
+    return NameOf(slot, {"Base", "Hair", "Glasses", "UpperBody", "LowerBody", "Shoes"});
+}
 
-const char* GetQualityName(Quality quality) { return NameOf(quality, {"Low", "High"}); }
+const char* GetQualityName(Quality quality) {
+    return NameOf(quality, {"Low", "High"});
+}
 
 }  // namespace tavrolo

@@ -18,7 +18,9 @@ inline constexpr std::array kSlots = {Slot::Base,      Slot::Hair,      Slot::Gl
                                       Slot::UpperBody, Slot::LowerBody, Slot::Shoes};
 inline constexpr int kSlotCount = kSlots.size();
 
-constexpr bool IsGender(Gender gender) { return gender <= Gender::Dee; }
+constexpr bool IsGender(Gender gender) {
+    return gender <= Gender::Dee;
+}
 
 /// Each gives "Unknown" for a value that has no name.
 const char* GetGenderName(Gender gender);
