@@ -3,6 +3,8 @@
 /// Sinew, the animation library: everything that an application or a tool calls. Code inside the library includes the
 /// headers it needs instead.
 
+#include "sinew/codec/compression.h"
+#include "sinew/codec/crimp1.h"
 #include "sinew/core/default_allocator.h"
 #include "sinew/core/log.h"
 #include "sinew/core/memory.h"
@@ -17,7 +19,15 @@
 #include "sinew/curve/curve_types.h"
 #include "sinew/curve/fit/curve_compression.h"
 #include "sinew/curve/fit/curve_error.h"
+#include "sinew/file/file.h"
 #include "sinew/file/file_info.h"
+#include "sinew/file/file_rewriting.h"
+#include "sinew/file/io/file_operations.h"
+#include "sinew/file/load/file_header.h"
+#include "sinew/file/load/section_loading.h"
+#include "sinew/file/tree_conversion.h"
+#include "sinew/file/write/data_tree_writer.h"
+#include "sinew/file/write/file_compressor.h"
 #include "sinew/math/half.h"
 #include "sinew/math/matrix3x3.h"
 #include "sinew/math/matrix4x4.h"
@@ -52,5 +62,8 @@
 #include "sinew/skeleton/world_pose.h"
 #include "sinew/texture/texture.h"
 #include "sinew/types/member_iterator.h"
+#include "sinew/types/pointer_rebasing.h"
+#include "sinew/types/type_conversion.h"
 #include "sinew/types/type_table.h"
 #include "sinew/types/variant_builder.h"
+#include "sinew/types/vertex_conversion.h"

@@ -49,4 +49,8 @@ enum TextureDimensionFlags : uint32_t { kPowerOfTwoWidth = 1, kPowerOfTwoHeight 
 int32_t ClampTextureDimensions(int32_t minWidth, int32_t minHeight, int32_t maxWidth, int32_t maxHeight, uint32_t flags,
                                int32_t& width, int32_t& height);
 
+inline float SquareRoot(float x) {
+    return std::sqrt(x);
+}
+
 }  // namespace sinew

@@ -14,6 +14,10 @@ inline void VectorCopy3(float* dest, const float* source) {
     for (int i = 0; i < 3; ++i) dest[i] = source[i];
 }
 
+inline void VectorZero3(float* vector) {
+    VectorCopy3(vector, kZeroVector3);
+}
+
 inline void VectorCopy4(float* dest, const float* source) {
     for (int i = 0; i < 4; ++i) dest[i] = source[i];
 }
@@ -54,8 +58,12 @@ inline float VectorInnerProduct4(const float* a, const float* b) {
     return VectorInnerProduct3(a, b) + a[3] * b[3];
 }
 
+inline float VectorLengthSquared3(const float* vector) {
+    return VectorInnerProduct3(vector, vector);
+}
+
 inline float VectorLength3(const float* vector) {
-    return std::sqrt(VectorInnerProduct3(vector, vector));
+    return std::sqrt(VectorLengthSquared3(vector));
 }
 
 inline float VectorLength4(const float* vector) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "sinew/codec/crimp1_models.h"
+#include "sinew/codec/prefix_chains.h"
+
+namespace sinew {
+
+/// Parses one part into Crimp1 tokens, choosing between literals and matches by what the models say each would cost.
+/// The part's bytes are borrowed.
+class Crimp1Encoder {
+public:
+    explicit Crimp1Encoder(std::span<const uint8_t> data);
+
+    /// Codes one token and returns the bytes that it covers; 0 once the part is done.
+    uint32_t Step(RangeEncoder& encoder);
+
+    crimp::Descriptor Describe() const { return models.Describe(); }
+
+private:
+    struct Choice {
+        crimp::Token token;
+        float bits;
+
+        float BitsPerByte() const { return bits / static_cast<float>(token.length); }
+    };
+
+    crimp::Token ChooseToken();
+    Choice LiteralAt(uint32_t at);
+    Choice Search(uint32_t at);
+    void SearchChain(const PrefixChains& chains, uint32_t at, uint32_t lengthCap, Choice& best);
+    void Remember(uint32_t at);
+
+    std::span<const uint8_t> data;
+    uint32_t position = 0;
+    Crimp1Models models;
+    PrefixChains pairs;
+    PrefixChains triples;
+    PrefixChains quads;
+    std::optional<Choice> lookAhead;  // The search at `position`, when the step before has done it already.
+};
+
+}  // namespace sinew

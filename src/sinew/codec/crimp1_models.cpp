@@ -1,0 +1,108 @@
+#include "sinew/codec/crimp1_models.h"
+
+#include <cmath>
+
+namespace sinew {
+namespace {
+
+// A distance, less one, is cut into two low bits, eight middle bits and the rest.
+constexpr uint32_t kLowCount = 4;
+constexpr uint32_t kMidCount = 256;
+constexpr uint32_t kHighUnit = kLowCount * kMidCount;
+
+uint32_t MidCount(uint32_t reach) {
+    return std::min(reach / kLowCount + 1, kMidCount);
+}
+
+uint32_t SlotCount(std::span<const DeferredModel> models, uint32_t limit) {
+    uint32_t peak = 0;
+    for (const DeferredModel& model : models) peak = std::max(peak, model.PeakRankCount());
+    return std::min(peak + 1, limit);
+}
+
+}  // namespace
+
+Crimp1Models::Crimp1Models(uint32_t literalCount, uint32_t window)
+    : literalCount(literalCount),
+      window(window),
+      lowCount(std::min(window + 1, kLowCount)),
+      literals(4, DeferredModel(literalCount)),
+      lengths(crimp::kLengthSymbolCount, DeferredModel(crimp::kLengthSymbolCount)),
+      lows(lowCount),
+      highs(window / kHighUnit + 1) {}
+
+Crimp1Models::Field Crimp1Models::High(uint32_t position) {
+    return {highs, std::min(position, window) / kHighUnit + 1};
+}
+
+Crimp1Models::Field Crimp1Models::Mid(uint32_t position, uint32_t high) {
+    while (mids.size() <= high) mids.emplace_back(MidCount(window));
+    return {mids[high], MidCount(std::min(position, window))};
+}
+
+template <class Visit>
+void Crimp1Models::ForEachField(uint32_t position, uint32_t previousSymbol, crimp::Token match, Visit visit) {
+    const uint32_t back = match.distance - 1;
+    visit(Length(previousSymbol), crimp::LengthSymbol(match.length));
+    visit(Low(), back % kLowCount);
+    visit(High(position), back / kHighUnit);
+    visit(Mid(position, back / kHighUnit), back / kLowCount % kMidCount);
+}
+
+void Crimp1Models::Encode(RangeEncoder& encoder, uint32_t position, crimp::Token token) {
+    const auto encode = [&](Field field, uint32_t symbol) { field.model.Encode(encoder, symbol, field.escapeRange); };
+    if (token.distance == 0) {
+        encode(Length(lastSymbol), crimp::kLiteralSymbol);
+        encode(Literal(position), token.literal);
+    } else {
+        ForEachField(position, lastSymbol, token, encode);
+    }
+    lastSymbol = crimp::LengthSymbol(token.length);
+}
+
+crimp::Token Crimp1Models::Decode(RangeDecoder& decoder, uint32_t position) {
+    const auto decode = [&](Field field) { return field.model.Decode(decoder, field.escapeRange); };
+    lastSymbol = decode(Length(lastSymbol));
+    if (lastSymbol == crimp::kLiteralSymbol) return crimp::Token::Literal(decode(Literal(position)));
+
+    const uint32_t low = decode(Low());
+    const uint32_t high = decode(High(position));
+    const uint32_t mid = decode(Mid(position, high));
+    return {crimp::MatchLength(lastSymbol), high * kHighUnit + mid * kLowCount + low + 1};
+}
+
+float Crimp1Models::LiteralBits(uint32_t position, std::span<const uint8_t> bytes) {
+    // Each byte but the last is counted for the moment, since it makes the ones after it cheaper.
+    const auto last = static_cast<uint32_t>(bytes.size()) - 1;
+    double odds = 1;
+    for (uint32_t i = 0; i <= last; ++i) {
+        const Field length = Length(i == 0 ? lastSymbol : crimp::kLiteralSymbol);
+        const Field literal = Literal(position + i);
+        odds *= length.model.Cost(crimp::kLiteralSymbol, length.escapeRange);
+        odds *= literal.model.Cost(bytes[i], literal.escapeRange);
+        if (i < last) literal.model.AddCount(bytes[i], 1);
+    }
+    for (uint32_t i = last; i-- > 0;) Literal(position + i).model.AddCount(bytes[i], -1);
+    return static_cast<float>(std::log2(odds));
+}
+
+float Crimp1Models::MatchBits(uint32_t position, crimp::Token match, bool afterLiteral) {
+    float odds = 1;
+    ForEachField(position, afterLiteral ? crimp::kLiteralSymbol : lastSymbol, match,
+                 [&](Field field, uint32_t symbol) { odds *= field.model.Cost(symbol, field.escapeRange); });
+    return std::log2(odds);
+}
+
+crimp::Descriptor Crimp1Models::Describe() const {
+    constexpr size_t kGroupSize = 16;
+    uint32_t lengthSlots = 0;
+    for (size_t group = 0; group < 4; ++group) {
+        const auto models = std::span(lengths).subspan(group * kGroupSize, group < 3 ? kGroupSize : kGroupSize + 1);
+        lengthSlots = lengthSlots << 8 | SlotCount(models, crimp::kLengthSymbolCount);
+    }
+    const uint32_t highLimit = std::min((highs.PeakRankCount() + 1) * kHighUnit, window);
+    return {crimp::Descriptor::Pack(literalCount, window),
+            crimp::Descriptor::Pack(SlotCount(literals, literalCount), highLimit), lengthSlots};
+}
+
+}  // namespace sinew

@@ -1,0 +1,255 @@
+#include "sinew/file/platform/platform_conversion.h"
+
+#include <algorithm>
+
+#include "sinew/core/byte_order.h"
+#include "sinew/file/platform/foreign_file.h"
+#include "sinew/file/platform/rebuilt_sections.h"
+#include "sinew/types/pointer_members.h"
+
+namespace sinew {
+namespace {
+
+constexpr LogOrigin kOrigin = LogOrigin::DataType;
+
+using Place = RebuiltSections::Place;
+
+/// Copies a tree from one platform's layout to another's. Each thing comes before what it is the first to reach.
+class PlatformConversion {
+public:
+    PlatformConversion(ForeignFile& source, RebuiltSections& dest, PlatformProperties from, PlatformProperties to)
+        : source(source),
+          dest(dest),
+          sourceRecord{source.PointerSize()},
+          destRecord{static_cast<size_t>(to.PointerBits / 8)},
+          needsByteSwap(from.IsLittleEndian != to.IsLittleEndian),
+          destIsByteReversed(IsByteReversed(to)) {}
+
+    /// Gives the new places of the root type and the root object.
+    std::optional<std::pair<Place, Place>> TraverseTree(SectionReference rootType, SectionReference rootObject) {
+        const auto type = CopyType(rootType);
+        if (!type || !FollowLinks()) return std::nullopt;
+        const auto object = CopyObjects(rootType, rootObject, 1, MemberType::ReferenceMember);
+        if (!object || !FollowLinks()) return std::nullopt;
+        return std::pair(*type, *object);
+    }
+
+private:
+    enum class Target { Type, String, Objects, Slots };
+
+    /// A pointer field that has been laid out while its target has not. These wait on a stack, because a file decides
+    /// how deep its tree is.
+    struct Link {
+        Target kind;
+        Place field;
+        SectionReference target;
+        std::optional<SectionReference> type;
+        uint32_t count;
+        MemberType member;
+    };
+
+    bool FollowLinks() {
+        for (size_t older = 0; !links.empty();) {
+            std::reverse(links.begin() + older, links.end());
+            const Link link = links.back();
+            links.pop_back();
+            older = links.size();
+            const auto copy = CopyTarget(link);
+            if (!copy) {
+                LogError(kOrigin, "PlatformConversion::TraverseTree: Failed to CopySubObjects");
+                return false;
+            }
+            dest.AddPointer(link.field, *copy);
+        }
+        return true;
+    }
+
+    std::optional<Place> CopyTarget(const Link& link) {
+        if (link.kind == Target::Type) return CopyType(link.target);
+        if (link.kind == Target::String) return CopyString(link.target);
+        if (!link.type) return std::nullopt;
+        if (link.kind == Target::Slots) return CopySlots(*link.type, link.target, link.count);
+        return CopyObjects(*link.type, link.target, link.count, link.member);
+    }
+
+    /// Notes the pointer in the source field, if it holds one, for following later.
+    bool Defer(Target kind, SectionReference from, Place to, std::optional<SectionReference> type = {},
+               uint32_t count = 1, MemberType member = MemberType::ReferenceMember) {
+        const auto target = source.Pointer(from);
+        if (target) links.push_back({kind, to, *target, type, count, member});
+        return target.has_value();
+    }
+
+    std::optional<Place> CopyType(SectionReference at) {
+        if (const auto known = copiedTypes.find(KeyOf(at)); known != copiedTypes.end()) return known->second;
+        const ForeignType* type = source.Type(at);
+        const auto copy =
+            type ? dest.TakePacked(at.SectionIndex, 0, (type->members.size() + 1) * destRecord.Size()) : std::nullopt;
+        if (!copy) {
+            LogError(kOrigin, "PlatformConversion::TraverseTree: Failed to copy type");
+            return std::nullopt;
+        }
+
+        Place to = *copy;
+        for (const ForeignMember& member : type->members) {
+            const SectionReference from = member.record;
+            CopyUnits(from, to, sizeof(MemberType), 4);
+            CopyStringField(from + MemberRecordLayout::kName, to + MemberRecordLayout::kName);
+            if (HasReferenceType(member.kind)) {
+                Defer(Target::Type, from + sourceRecord.ReferenceType(), to + destRecord.ReferenceType());
+            }
+            CopyUnits(from + sourceRecord.Numbers(), to + destRecord.Numbers(),
+                      MemberRecordLayout::kNumberCount * sizeof(int32_t), 4);
+            to = to + destRecord.Size();
+        }
+        return copiedTypes[KeyOf(at)] = *copy;
+    }
+
+    std::optional<Place> CopyString(SectionReference at) {
+        if (const auto known = copiedStrings.find(KeyOf(at)); known != copiedStrings.end()) return known->second;
+        const size_t size = source.StringSize(at);
+        const auto copy = size > 0 ? dest.TakePacked(at.SectionIndex, 2, size) : std::nullopt;
+        if (!copy) return std::nullopt;
+        CopyUnits(at, *copy, size, 1);
+        return copiedStrings[KeyOf(at)] = *copy;
+    }
+
+    std::optional<Place> CopySlots(SectionReference type, SectionReference slots, uint32_t count) {
+        if (!source.Holds(slots, count * sourceRecord.pointerSize)) return std::nullopt;
+        const auto copy = dest.TakeAligned(slots.SectionIndex, 0, count * destRecord.pointerSize);
+        for (size_t i = 0; copy && i < count; ++i) {
+            Defer(Target::Objects, slots + i * sourceRecord.pointerSize, *copy + i * destRecord.pointerSize, type);
+        }
+        return copy;
+    }
+
+    std::optional<Place> CopyObjects(SectionReference typeAt, SectionReference first, uint32_t count,
+                                     MemberType member) {
+        const auto typeCopy = CopyType(typeAt);
+        if (!typeCopy) return std::nullopt;
+        const ForeignType& type = *source.Type(typeAt);
+        const size_t sourceSize = type.Size(sourceRecord.pointerSize);
+        const size_t destSize = type.Size(destRecord.pointerSize);
+
+        const std::pair extent(KeyOf(first), count * sourceSize);
+        const auto covering = copiedObjects.lower_bound(extent);
+        if (covering != copiedObjects.end() && covering->first.first == extent.first) return covering->second;
+
+        const auto copy = source.Holds(first, extent.second)
+                              ? dest.TakeAligned(first.SectionIndex, type.marshalling, count * destSize)
+                              : std::nullopt;
+        if (!copy) {
+            LogError(kOrigin,
+                     IsCounted(member) ? "PlatformConversion::CopySubObjects: Failed to copy %s object data"
+                                       : "PlatformConversion::TraverseTree: Failed to ObjectData",
+                     GetMemberTypeName(member));
+            return std::nullopt;
+        }
+        if (!type.hasPointers && !IsMixedMarshalling(type.marshalling)) {
+            CopyUnits(first, *copy, extent.second, type.marshalling);
+        } else {
+            for (size_t i = 0; i < count; ++i) CopyMembers(type, first + i * sourceSize, *copy + i * destSize);
+        }
+        if (IsMixedMarshalling(type.marshalling)) dest.AddMixedObjects(*copy, *typeCopy, count);
+        return copiedObjects[extent] = *copy;
+    }
+
+    void CopyMembers(const ForeignType& type, SectionReference from, Place to) {
+        for (const ForeignMember& member : type.members) {
+            const size_t sourceSize = member.Size(sourceRecord.pointerSize);
+            if (member.inlineType) {
+                CopyMembers(*member.inlineType, from, to);
+            } else if (member.kind == MemberType::StringMember) {
+                CopyStringField(from, to);
+            } else if (!IsPointerMember(member.kind)) {
+                CopyUnits(from, to, sourceSize, GetMemberTypeInfo(member.kind).Marshalling);
+            } else if (member.kind != MemberType::EmptyReferenceMember) {
+                CopyPointerMember(member, from, to);
+            }
+            from = from + sourceSize;
+            to = to + member.Size(destRecord.pointerSize);
+        }
+    }
+
+    void CopyPointerMember(const ForeignMember& member, SectionReference from, Place to) {
+        const MemberType kind = member.kind;
+        if (IsVariant(kind)) Defer(Target::Type, from, to);
+        const auto type = source.Pointer(IsVariant(kind) ? from : member.record + sourceRecord.ReferenceType());
+
+        uint32_t count = 1;
+        if (IsCounted(kind)) {
+            const SectionReference countField = from + CountFieldOffset(kind, sourceRecord.pointerSize);
+            count = source.Word(countField);
+            CopyUnits(countField, to + CountFieldOffset(kind, destRecord.pointerSize), sizeof count, 4);
+        }
+        Defer(kind == MemberType::ArrayOfReferencesMember ? Target::Slots : Target::Objects,
+              from + DataFieldOffset(kind, sourceRecord.pointerSize),
+              to + DataFieldOffset(kind, destRecord.pointerSize), type, count, kind);
+    }
+
+    void CopyStringField(SectionReference from, Place to) {
+        if (Defer(Target::String, from, to)) return;
+        // An index into a string database. The loader swaps word by word, so its word is the one where this platform
+        // keeps the low half, whatever the destination's byte order.
+        const uint32_t index = source.StringIndex(from);
+        const size_t lowHalf = GetThisPlatformProperties().IsLittleEndian ? 0 : destRecord.pointerSize - sizeof index;
+        StoreUnaligned(dest.Bytes(to + lowHalf), destIsByteReversed ? Reverse32(index) : index);
+    }
+
+    void CopyUnits(SectionReference from, Place to, size_t size, uint32_t unitSize) {
+        if (size == 0) return;
+        uint8_t* bytes = dest.Bytes(to);
+        std::memcpy(bytes, source.Bytes(from), size);
+        if (needsByteSwap && unitSize == 4) Reverse32Array(size, bytes);
+        if (needsByteSwap && unitSize == 2) Reverse16Array(size, bytes);
+    }
+
+    ForeignFile& source;
+    RebuiltSections& dest;
+    MemberRecordLayout sourceRecord;
+    MemberRecordLayout destRecord;
+    bool needsByteSwap;
+    bool destIsByteReversed;
+    Vector<Link> links;
+    std::map<uint64_t, Place> copiedTypes;
+    std::map<uint64_t, Place> copiedStrings;
+    // By place and size: an object and a longer array may start in the same place.
+    std::map<std::pair<uint64_t, size_t>, Place> copiedObjects;
+};
+
+bool IsSupported(PlatformProperties platform) {
+    return platform.PointerBits == 32 || platform.PointerBits == 64;
+}
+
+bool Fail(const char* message) {
+    LogError(kOrigin, message);
+    return false;
+}
+
+}  // namespace
+
+bool ConvertFileForPlatform(PlatformProperties source, PlatformProperties destination, sinew_file* file,
+                            Vector<SectionFixups>& fixups) {
+    if (!IsSupported(source) || !IsSupported(destination) || std::ssize(fixups) != file->SectionCount) {
+        return Fail("PlatformConversion unable to initialize conversion state");
+    }
+    const FileHeader& header = *file->Header;
+    ForeignFile foreign(file, source, fixups);
+    const ForeignType* rootType = foreign.Type(header.RootObjectTypeDefinition);
+    if (rootType && rootType->members.empty()) {
+        return Fail("PlatformConversion: Cannot convert Raw File types (empty type as root object type detected)");
+    }
+
+    RebuiltSections rebuilt(header);
+    const auto roots = PlatformConversion(foreign, rebuilt, source, destination)
+                           .TraverseTree(header.RootObjectTypeDefinition, header.RootObject);
+    if (!roots) return Fail("PlatformConversion: Initial tree traversal failed");
+    if (!rebuilt.Install(file, fixups, roots->first, roots->second)) {
+        return Fail("PlatformConversion: Failed to write flattened sections and fixups");
+    }
+    file->IsByteReversed = IsByteReversed(destination);
+    std::fill_n(file->Marshalled, file->SectionCount, !file->IsByteReversed);
+    return true;
+}
+
+}  // namespace sinew

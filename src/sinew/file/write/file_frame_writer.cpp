@@ -1,0 +1,39 @@
+#include "sinew/file/write/file_frame_writer.h"
+
+#include "sinew/core/byte_order.h"
+#include "sinew/core/memory.h"
+
+namespace sinew {
+
+uint32_t FileFrameWriter::HeaderSize(size_t sectionCount) {
+    return static_cast<uint32_t>(sizeof(FileMagicValue) + sizeof(FileHeader) + sectionCount * sizeof(FileSection));
+}
+
+bool FileFrameWriter::Begin(std::span<const FileSection> sections) {
+    start = GetWriterPosition(writer);
+    if (!WriteZeros(writer, HeaderSize(0))) return false;
+    writer->BeginCRC(writer);
+    return WriteRecords(sections);
+}
+
+bool FileFrameWriter::End(FileHeader header) {
+    const int32_t end = GetWriterPosition(writer);
+    header.CRC = writer->EndCRC(writer);
+    header.TotalSize = end - start;
+    header.SectionArrayOffset = sizeof header;
+
+    FileMagicValue magic;
+    if (!GetMagicValueForPlatform(platform, magic)) return false;
+    magic.HeaderSize = HeaderSize(header.SectionArrayCount);
+    return SeekWriterFromStart(writer, start) == start && WriteWords(sizeof magic, &magic) &&
+           WriteWords(sizeof header, &header) && SeekWriterFromStart(writer, end) == end;
+}
+
+bool FileFrameWriter::WriteWords(size_t size, const void* words) {
+    if (!IsByteReversed(platform)) return WriteBytes(writer, size, words);
+    Vector<uint8_t> reversed(OffsetBytes(words, 0), OffsetBytes(words, size));
+    Reverse32Array(size, reversed.data());
+    return WriteBytes(writer, size, reversed.data());
+}
+
+}  // namespace sinew
