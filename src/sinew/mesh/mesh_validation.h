@@ -10,7 +10,7 @@ namespace sinew {
 /// Indices name vertices, groups name triangles and bone bindings have names.
 bool MeshIsValid(const sinew_mesh& mesh);
 
-/// Every bone index in the vertices names one of the mesh's bone bindings.
+/// Every bone index that a deformer would read names one of the mesh's bone bindings.
 bool MeshBoneIndicesAreValid(const sinew_mesh& mesh);
 
 /// The skeleton and all the meshes are valid.

@@ -18,10 +18,10 @@ struct sinew_deformer_entry {
     bool CanCopyTail;  // Serves layouts that go on after its own, by copying the rest.
     bool CanCopyPartialTail;
     bool IsAccelerated;
+    int32_t TailCopyDwords;  // Preset when the layouts must match exactly, else worked out by the look-up.
 };
 
 struct sinew_mesh_deformer : sinew_deformer_entry {
-    int32_t TailCopyDwords;
     int32_t SourceVertexSize;
     int32_t DestVertexSize;
 };

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <atomic>
+
+#include <xmmintrin.h>
+
+#include "sinew/mesh/deform/generic_deform_routines.h"
+#include "sinew/mesh/deform/wide_deform_routines.h"
+
+namespace sinew {
+
+/// Logs which of a call's pointers kept it from its SSE routine.
+void ReportBypassedSSERoutine(bool matricesAligned, bool sourceAligned, bool destAligned);
+
+/// Linear blend skinning four floats at a time, for vertices that end in texture coordinates, of which two are
+/// copied. A call whose pointers are not aligned goes to the generic routine instead.
+template <BoneInfluence Influence, DeformationKind Kind, bool Indexed>
+class SSEDeformRoutine {
+public:
+    static void Run(const DeformJob& job) {
+        const bool matricesAligned = IsAligned(job.matrices);
+        const bool sourceAligned = !kStreams || Influence != BoneInfluence::Rigid || IsAligned(job.source);
+        const bool destAligned = !kStreams || IsAligned(job.dest);
+        if (matricesAligned && sourceAligned && destAligned) return RunAligned(job);
+
+        if (kStreams && !bypassReported.exchange(true)) {
+            ReportBypassedSSERoutine(matricesAligned, sourceAligned, destAligned);
+        }
+        DeformJob withTail = job;
+        withTail.tailCopyDwords = 2;
+        GenericDeformRoutine<Influence, Kind, Indexed>::Run(withTail);
+    }
+
+private:
+    using Vertex = SkinnedVertex<Influence, Kind, Indexed>;
+
+    /// Position, normal and texture coordinates fill exactly two registers, so they can be written past the cache.
+    static constexpr bool kStreams = Kind == DeformationKind::PositionNormal;
+
+    struct Rows {
+        __m128 x, y, z, translation;
+    };
+
+    static bool IsAligned(const void* address) { return reinterpret_cast<uintptr_t>(address) % 16 == 0; }
+
+    static void RunAligned(DeformJob job) {
+        if constexpr (kStreams && Vertex::kBoneCount > 1) {
+            // The wide routine takes whole pairs, and leaves at most one vertex for the loop below.
+            if (WideDeformIsAvailable()) job = DeformWide<Vertex>(job);
+        }
+        const std::byte* source = job.source;
+        std::byte* dest = job.dest;
+        Rows rows{};
+        if constexpr (Influence == BoneInfluence::Rigid) rows = Load(Vertex::Matrix(job, source, 0));
+        for (int32_t i = 0; i < job.vertexCount; ++i, source += job.sourceVertexSize, dest += job.destVertexSize) {
+            if constexpr (Influence == BoneInfluence::OneBone) rows = Load(Vertex::Matrix(job, source, 0));
+            if constexpr (Vertex::kBoneCount > 1) rows = WeightedMatrixSum(job, source);
+            if constexpr (kStreams) {
+                Stream(rows, source, dest);
+            } else {
+                Store(rows, source, dest);
+            }
+        }
+        // Streamed stores must be visible before the caller hands the buffer on.
+        if constexpr (kStreams) _mm_sfence();
+    }
+
+    static Rows Load(const float* matrix) {
+        return {_mm_load_ps(matrix), _mm_load_ps(matrix + 4), _mm_load_ps(matrix + 8), _mm_load_ps(matrix + 12)};
+    }
+
+    static Rows Weighted(const DeformJob& job, const std::byte* source, int slot) {
+        const __m128 weight = _mm_set1_ps(kWeightOfByte.values[Vertex::WeightByte(source, slot)]);
+        const Rows bone = Load(Vertex::Matrix(job, source, slot));
+        return {weight * bone.x, weight * bone.y, weight * bone.z, weight * bone.translation};
+    }
+
+    static Rows WeightedMatrixSum(const DeformJob& job, const std::byte* source) {
+        Rows sum = Weighted(job, source, 0);
+#pragma GCC unroll 3
+        for (int slot = 1; slot < Vertex::kBoneCount; ++slot) {
+            const Rows term = Weighted(job, source, slot);
+            sum = {sum.x + term.x, sum.y + term.y, sum.z + term.z, sum.translation + term.translation};
+        }
+        return sum;
+    }
+
+    /// Every vector has at least one more word after it in its vertex, so loading four floats stays inside.
+    static __m128 LoadFour(const std::byte* address) { return _mm_loadu_ps(reinterpret_cast<const float*>(address)); }
+
+    static __m128 Transform(const Rows& rows, const std::byte* source, int vector) {
+        const __m128 v = LoadFour(Vertex::Vector(source, vector));
+        const __m128 turned = _mm_shuffle_ps(v, v, 0x00) * rows.x + _mm_shuffle_ps(v, v, 0x55) * rows.y +
+                              _mm_shuffle_ps(v, v, 0xAA) * rows.z;
+        return vector == 0 ? turned + rows.translation : turned;
+    }
+
+    /// The spare fourth float of each store is overwritten by the member that follows. Everything is read before
+    /// anything is written, so that rigid vertices can be deformed in place.
+    static void Store(const Rows& rows, const std::byte* source, std::byte* dest) {
+        __m128 vectors[Vertex::kVectorCount];
+#pragma GCC unroll 4
+        for (int i = 0; i < Vertex::kVectorCount; ++i) vectors[i] = Transform(rows, source, i);
+        float coordinates[2];
+        std::memcpy(coordinates, source + Vertex::kSourceSize, sizeof coordinates);
+#pragma GCC unroll 4
+        for (int i = 0; i < Vertex::kVectorCount; ++i) {
+            _mm_storeu_ps(reinterpret_cast<float*>(dest + i * Vertex::kVectorSize), vectors[i]);
+        }
+        std::memcpy(dest + Vertex::kDestSize, coordinates, sizeof coordinates);
+    }
+
+    static void Stream(const Rows& rows, const std::byte* source, std::byte* dest) {
+        const __m128 position = Transform(rows, source, 0);
+        const __m128 normal = Transform(rows, source, 1);
+        const __m128 endsInCoordinates = LoadFour(source + Vertex::kSourceSize - 2 * sizeof(float));
+        const __m128 seam = _mm_shuffle_ps(position, normal, _MM_SHUFFLE(0, 0, 2, 2));
+        float* out = reinterpret_cast<float*>(dest);
+        _mm_stream_ps(out, _mm_shuffle_ps(position, seam, _MM_SHUFFLE(2, 0, 1, 0)));
+        _mm_stream_ps(out + 4, _mm_shuffle_ps(normal, endsInCoordinates, _MM_SHUFFLE(3, 2, 2, 1)));
+    }
+
+    static inline constinit std::atomic<bool> bypassReported = false;
+};
+
+}  // namespace sinew
