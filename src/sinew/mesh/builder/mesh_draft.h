@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "sinew/core/memory.h"
 #include "sinew/mesh/vertex_layouts.h"
 
 namespace sinew {

@@ -1,0 +1,93 @@
+#include <random>
+
+#include "sinew/log_capture.h"
+#include "sinew/mesh/deform/deformer_registry.h"
+#include "sinew/sinew.h"
+#include "sinew/types/type_conversion.h"
+
+namespace sinew {
+namespace {
+
+struct Vertex {
+    float vectors[4][3], uv[2], weights[4];
+    uint32_t bones[4];
+};
+
+constexpr TypeDefinition kVertexType[] = {
+    layout::Position, layout::N, layout::T, layout::B, layout::UV2,
+    member::Real32("BoneWeights", 4), member::UInt32("BoneIndices", 4), layout::End};
+
+void ExpectSkinned(const sinew_mesh_deformer& deformer, const int32_t* indices, int misalignment) {
+    constexpr int kCount = 7, kMargin = 16;
+    constexpr uint8_t kUntouched = 0xAB;
+    std::minstd_rand random;
+    const auto fraction = [&] { return static_cast<float>(random() % 256) / 255; };
+    std::vector<float> storage(16 * 4 + misalignment / 4);
+    for (float& value : storage) value = 2 * fraction() - 1;
+    const float* matrices = storage.data() + misalignment / 4;
+
+    std::vector<uint8_t> source(kCount * deformer.SourceVertexSize);
+    for (int i = 0; i < kCount; ++i) {
+        Vertex vertex{.uv = {fraction(), fraction()}};
+        for (int slot = 0; slot < 4; ++slot) {
+            for (float& value : vertex.vectors[slot]) value = fraction();
+            vertex.weights[slot] = fraction();
+            vertex.bones[slot] = random() % 4;
+        }
+        ConvertSingleObject(kVertexType, &vertex, deformer.SourceLayout, &source[i * deformer.SourceVertexSize]);
+    }
+    std::vector<uint8_t> buffer(kCount * deformer.DestVertexSize + 2 * kMargin + misalignment, kUntouched);
+    uint8_t* dest = &buffer[kMargin + misalignment];
+    DeformVertices(deformer, indices, matrices, kCount, source.data(), dest);
+    for (int i = 1; i <= kMargin; ++i) ASSERT_TRUE(dest[-i] == kUntouched && buffer.end()[-i] == kUntouched);
+
+    for (int i = 0; i < kCount; ++i) {
+        Vertex in, out;
+        GetSingleVertex(deformer.SourceLayout, source.data(), i, kVertexType, &in);
+        GetSingleVertex(deformer.DestLayout, dest, i, kVertexType, &out);
+        if (GetVertexBoneCount(deformer.SourceLayout) < 2) in.weights[0] = 1;
+        for (int element = 0; element < 12; ++element) {
+            const int vector = element / 3, column = element % 3;
+            double expected = 0;
+            for (int slot = 0; slot < 4; ++slot) {
+                const float* m = matrices + 16 * (indices ? indices[in.bones[slot]] : in.bones[slot]) + column;
+                const float* v = in.vectors[vector];
+                expected += in.weights[slot] * (double{v[0]} * m[0] + v[1] * m[4] + v[2] * m[8] + (vector ? 0 : m[12]));
+            }
+            ASSERT_NEAR(out.vectors[vector][column], expected, 1e-5);
+        }
+        ASSERT_TRUE(out.uv[0] == in.uv[0] && out.uv[1] == in.uv[1]);
+    }
+}
+
+TEST(Deformers, EveryRowIsLinearBlendSkinning) {
+    constexpr int32_t indices[] = {2, 0, 3, 1};
+    LogCapture log;
+    for (bool useSSE : {false, true}) {
+        const DeformerRegistry registry(useSSE);
+        for (const sinew_deformer_entry& row : registry.Entries()) {
+            SCOPED_TRACE(&row - registry.Entries().data());
+            sinew_mesh_deformer deformer;
+            ASSERT_TRUE(registry.FindDeformer(row.SourceLayout, row.DestLayout, row.Kind, false, deformer));
+            EXPECT_EQ(deformer.DirectRoutine, row.DirectRoutine);
+            for (int misalignment : {0, 4, 8}) {
+                ExpectSkinned(deformer, nullptr, misalignment);
+                ExpectSkinned(deformer, indices, misalignment);
+            }
+        }
+    }
+    EXPECT_LE(log.messages.size(), 8u) << "Each streaming routine reports misalignment once";
+}
+
+TEST(Deformers, TailsMustHaveOneSizeUnlessPartialOnesAreAllowed) {
+    const DeformerRegistry registry(false);
+    constexpr auto kind = DeformationKind::PositionNormalTangent;
+    sinew_mesh_deformer deformer;
+    EXPECT_FALSE(registry.FindDeformer(layout::PI1NTUV3, layout::PNTUV2, kind, false, deformer));
+    ASSERT_TRUE(registry.FindDeformer(layout::PI1NTUV3, layout::PNTUV2, kind, true, deformer));
+    EXPECT_EQ(deformer.TailCopyDwords, 2);
+    EXPECT_TRUE(registry.FindDeformer(layout::PW4NTUV2, layout::PNUV2T, kind, false, deformer));
+}
+
+}  // namespace
+}  // namespace sinew

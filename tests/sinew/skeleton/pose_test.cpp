@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "sinew/log_capture.h"
+#include "sinew/sinew.h"
+
+namespace sinew {
+namespace {
+
+using testing::ElementsAre;
+
+auto IsNear(const float* expected, size_t count = 16) {
+    return testing::Pointwise(testing::FloatNear(1e-4f), std::vector(expected, expected + count));
+}
+
+std::vector<float> Floats(const float* values, size_t count = 16) {
+    return {values, values + count};
+}
+
+/// Two branches under a root, with every combination of flags.
+struct PoseTest : testing::Test {
+    static constexpr int kCount = 5;
+
+    PoseTest() {
+        constexpr int32_t parents[kCount] = {-1, 0, 0, 1, 3};
+        constexpr const char* names[kCount] = {"b_root", "b_arm", "b_leg", "b_hand", "b_tip"};
+        constexpr float turn[4] = {0.5f, -0.1f, 0.7f, 0.5f}, shear[9] = {2, 0.3f, 0, 0.3f, 1, 0, 0, 0, 0.5f};
+        for (int i = 0; i < kCount; ++i) {
+            sinew_bone& bone = skeleton->Bones[i];
+            bone.Name = names[i];
+            bone.ParentIndex = parents[i];
+            const float position[3] = {1, float(i), -2};
+            SetTransformWithIdentityCheck(bone.Transform, i == 4 ? kZeroVector3 : position,
+                                          i < 3 ? turn : kIdentityQuaternion, i == 1 ? shear : kIdentity3x3);
+        }
+        BuildRestLocalPose(*skeleton, 0, kCount, *local);
+        for (int i = 0; i < kCount; ++i) {
+            GetAttachmentOffset(*skeleton, i, *local, nullptr, skeleton->Bones[i].InverseWorldTransform);
+        }
+    }
+
+    Owned<sinew_skeleton> skeleton{NewSkeleton(kCount)};
+    Owned<sinew_local_pose> local{NewLocalPose(kCount)};
+    Owned<sinew_world_pose> world{NewWorldPose(kCount)};
+};
+
+TEST_F(PoseTest, AtRestEveryCompositeIsTheIdentity) {
+    BuildWorldPose(*skeleton, 0, kCount, *local, nullptr, *world);
+    for (int i = 0; i < kCount; ++i) EXPECT_THAT(Floats(world->Composite(i)), IsNear(kIdentity4x4)) << i;
+    EXPECT_EQ(GetWorldPose4x4(*world, -1), nullptr);
+    EXPECT_EQ(GetWorldPoseComposite4x4(*world, -1), nullptr);
+}
+
+TEST_F(PoseTest, WorldToLocalToWorldReturnsItsInputAndKeepsToItsRange) {
+    constexpr float offset[16] = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 3, 4, 5, 1};
+    BuildRestWorldPose(*skeleton, 0, kCount, offset, *world);
+    const auto before = Floats(world->World(0), 16 * kCount);
+    Owned<sinew_local_pose> derived(NewLocalPose(kCount));
+    LocalPoseFromWorldPose(skeleton.get(), derived.get(), *world, offset, 1, kCount - 1);
+    EXPECT_EQ(derived->Transforms[0].Transform.Flags, 0u);
+    LocalPoseFromWorldPoseNoScale(skeleton.get(), derived.get(), *world, offset, 0, 1);
+    BuildWorldPose(*skeleton, 0, kCount, *derived, offset, *world);
+    EXPECT_THAT(before, IsNear(world->World(0), 16 * kCount));
+}
+
+TEST_F(PoseTest, UpdatingChildrenRebuildsOnlyTheSubtree) {
+    BuildRestWorldPose(*skeleton, 0, kCount, nullptr, *world);
+    for (int bone : {1, 2}) local->Transforms[bone].Transform.Position[0] = 9;
+    UpdateWorldPoseChildren(*skeleton, 1, *local, nullptr, *world);
+    float tip[16];
+    GetWorldMatrixFromLocalPose(*skeleton, 4, *local, nullptr, tip);
+    EXPECT_THAT(tip, IsNear(world->World(4)));
+    EXPECT_THAT(Floats(world->Composite(2)), IsNear(kIdentity4x4));
+}
+
+TEST_F(PoseTest, AccumulationFillsFadesAndNormalises) {
+    // Each bone rests at x = 1 and is animated to x = 5, with its rest orientation negated.
+    const struct {
+        float lodError, weight, x;
+    } cases[kCount] = {{1.5f, 3, 5}, {1.5f, 0.05f, 2}, {0.9f, 1, 3}, {0.7f, 1, 1}, {1.5f, 0, 0}};
+    skeleton->LODType = MeasuredLOD;
+    BeginLocalPoseAccumulation(*local);
+    for (int i = 0; i < kCount; ++i) {
+        skeleton->Bones[i].LODError = cases[i].lodError;
+        sinew_transform animated = skeleton->Bones[i].Transform;
+        animated.Position[0] = 5;
+        VectorScale4(animated.Orientation, -1);
+        if (cases[i].weight > 0) {
+            AccumulateLocalTransform(*local, i, i, cases[i].weight, *skeleton, QuaternionMode::Direct, animated);
+        }
+    }
+    EndLocalPoseAccumulationLOD(*local, 0, kCount, *skeleton, 1);
+    for (int i = 0; i < kCount; ++i) {
+        const sinew_transform& result = local->Transforms[i].Transform;
+        EXPECT_NEAR(result.Position[0], cases[i].x, 1e-4) << i;
+        EXPECT_NEAR(std::abs(VectorInnerProduct4(result.Orientation, skeleton->Bones[i].Transform.Orientation)), 1, 1e-4);
+    }
+    EXPECT_EQ(GetBoneCountForLOD(skeleton.get(), 1), 3);
+}
+
+TEST_F(PoseTest, BlendsFollowTheMask) {
+    Owned<sinew_track_mask> mask(NewTrackMask(0, kCount));
+    SetTrackMaskSubtreeWeight(*mask, *skeleton, 1, 1);
+    EXPECT_THAT(Floats(mask->BoneWeights.data(), kCount), ElementsAre(0, 1, 0, 1, 1));
+    EXPECT_EQ(GetTrackMaskBoneWeight(*mask, -1), 0);
+    Owned<sinew_local_pose> other(NewLocalPose(kCount));
+    CopyLocalPose(*local, *other);
+    for (auto& entry : other->Transforms) entry.Transform.Position[0] = 5;
+    BlendCompositeIntoLocalPose(*local, 0.25f, 0.75f, mask.get(), *other);
+    EXPECT_FLOAT_EQ(local->Transforms[0].Transform.Position[0], 2);
+    EXPECT_FLOAT_EQ(local->Transforms[1].Transform.Position[0], 4);
+}
+
+TEST_F(PoseTest, MaskExtractionSurvivesCyclicData) {
+    constexpr TypeDefinition linkType[] = {member::Variant("Self"), member::Variant("Next"), member::End()};
+    constexpr TypeDefinition weightType[] = {member::Real32("Upper"), member::End()};
+    float weight = 0.5f;
+    Variant link[2] = {{linkType, link}, {weightType, &weight}};
+    skeleton->Bones[1].ExtendedData = link[0];
+    Owned<sinew_track_mask> mask(NewTrackMask(0, kCount));
+    EXPECT_EQ(ExtractTrackMask(*mask, kCount, *skeleton, "Upper", 1, true), TrackMaskExtraction::PartialDataPresent);
+    EXPECT_THAT(Floats(mask->BoneWeights.data(), kCount), ElementsAre(1, 0.5f, 1, 0.5f, 0.5f));
+}
+
+TEST_F(PoseTest, SparseArraysListBonesBeforeTheirAncestors) {
+    int32_t bones[kCount] = {}, reverse[kCount];
+    const int32_t count = SparseBoneArrayCreateSingleBone(*skeleton, 3, bones, reverse);
+    EXPECT_EQ(SparseBoneArrayAddBone(*skeleton, 2, count, bones, reverse), 4);
+    EXPECT_THAT(bones, ElementsAre(3, 2, 1, 0, 0));
+    EXPECT_TRUE(SparseBoneArrayIsValid(kCount, 4, bones, reverse));
+}
+
+TEST_F(PoseTest, RulesMatchNamesOfAnyLength) {
+    const std::string wanted(2000, 'x'), name = "b_" + wanted;
+    skeleton->Bones[2].Name = name.c_str();
+    int32_t bone;
+    EXPECT_TRUE(FindBoneByRule(skeleton.get(), wanted.c_str(), "b_*", bone));
+    EXPECT_EQ(bone, 2);
+}
+
+TEST(SkeletonBuilder, SortsByErrorAndCutsBrokenChains) {
+    LeakCheck leaks;
+    LogCapture log;
+    SkeletonBuilder* builder = BeginSkeleton(5);
+    constexpr int32_t parents[] = {2, 2, 1, 4};  // 1 and 2 form a loop, and bone 4 is never added.
+    for (int i = 0; i < 4; ++i) {
+        const float position[3] = {float(2 + 2 * i), 0, 0};
+        AddBone(*builder, position, kIdentityQuaternion, kIdentity3x3, kIdentity4x4);
+        SetBoneParent(*builder, i, parents[i]);
+    }
+    int32_t remap[4];
+    const Owned<sinew_skeleton> skeleton(EndSkeleton(builder, remap));
+    EXPECT_EQ(log.messages.size(), 2u);
+    EXPECT_THAT(remap, ElementsAre(2, 0, 1, 3));
+    const struct {
+        int32_t parent;
+        float error;
+    } expected[] = {{-1, 6}, {0, 2}, {1, 1}, {-1, -1}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(skeleton->Bones[i].ParentIndex, expected[i].parent);
+        EXPECT_EQ(skeleton->Bones[i].LODError, expected[i].error);
+    }
+}
+
+}  // namespace
+}  // namespace sinew
