@@ -12,7 +12,9 @@ constexpr struct {
 } kUsages[] = {
     {TexturePurpose::AmbientColor, {"Ambient Color", "Umgebungsfarbe", "BaseColor", "ambience", "ambient"}},
     {TexturePurpose::DiffuseColor, {"color", "Diffuse Color", "RenderMaterial", "Streufarben", "BaseColor", "diffuse"}},
-    {TexturePurpose::SpecularColor, {"specularColor", "Specular Color", "Specular Level", "Glanzfarben", "Glanzfarbenst\344rke", "Specularity", "specular"}},
+    {TexturePurpose::SpecularColor,
+     {"specularColor", "Specular Color", "Specular Level", "Glanzfarben", "Glanzfarbenst\344rke", "Specularity",
+      "specular"}},
     {TexturePurpose::SelfIllumination, {"incandescence", "Self-Illumination", "Luminosity", "radiance"}},
     {TexturePurpose::Opacity, {"Opacity", "Transparency"}},
     {TexturePurpose::Bump, {"normalCamera", "Bump", "Relief", "3D-Verschiebung", "normspec"}},

@@ -39,7 +39,9 @@ bool BoneIndicesAreValid(const sinew_mesh& mesh, const TypeDefinition* prefix) {
 }  // namespace
 
 bool MeshIsValid(const sinew_mesh& mesh) {
-    const auto isNamed = [](const sinew_bone_binding& bone) { return RequireNotNull(bone.BoneName, kOrigin, "BoneName"); };
+    const auto isNamed = [](const sinew_bone_binding& bone) {
+        return RequireNotNull(bone.BoneName, kOrigin, "BoneName");
+    };
     return std::ranges::all_of(mesh.BoneBindings, isNamed) &&
            (!mesh.PrimaryTopology ||
             TopologyIsValid(*mesh.PrimaryTopology, GetMeshVertexCount(mesh), GetMeshTriangleCount(mesh)));
@@ -48,15 +50,16 @@ bool MeshIsValid(const sinew_mesh& mesh) {
 bool MeshBoneIndicesAreValid(const sinew_mesh& mesh) {
     // The deformers go by the shape of a layout and not by its names, so this must too. Each shape ends in the bone
     // indices and then a normal.
-    return BoneIndicesAreValid<uint32_t, 1>(mesh, layout::PI1N) && BoneIndicesAreValid<uint8_t, 2>(mesh, layout::PW2N) &&
-           BoneIndicesAreValid<uint8_t, 4>(mesh, layout::PW4N);
+    return BoneIndicesAreValid<uint32_t, 1>(mesh, layout::PI1N) &&
+           BoneIndicesAreValid<uint8_t, 2>(mesh, layout::PW2N) && BoneIndicesAreValid<uint8_t, 4>(mesh, layout::PW4N);
 }
 
 bool ModelIsValid(const sinew_model& model) {
     const auto bindsValidMesh = [](const sinew_model_mesh_binding& binding) {
         return RequireNotNull(binding.Mesh, LogOrigin::Model, "MeshBinding.Mesh") && MeshIsValid(*binding.Mesh);
     };
-    return (!model.Skeleton || SkeletonIsValid(*model.Skeleton)) && std::ranges::all_of(model.MeshBindings, bindsValidMesh);
+    return (!model.Skeleton || SkeletonIsValid(*model.Skeleton)) &&
+           std::ranges::all_of(model.MeshBindings, bindsValidMesh);
 }
 
 }  // namespace sinew

@@ -20,7 +20,8 @@ void WithIndexType(int32_t bytesPerIndex, const char* name, Use use) {
 
 template <class Index>
 void SwapInEachTriangle(const Array<Index>& values, int first, int second) {
-    for (int32_t start = 0; start < values.Count - 2; start += 3) std::swap(values[start + first], values[start + second]);
+    for (int32_t start = 0; start < values.Count - 2; start += 3)
+        std::swap(values[start + first], values[start + second]);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sinew/mesh/vertex_data.h"
 
+#include <initializer_list>
+
 #include "sinew/core/log.h"
 #include "sinew/math/matrix3x3.h"
 #include "sinew/types/type_conversion.h"
@@ -38,7 +40,8 @@ void SetTriple(const TypeDefinition* layout, void* vertex, const char* name, con
 
 const char* GetVertexComponentToolName(const char* name, const sinew_vertex_data& vertexData) {
     const int32_t index = GetVertexComponentIndex(name, vertexData.Vertices.Type);
-    return index >= 0 && index < vertexData.VertexComponentNames.Count ? vertexData.VertexComponentNames[index].Get() : nullptr;
+    return index >= 0 && index < vertexData.VertexComponentNames.Count ? vertexData.VertexComponentNames[index].Get()
+                                                                       : nullptr;
 }
 
 void GetSingleVertex(const TypeDefinition* layout, const void* vertices, int32_t index, const TypeDefinition* as,

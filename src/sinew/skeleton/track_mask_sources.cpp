@@ -88,7 +88,8 @@ TrackMaskExtraction ExtractTrackMask(sinew_track_mask& mask, int32_t boneCount, 
     return foundCount == boneCount ? TrackMaskExtraction::AllDataPresent : TrackMaskExtraction::PartialDataPresent;
 }
 
-void BindTrackmaskToModel(const sinew_unbound_track_mask& unboundMask, const sinew_model& model, sinew_track_mask& mask) {
+void BindTrackmaskToModel(const sinew_unbound_track_mask& unboundMask, const sinew_model& model,
+                          sinew_track_mask& mask) {
     if (RequireNotNull(model.Skeleton, kOrigin, "Model.Skeleton") &&
         Require(model.Skeleton->Bones.Count == mask.BoneWeights.Count, kOrigin,
                 "Model.Skeleton->BoneCount == Mask.BoneWeightCount")) {
@@ -101,7 +102,8 @@ void BindTrackmaskToTrackGroup(const sinew_unbound_track_mask& unboundMask, cons
     const auto& tracks = trackGroup.TransformTracks;
     if ((tracks.empty() ||
          RequireNotNull(tracks.data(), kOrigin, "TrackGroup.TransformTracks || TrackGroup.TransformTrackCount == 0")) &&
-        Require(tracks.Count == mask.BoneWeights.Count, kOrigin, "TrackGroup.TransformTrackCount == Mask.BoneWeightCount")) {
+        Require(tracks.Count == mask.BoneWeights.Count, kOrigin,
+                "TrackGroup.TransformTrackCount == Mask.BoneWeightCount")) {
         BindByName(unboundMask, tracks, mask);
     }
 }

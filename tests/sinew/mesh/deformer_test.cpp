@@ -13,9 +13,14 @@ struct Vertex {
     uint32_t bones[4];
 };
 
-constexpr TypeDefinition kVertexType[] = {
-    layout::Position, layout::N, layout::T, layout::B, layout::UV2,
-    member::Real32("BoneWeights", 4), member::UInt32("BoneIndices", 4), layout::End};
+constexpr TypeDefinition kVertexType[] = {layout::Position,
+                                          layout::N,
+                                          layout::T,
+                                          layout::B,
+                                          layout::UV2,
+                                          member::Real32("BoneWeights", 4),
+                                          member::UInt32("BoneIndices", 4),
+                                          layout::End};
 
 void ExpectSkinned(const sinew_mesh_deformer& deformer, const int32_t* indices, int misalignment) {
     constexpr int kCount = 7, kMargin = 16;

@@ -133,7 +133,8 @@ TEST(MeshBuilder, SplitsMirroredVerticesAndSurvivesDegenerateCoordinates) {
 }
 
 TEST(Vertices, DeltaNormalsTurnWithTheirPositions) {
-    constexpr float affine[3] = {5, 5, 5}, turn[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1}, back[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+    constexpr float affine[3] = {5, 5, 5}, turn[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1},
+                    back[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
     float vertex[6] = {1, 0, 0, 1, 0, 0};
     TransformVertices(1, layout::PN, vertex, affine, turn, back, false, true);
     EXPECT_THAT(vertex, ElementsAre(0, 1, 0, 0, 1, 0));

@@ -92,7 +92,8 @@ TEST_F(PoseTest, AccumulationFillsFadesAndNormalises) {
     for (int i = 0; i < kCount; ++i) {
         const sinew_transform& result = local->Transforms[i].Transform;
         EXPECT_NEAR(result.Position[0], cases[i].x, 1e-4) << i;
-        EXPECT_NEAR(std::abs(VectorInnerProduct4(result.Orientation, skeleton->Bones[i].Transform.Orientation)), 1, 1e-4);
+        EXPECT_NEAR(std::abs(VectorInnerProduct4(result.Orientation, skeleton->Bones[i].Transform.Orientation)), 1,
+                    1e-4);
     }
     EXPECT_EQ(GetBoneCountForLOD(skeleton.get(), 1), 3);
 }

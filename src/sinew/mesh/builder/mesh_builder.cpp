@@ -44,7 +44,8 @@ bool RequireChannel(const MeshBuilder& builder, int32_t channel) {
 }
 
 const MeshDraft::Vertex* FindVertex(const MeshBuilder& builder, int32_t index) {
-    return RequireIndex(index, builder.draft.VertexCount(), kOrigin, "VertexIndex") ? &builder.draft.vertices[index] : nullptr;
+    return RequireIndex(index, builder.draft.VertexCount(), kOrigin, "VertexIndex") ? &builder.draft.vertices[index]
+                                                                                    : nullptr;
 }
 
 void SetDirection(MeshBuilder& builder, int32_t corner, MeshBuilder::Attribute attribute, float x, float y, float z) {
@@ -76,7 +77,8 @@ bool WithinTolerances(const MeshBuilder& builder, int32_t vertex, const MeshBuil
     for (int32_t i = 0; i < builder.attributeCount; ++i) {
         float difference[MeshBuilder::kAttributeWidth];
         ScaleVectorPlusScaleVector4(difference, 1, held[i], -1, wanted[i]);
-        if (!(VectorInnerProduct4(difference, difference) <= builder.tolerances[i] * builder.tolerances[i])) return false;
+        if (!(VectorInnerProduct4(difference, difference) <= builder.tolerances[i] * builder.tolerances[i]))
+            return false;
     }
     return true;
 }
@@ -92,7 +94,8 @@ int32_t VertexForCorner(MeshBuilder& builder, const MeshBuilder::Corner& corner)
         // Compare what would be stored, so that what the vertex type rounds or leaves out cannot force a split.
         MeshBuilder::Attributes wanted;
         ConvertSingleObject(draft.vertexType, data.data(), builder.attributesType, wanted);
-        const int32_t match = draft.FindInRing(first, [&](int32_t other) { return WithinTolerances(builder, other, wanted); });
+        const int32_t match =
+            draft.FindInRing(first, [&](int32_t other) { return WithinTolerances(builder, other, wanted); });
         if (match >= 0) return match;
         const auto isLast = [&](int32_t other) { return draft.vertices[other].nextInRing == first; };
         vertex = draft.CloneVertex(draft.FindInRing(first, isLast));
@@ -144,7 +147,8 @@ void SetTangentBinormalCrossTolerance(MeshBuilder& builder, float tolerance) {
 }
 
 void SetChannelTolerance(MeshBuilder& builder, int32_t channelIndex, float tolerance) {
-    if (RequireChannel(builder, channelIndex)) builder.tolerances[MeshBuilder::kFirstChannel + channelIndex] = tolerance;
+    if (RequireChannel(builder, channelIndex))
+        builder.tolerances[MeshBuilder::kFirstChannel + channelIndex] = tolerance;
 }
 
 void SetTangentMergingTolerance(MeshBuilder& builder, float tolerance) {

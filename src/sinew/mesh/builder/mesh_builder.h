@@ -2,7 +2,8 @@
 
 /// Turns positions with bone weights, and triangles with data at their corners, into vertex data and a topology.
 /// Corners of one position share a vertex when their data agree within the tolerances. What is set for a corner or a
-/// triangle stays set for the next. A bad index is logged, and its call or its triangle ignored. Ending frees the builder.
+/// triangle stays set for the next. A bad index is logged, and its call or its triangle ignored. Ending frees the
+/// builder.
 
 #include "sinew/mesh/topology.h"
 #include "sinew/mesh/vertex_data.h"

@@ -9,7 +9,8 @@ namespace sinew {
 namespace {
 
 using Direction = float (TangentFrame::*)[3];
-constexpr Direction kDirections[] = {&TangentFrame::Tangent, &TangentFrame::Binormal, &TangentFrame::TangentBinormalCross};
+constexpr Direction kDirections[] = {&TangentFrame::Tangent, &TangentFrame::Binormal,
+                                     &TangentFrame::TangentBinormalCross};
 
 struct SurfacePoint {
     float position[3], normal[3], uv[2];
@@ -123,8 +124,9 @@ private:
         draft.vertices[newVertex].triangle = triangle;
         if (draft.vertices[oldVertex].triangle != triangle) return;
         const auto user = std::ranges::find(draft.corners, oldVertex);
-        draft.vertices[oldVertex].triangle =
-            user == draft.corners.end() ? MeshDraft::kNoTriangle : static_cast<int32_t>(user - draft.corners.begin()) / 3;
+        draft.vertices[oldVertex].triangle = user == draft.corners.end()
+                                                 ? MeshDraft::kNoTriangle
+                                                 : static_cast<int32_t>(user - draft.corners.begin()) / 3;
     }
 
     void RestoreNormals() {
@@ -136,7 +138,8 @@ private:
     bool ShouldMerge(int32_t a, int32_t b) const {
         constexpr float kSamePlace = 0.00001f;
         const auto isAligned = [&](Direction direction) {
-            return std::abs(VectorInnerProduct3(frames[a].*direction, frames[b].*direction)) > settings.mergingTolerance;
+            return std::abs(VectorInnerProduct3(frames[a].*direction, frames[b].*direction)) >
+                   settings.mergingTolerance;
         };
         return AreClose(3, points[a].position, points[b].position, kSamePlace) && isAligned(&TangentFrame::Tangent) &&
                isAligned(&TangentFrame::Binormal);

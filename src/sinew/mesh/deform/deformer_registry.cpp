@@ -38,7 +38,8 @@ std::optional<int32_t> Fit(const sinew_deformer_entry& entry, const TypeDefiniti
     const int32_t size = isWhole ? GetTotalObjectSize(sourceTail) : CommonSize(sourceTail, destTail);
     if (size % kDwordSize != 0) return {};
     if (isWhole && !DataTypesAreEqual(sourceTail, destTail)) {
-        LogWarning(LogOrigin::Deformer, "Using deformer whose tail copy size matches, but whose layout may not be correct.");
+        LogWarning(LogOrigin::Deformer,
+                   "Using deformer whose tail copy size matches, but whose layout may not be correct.");
     }
     return size / kDwordSize;
 }

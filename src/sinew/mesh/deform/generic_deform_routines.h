@@ -37,7 +37,8 @@ private:
             const float* bone = Vertex::Matrix(job, source, slot);
 #pragma GCC unroll 4
             for (int row = 0; row < 16; row += 4) {
-                for (int i = row; i < row + 4; ++i) blended[i] = slot == 0 ? weight * bone[i] : blended[i] + weight * bone[i];
+                for (int i = row; i < row + 4; ++i)
+                    blended[i] = slot == 0 ? weight * bone[i] : blended[i] + weight * bone[i];
             }
         }
     }

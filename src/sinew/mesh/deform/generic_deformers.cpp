@@ -16,7 +16,8 @@ constexpr sinew_deformer_entry Row(const TypeDefinition* sourceLayout, const Typ
             .IndexedRoutine = GenericDeformRoutine<Influence, Kind, true>::Run,
             .SourceLayout = sourceLayout,
             .DestLayout = destLayout,
-            .CanCopyTail = true, .CanCopyPartialTail = true};
+            .CanCopyTail = true,
+            .CanCopyPartialTail = true};
 }
 
 constexpr sinew_deformer_entry kRows[] = {

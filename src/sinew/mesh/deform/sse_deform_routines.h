@@ -86,7 +86,9 @@ private:
     }
 
     /// Every vector has at least one more word after it in its vertex, so loading four floats stays inside.
-    static __m128 LoadFour(const std::byte* address) { return _mm_loadu_ps(reinterpret_cast<const float*>(address)); }
+    static __m128 LoadFour(const std::byte* address) {
+        return _mm_loadu_ps(reinterpret_cast<const float*>(address));
+    }
 
     static __m128 Transform(const Rows& rows, const std::byte* source, int vector) {
         const __m128 v = LoadFour(Vertex::Vector(source, vector));
