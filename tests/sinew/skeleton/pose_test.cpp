@@ -2,6 +2,7 @@
 
 #include "sinew/log_capture.h"
 #include "sinew/sinew.h"
+#include "sinew/skeleton/bone_matrices.h"
 
 namespace sinew {
 namespace {
@@ -128,6 +129,50 @@ TEST_F(PoseTest, SparseArraysListBonesBeforeTheirAncestors) {
     EXPECT_EQ(SparseBoneArrayAddBone(*skeleton, 2, count, bones, reverse), 4);
     EXPECT_THAT(bones, ElementsAre(3, 2, 1, 0, 0));
     EXPECT_TRUE(SparseBoneArrayIsValid(kCount, 4, bones, reverse));
+}
+
+TEST_F(PoseTest, EveryWayOfComposingAgrees) {
+    BuildRestWorldPose(*skeleton, 0, kCount, nullptr, *world);
+    const sinew_bone* bones = skeleton->Bones.data();
+    sinew_transform tip, all[kCount];
+    ComposeBoneWorldTransform(sizeof *bones, &bones->Transform, sizeof *bones, &bones->ParentIndex, 4, tip);
+    ComposeTransformArrayToWorld(sizeof *bones, &bones->Transform, sizeof *bones, &bones->ParentIndex, kCount,
+                                 sizeof *all, all);
+    float matrix[16];
+    for (const sinew_transform& transform : {tip, all[4]}) {
+        BuildCompositeTransform4x4(transform, matrix);
+        EXPECT_THAT(matrix, IsNear(world->World(4)));
+    }
+    const sinew_transform& leg = bones[2].Transform;
+    GenericComposePositionOrientationWithParent(leg.Position, leg.Orientation, world->World(0), matrix);
+    EXPECT_EQ(Floats(matrix), Floats(world->World(2)));
+}
+
+TEST_F(PoseTest, UnboundMasksBindByName) {
+    sinew_unbound_weight weights[] = {{"b_wing", 0.1f}, {"b_leg", 0.5f}};
+    const Owned<sinew_track_mask> mask(NewTrackMask(0, kCount));
+    BindTrackmaskToModel({1, {2, weights}}, {.Skeleton = skeleton.get()}, *mask);
+    EXPECT_THAT(Floats(mask->BoneWeights.data(), kCount), ElementsAre(1, 1, 0.5f, 1, 1));
+}
+
+TEST_F(PoseTest, PosingAndSkinningAllocateNothing) {
+    const Owned<sinew_mesh_deformer> deformer(
+        NewMeshDeformer(layout::PW4NUV2, layout::PNUV2, DeformationKind::PositionNormal));
+    alignas(16) float source[10] = {}, dest[8];
+    sinew_allocate_callback allocate;
+    sinew_deallocate_callback deallocate;
+    GetAllocator(allocate, deallocate);
+    const auto refuse = [](const char* file, int32_t line, size_t, size_t) -> void* {
+        ADD_FAILURE_AT(file, line);
+        return nullptr;
+    };
+    SetAllocator(refuse, deallocate);
+    BeginLocalPoseAccumulation(*local);
+    AccumulateLocalTransform(*local, 1, 1, 0.1f, *skeleton, QuaternionMode::NearRest, kIdentityTransform);
+    EndLocalPoseAccumulation(*local, 0, kCount, *skeleton);
+    BuildWorldPose(*skeleton, 0, kCount, *local, nullptr, *world);
+    DeformVertices(*deformer, nullptr, GetWorldPoseComposite4x4Array(*world), 1, source, dest);
+    SetAllocator(allocate, deallocate);
 }
 
 TEST_F(PoseTest, RulesMatchNamesOfAnyLength) {
