@@ -123,7 +123,9 @@ struct Fitting {
         gaveUp = false;
         int32_t sample = 0, added = 0;
         for (int32_t right = 1; right < KnotCount(); ++right) {
-            const int32_t end = right == KnotCount() - 1 ? samples.count : CeilToInt32(knots[right]);
+            // The spans between the extra start knots can never be split, so the one after them answers for sample 0.
+            int32_t end = knots[right] < 1 ? 0 : CeilToInt32(knots[right]);
+            if (right == KnotCount() - 1) end = samples.count;
             while (sample < end && !Misses(curve, sample)) ++sample;
             if (sample < end && IsLongEnoughToSplit(right) && KnotCount() + added + 1 < MaxKnotCount()) {
                 refined.push_back((knots[right - 1] + knots[right]) / 2);

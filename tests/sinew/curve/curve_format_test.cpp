@@ -1,0 +1,182 @@
+#include "sinew/curve/curve_fixtures.h"
+#include "sinew/curve/knot_search.h"
+
+namespace sinew {
+namespace {
+
+using enum CurveFormat;
+
+const Floats kKnots = {0, 0.3f, 0.5f, 1.1f, 1.6f, 2};
+
+// Each component spans at most 2.
+Floats Vectors(int i) {
+    return {std::sin(i * 1.0f), std::cos(i * 2.0f), i * 0.3f};
+}
+Floats Fives(int i) {
+    return {std::sin(i * 1.0f), 4, std::cos(i * 2.0f), i * 0.3f, -i * 0.1f};
+}
+Floats Rotations(int i) {
+    return Turn(1 - i * 0.6, i % 3, i * i * 0.2 - 1, i * 1.25);
+}
+Floats Uniform(int i) {
+    return {1 + i * 0.3f, 0, 0, 0, 1 + i * 0.3f, 0, 0, 0, 1 + i * 0.3f};
+}
+Floats Diagonal(int i) {
+    return {std::sin(i * 1.0f), 0, 0, 0, i * 0.3f, 0, 0, 0, std::cos(i * 2.0f)};
+}
+// At right angles to where the search for the line starts.
+Floats OnALine(int i) {
+    return {5 + std::sin(i * 1.0f) * 0.75f, 2, -std::sin(i * 1.0f) * 0.25f};
+}
+
+constexpr float kHalfStep16 = 1.0f / 65535 + 1e-6f, kHalfStep8 = 1.0f / 255;
+// Three half steps add up in the omitted component.
+constexpr float kQuaternion16 = 3 * 0.7072f / 32767, kQuaternion8 = 3 * 0.7072f / 127;
+
+const struct FormatCase {
+    CurveFormat format;
+    Floats (*control)(int);
+    float tolerance;
+    int knotSteps = 0;
+    int knotCount = 6;
+} kFormats[] = {
+    {DaKeyframes32f, Fives, 0},
+    {DaK32fC32f, Fives, 0},
+    {DaConstant32f, Fives, 0, 0, 1},
+    {D3Constant32f, Vectors, 0, 0, 1},
+    {D4Constant32f, Rotations, 0, 0, 1},
+    {DaK16uC16u, Fives, kHalfStep16, 65535},
+    {DaK8uC8u, Fives, kHalfStep8, 255},
+    {D4nK16uC15u, Rotations, kQuaternion16, 65535},
+    {D4nK8uC7u, Rotations, kQuaternion8, 255},
+    {D3K16uC16u, Vectors, kHalfStep16, 65535},
+    {D3K8uC8u, Vectors, kHalfStep8, 255},
+    {D9I1K16uC16u, Uniform, kHalfStep16, 65535},
+    {D9I3K16uC16u, Diagonal, kHalfStep16, 65535},
+    {D9I1K8uC8u, Uniform, kHalfStep8, 255},
+    {D9I3K8uC8u, Diagonal, kHalfStep8, 255},
+    {D3I1K32fC32f, OnALine, 2e-6f},
+    {D3I1K16uC16u, OnALine, kHalfStep16, 65535},
+    {D3I1K8uC8u, OnALine, kHalfStep8, 255},
+};
+
+Owned<sinew_curve2> Make(const FormatCase& c, int degree = 2) {
+    return MakeCurve(c.format, degree, {kKnots.begin(), kKnots.begin() + c.knotCount},
+                     Tabulate(c.knotCount, c.control));
+}
+
+TEST(CurveFormat, EveryFormatDecodesWithinHalfAStepAndCopiesExactly) {
+    LeakCheck leaks;
+    for (const FormatCase& c : kFormats) {
+        SCOPED_TRACE(static_cast<int>(c.format));
+        auto curve = Make(c);
+        ASSERT_TRUE(curve && CurveIsSound(*curve, static_cast<int>(c.control(0).size())));
+        const Floats controls = ControlsOf(*curve);
+        EXPECT_THAT(controls, IsNear(Tabulate(c.knotCount, c.control), c.tolerance));
+        for (int i = 0; i < c.knotCount && c.format != DaKeyframes32f; ++i) {
+            EXPECT_NEAR(CurveExtractKnotValue(*curve, i, nullptr, nullptr), kKnots[i],
+                        c.knotSteps ? 1.01 / c.knotSteps : 0);
+        }
+
+        // A type read from a file lies elsewhere, and some formats differ only in a name.
+        const CurveDataType loaded = curve_type::kTypes[static_cast<int>(c.format)];
+        EXPECT_EQ(CurveFindFormatFromDefinition(loaded.members), static_cast<int>(c.format));
+
+        const Owned<sinew_curve2> copy(EndCurve(BeginCurveCopy(*curve))),
+            plain(CurveConvertToDaK32fC32f(*curve, nullptr));
+        curve.reset();
+        EXPECT_EQ(ControlsOf(*copy), controls);
+        EXPECT_EQ(ControlsOf(*plain), controls);
+    }
+}
+
+TEST(CurveFormat, TheUnrolledSamplersAgreeWithTheGeneralOne) {
+    for (const FormatCase& c : kFormats) {
+        for (int degree = 0; degree <= 3; ++degree) {
+            const auto curve =
+                MakeCurve(c.format, degree, Tabulate(12, [](int i) { return Floats{i * (1 + i * 0.1f)}; }),
+                          Tabulate(12, [&](int i) { return c.control(i / 2); }));
+            const int dimension = CurveGetDimension(*curve);
+            for (float t = 0; t < 23; t += 0.37f) {
+                Floats general(dimension);
+                EvaluateCurveAtKnotIndex(dimension, dimension == 4, true, *curve, true, 23.1f, CurveFindKnot(*curve, t),
+                                         t, general.data(), nullptr);
+                ASSERT_EQ(ValueAt(*curve, t, dimension == 4, 23.1f), general)
+                    << static_cast<int>(c.format) << " " << degree << " " << t;
+            }
+        }
+    }
+}
+
+TEST(CurveFormat, SwizzlingTheStoredFormEqualsSwizzlingTheValues) {
+    for (const FormatCase& c : kFormats) {
+        const auto curve = Make(c);
+        const int dimension = CurveGetDimension(*curve);
+        std::vector<int32_t> order = {2, 0, 1, 4, 3};
+        Floats scales = {-2, 1, 3, 1, -1}, offsets = {1, 0, -4, 2, 0};
+        if (dimension == 4) order = {3, 0, 1, 2}, scales = {-1, 1, -1, 1}, offsets = Floats(4);
+        if (dimension == 9) order = {8, 6, 7, 2, 0, 1, 5, 3, 4}, scales = Floats(9, 2), offsets = Floats(9);
+
+        const Floats before = ControlsOf(*curve);
+        Floats expected = before;
+        for (size_t i = 0; i < before.size(); ++i) {
+            const size_t j = i % dimension;
+            expected[i] = before[i - j + order[j]] * scales[j] + offsets[j];
+        }
+        CurveScaleOffsetSwizzle(*curve, dimension, scales.data(), offsets.data(), order.data());
+        EXPECT_THAT(ControlsOf(*curve), IsNear(expected)) << static_cast<int>(c.format);
+    }
+}
+
+TEST(CurveFormat, DecodesAQuaternionAssembledByHand) {
+    // y is omitted and negative; z, w and x sit at the starts of ranges 4, 2 and 1.
+    uint8_t stored[] = {30, 0x80, 0x00, 0x80};
+    QuaternionCurveData<uint8_t> data = {{D4nK8uC7u, 2}, 0x2401, 60, {4, stored}};
+    const sinew_curve2 curve = {{GetCurveFormatType(D4nK8uC7u), &data}};
+    const Floats expected = {-0.35355339f, -0.75f, 0.17677669f, -0.53033006f};
+    EXPECT_THAT(ControlsOf(curve), IsNear(expected));
+    EXPECT_FLOAT_EQ(CurveExtractKnotValue(curve, 0, nullptr, nullptr), 0.5f);
+    EXPECT_THAT(ValueAt(curve, 0.7f, true), IsNear(expected));
+    EXPECT_THAT(ValueAt(curve, 0.7f, true, 1), IsNear(expected));
+}
+
+TEST(CurveFormat, ALineOfAMillimetreSurvives) {
+    const Floats points = {0, 1, 0, 0.0005f, 1, 0, 0.001f, 1, 0};
+    EXPECT_THAT(ControlsOf(*MakeCurve(D3I1K16uC16u, 1, {0, 1, 2}, points)), IsNear(points, 1e-7f));
+}
+
+TEST(CurveFormat, FindsTheFirstKnotAfterATime) {
+    const float knots[] = {0, 1, 1, 1, 2, 3, 3, 5, 8};
+    for (int count = 0; count <= 9; ++count) {
+        for (float t = -1; t < 10; t += 0.5f) {
+            const auto after = std::upper_bound(knots, knots + count, t) - knots;
+            EXPECT_EQ(FindKnotReal32(count, knots, t), std::max<int>(std::min<int>(after, count - 1), 0));
+        }
+    }
+    const auto quantized = MakeCurve(DaK8uC8u, 1, {0, 1, 2, 3}, {0, 1, 2, 3});
+    EXPECT_EQ(CurveFindKnot(*quantized, 3.5f), 3);
+    EXPECT_EQ(CurveFindKnot(*quantized, -0.5f), 1);
+}
+
+TEST(CurveFormat, BuildersRefuseWhatTheyCannotMake) {
+    LeakCheck leaks;
+    LogCapture log;
+    const float values[6] = {};
+    EXPECT_FALSE(EndCurve(BeginCurve(Real32Type, 0, 1, 1)));
+    EXPECT_FALSE(EndCurve(BeginCurve(GetCurveFormatType(DaK32fC32f), 1, 3, 2)));
+    EXPECT_FALSE(BuildCurve(GetCurveFormatType(DaK32fC32f), 1, 3, 2, nullptr, values));
+    EXPECT_FALSE(BuildCurve(GetCurveFormatType(D4nK8uC7u), 1, 3, 2, values, values));
+    EXPECT_EQ(log.messages.size(), 5u);
+
+    for (int format = 0; format < kCurveFormatCount; ++format) {
+        EXPECT_TRUE(
+            Owned<sinew_curve2>(EndCurve(BeginCurve(GetCurveFormatType(static_cast<CurveFormat>(format)), 0, 3, 0))));
+    }
+    const Owned<sinew_curve2> identity(BuildCurve(GetCurveFormatType(DaIdentity), 0, 4, 0, nullptr, nullptr));
+    EXPECT_EQ(CurveGetDimension(*identity), 0);
+    EXPECT_EQ(CurveGetDimensionUnchecked(*identity), 4);
+    EXPECT_TRUE(CurveIsIdentity(*Owned<sinew_curve2>(CurveConvertToDaK32fC32f(*identity, values))));
+}
+
+}  // namespace
+}  // namespace sinew

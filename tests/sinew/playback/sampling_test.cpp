@@ -1,0 +1,229 @@
+#include "sinew/playback/playback_fixture.h"
+
+namespace sinew {
+namespace {
+
+using Sampling = PlaybackFixture;
+
+const Floats kUp = {0, 1, 0}, kNoTurn = {0, 0, 0, 1}, kQuarterTurn = Turn(0, 0, 1, M_PI / 2);
+
+TEST_F(Sampling, EveryMixOfCurveKindsPlaysTheSameOnBothPaths) {
+    const auto curve = [](int kind, const Floats& identity, const Floats& value) {
+        return kind == 0 ? nullptr : kind == 1 ? Constant(value) : Ramp(identity, value);
+    };
+    for (int mix = 0; mix < 27; ++mix) {
+        const int position = mix / 9, orientation = mix / 3 % 3, scale = mix % 3;
+        Animate({{"mid", curve(position, {0, 0, 0}, {2, 0, 0}), curve(orientation, kNoTurn, kQuarterTurn),
+                  curve(scale, {1, 0, 0, 0, 1, 0, 0, 0, 1}, {3, 0, 0, 0, 3, 0, 0, 0, 3})}});
+        sinew_control& control = Play();
+        const float amount[] = {0, 1, 0.5f}, angle = amount[orientation] * kPi / 2, length = 1 + 2 * amount[scale];
+        EXPECT_THAT(Locate(2, 0.5f),
+                    IsNear({2 * amount[position] - length * std::sin(angle), length * std::cos(angle), 0}))
+            << mix;
+        FreeControl(&control);
+    }
+}
+
+TEST_F(Sampling, BlendsByWeightMaskAndActivity) {
+    Animate({{"root", Constant({4, 0, 0})}});
+    sinew_control& moved = Play();
+    const Owned<sinew_local_pose> raised(NewLocalPose(1));
+    raised->Transforms[0].Transform = {HasPosition, {0, 0, 8}, {0, 0, 0, 1}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    const Owned<sinew_track_mask> mask(NewTrackMask(1, 3));
+    sinew_control& posed = *StartControlledPose(0, 1, *raised, *instance, mask.get());
+    EXPECT_EQ(GetControlModelMask(posed, *instance), mask.get());
+
+    SetControlWeight(moved, 3);
+    EXPECT_THAT(Locate(2, 0), IsNear({3, 2, 2}));
+    SetTrackMaskBoneWeight(*mask, 0, 0);
+    EXPECT_THAT(Locate(2, 0), IsNear({4, 2, 0}));
+    SetTrackMaskBoneWeight(*mask, 0, 1);
+    SetControlWeight(moved, 0);
+    EXPECT_THAT(Locate(2, 0), IsNear({0, 2, 8}));
+
+    // A further binding of the weightless control must not hide the pose.
+    Play([&](auto& builder) { SetControlledAnimationControl(builder, &moved); });
+    EXPECT_THAT(Locate(2, 0), IsNear({0, 2, 8}));
+    ActivateControl(posed, false);
+    EXPECT_THAT(Locate(2, 0), IsNear({0, 2, 0}));
+}
+
+TEST_F(Sampling, FadesToAConstantAsMoreErrorIsAllowed) {
+    Animate({{"root", Ramp({0, 0, 0}, {4, 0, 0})}});
+    AllocateLODErrorSpace(*group);
+    SetAllLODErrorSpace(*group, 0.9f);
+    Play();
+    EXPECT_NEAR(Locate(0, 1, 0.5f)[0], 4, 1e-5);
+    EXPECT_NEAR(Locate(0, 1, 1)[0], 2, 1e-5);
+    EXPECT_NEAR(Locate(0, 1, 2)[0], 0, 1e-5);
+    FreeLODErrorSpace(*group);
+}
+
+TEST_F(Sampling, MeasuresWhatFreezingATrackCosts) {
+    Animate({{"mid", Constant(kUp), Ramp(kNoTurn, kQuarterTurn)}, {"nobody"}});
+    sinew_bone_binding box = {"tip", {0, 0, 0}, {0, 1, 0}};
+    const sinew_mesh mesh = {.BoneBindings = {1, &box}};
+    int32_t tip = 2;
+    const sinew_mesh_binding meshBinding = {&mesh, 1, &skeleton, &tip, &skeleton, &tip};
+    AnimationLODBuilder* builder = BeginAnimationLODBuild(animation, 1);
+    AddAnimationLODModel(*builder, model, meshBinding, 1);
+    sinew_model stranger = model;
+    stranger.Name = "stranger";
+    AddAnimationLODModel(*builder, stranger, meshBinding, 1);
+    ExpectLogged("Unable to find matching track_group");
+    FinishAnimationLODBuild(*builder);
+    EXPECT_NEAR(group->TransformLODErrors[0], 2 * std::sqrt(2), 1e-5);
+    EXPECT_EQ(group->TransformLODErrors[1], kUnbounded);
+    EndAnimationLODBuild(builder);
+}
+
+TEST_F(Sampling, KeyframesAreReadByFrameAndNeverPastTheLast) {
+    Animate({{"root", MakeCurve(CurveFormat::DaKeyframes32f, 0, {0, 0, 0}, {1, 0, 0, 2, 0, 0, 3, 0, 0})}});
+    Play();
+    ExpectLogged("keyframed");
+    const struct { float timeStep, clock, x; } cases[] = {{0.25f, 0.3f, 2}, {0.25f, 1, 3}, {0, 1, 1}};
+    for (const auto [timeStep, clock, x] : cases) {
+        animation.TimeStep = timeStep;
+        SetModelClock(*instance, clock);
+        SampleModelAnimations(*instance, 0, 3, *local);
+        EXPECT_EQ(local->Transforms[0].Transform.Position[0], x);
+    }
+}
+
+TEST_F(Sampling, AMalformedTrackIsLeftUnbound) {
+    const std::function<void(FloatCurveData&)> faults[] = {
+        [](auto& data) { data.Header.Format = static_cast<CurveFormat>(40); },
+        [](auto& data) { data.Header.Format = CurveFormat::D3K16uC16u; },
+        [](auto& data) { data.Header.Degree = 4; },
+        [](auto& data) { data.Knots.Count = 1; },
+        [](auto& data) { data.Controls.Items = nullptr; },
+    };
+    for (const auto& spoil : faults) {
+        Animate({{"mid", Ramp({5, 5, 5}, {6, 6, 6})}});
+        spoil(*CurveGetContentsOfDaK32fC32f(group->TransformTracks[0].PositionCurve));
+        sinew_control& control = Play();
+        ExpectLogged("malformed");
+        EXPECT_THAT(Locate(1, 0.5f), IsNear(kUp));
+        FreeControl(&control);
+    }
+}
+
+TEST_F(Sampling, TheDirectPathRespectsASmallPoseAndASilentBinding) {
+    Animate({{"root"}});
+    sinew_control& control = Play();
+    const Owned<sinew_world_pose> small(NewWorldPose(1));
+    SampleModelAnimationsAccelerated(*instance, 3, nullptr, local.get(), *small);
+    ExpectLogged("BoneCount 3 is out of range");
+    FreeControl(&control);
+
+    static constexpr ControlBindingCallbacks kSilent = {};
+    CreateControlBinding(kSilent, *NewControl(0, 1), *instance, true, nullptr);
+    EXPECT_THAT(Locate(2, 0), IsNear({0, 2, 0}));
+}
+
+TEST_F(Sampling, AFrameAllocatesNothingAndComparesNoNames) {
+    Animate({{"mid", Constant(kUp), Ramp(kNoTurn, kQuarterTurn)}});
+    SetControlLoopCount(Play(), 0);
+    sinew_allocate_callback allocate;
+    sinew_deallocate_callback deallocate;
+    GetAllocator(allocate, deallocate);
+    SetAllocator([](const char*, int32_t, size_t, size_t) -> void* { return ADD_FAILURE(), nullptr; }, deallocate);
+    SetStringComparisonCallback([](const char*, const char*) { return ADD_FAILURE(), 0; });
+    Locate(2, 1.5f);
+    SetStringComparisonCallback(nullptr);
+    SetAllocator(allocate, deallocate);
+}
+
+TEST_F(Sampling, MatchesTracksToBonesByPattern) {
+    Animate({{"take1:root", Constant({4, 0, 0})}});
+    Play([](auto& builder) { SetTrackGroupNamePatterns(builder, 0, "take1:*", "*"); });
+    EXPECT_THAT(Locate(0, 0), IsNear({4, 0, 0}));
+}
+
+TEST_F(Sampling, TheCacheSharesBindingsAndEvictsTheNewestIdleOne) {
+    Animate({{"root", Constant({1, 0, 0})}});
+    const auto lookUp = [&](const char* pattern) {
+        return LookUpAnimationBinding({.Animation = &animation, .BonePattern = pattern, .OnModel = &model});
+    };
+    SetAnimationBindingCacheSize(2);
+    AnimationBinding *a = lookUp("a*"), *b = lookUp("A*"), *c = lookUp("c*");
+    EXPECT_EQ(lookUp("a*"), a);
+    for (AnimationBinding* binding : {c, a, a, b}) RemoveAnimationBindingReference(binding);
+    EXPECT_EQ(FirstIdleAnimationBinding(), a);
+    EXPECT_EQ(NextIdleAnimationBinding(a), b);
+    RemoveAnimationBindingReference(lookUp("d*"));
+    EXPECT_EQ(NextIdleAnimationBinding(a), b);
+    EXPECT_FALSE(AnimationHasBindingsInUse(&animation));
+
+    sinew_control& control = Play();
+    FlushAllBindingsForAnimation(&animation);
+    ExpectLogged("still in use (wave)");
+    EXPECT_EQ(ReadAnimationBindingCounters().Existing, 1);
+
+    // Loaded again, the track now moves.
+    const sinew_animation reloaded = animation;
+    Animate({{"root", Ramp({0, 0, 0}, {6, 0, 0})}});
+    RebindAllAnimationPointers(&animation, &reloaded);
+    EXPECT_THAT(Locate(0, 0.5f), IsNear({3, 0, 0}));
+    SetAnimationBindingCacheSize(0);
+    FreeControl(&control);
+    EXPECT_FALSE(FirstAnimationBinding());
+}
+
+TEST_F(Sampling, RetargetingTheSourceRestPoseGivesTheTargetRestPose) {
+    sinew_bone sourceBones[] = {bones[0], bones[1]};
+    SetTransform(sourceBones[1].Transform, Floats{0, 3, 0}.data(), kQuarterTurn.data(), kIdentity3x3);
+    sinew_skeleton sourceSkeleton = {"source", {2, sourceBones}};
+    const sinew_model source = {"source", &sourceSkeleton};
+    Animate({{"mid", Constant({0, 3, 0}), Ramp(kQuarterTurn, Turn(0, 0, 1, M_PI))}});
+    sinew_control& control = Play([&](auto& builder) { SetTrackGroupRetargeting(builder, 0, &source, &model); });
+
+    // Playing on a second instance as well changes nothing.
+    sinew_model_instance* second = InstantiateModel(model);
+    Play([&](auto& builder) {
+        SetControlledAnimationControl(builder, &control);
+        SetTrackGroupTarget(builder, 0, *second);
+    });
+    EXPECT_THAT(Locate(2, 0), IsNear({0, 2, 0}));
+    EXPECT_THAT(Locate(2, 1), IsNear({-1, 1, 0}));
+
+    Retargeter* retargeter = AcquireRetargeter(&source, &model);
+    EXPECT_EQ(retargeter->ReferenceCount, 2);
+    EXPECT_FALSE(RetargetLocalPose(*Owned<sinew_local_pose>(NewLocalPose(1)), *local, 0, 3, *retargeter));
+    ExpectLogged("was not true");
+    ReleaseRetargeter(retargeter);
+    FreeModelInstance(second);
+    FreeControl(&control);
+}
+
+TEST_F(Sampling, MirroringGivesEachArmTheOthersMotion) {
+    // Arms that point outwards along their own y axes.
+    bones[1] = {
+        "left",
+        0,
+        {HasPosition | HasOrientation, {-1, 0, 0}, {0, 0, 0.70710678f, 0.70710678f}, {1, 0, 0, 0, 1, 0, 0, 0, 1}}};
+    bones[2] = {
+        "right",
+        0,
+        {HasPosition | HasOrientation, {1, 0, 0}, {0, 0, -0.70710678f, 0.70710678f}, {1, 0, 0, 0, 1, 0, 0, 0, 1}}};
+    const Owned<MirrorSpecification> mirror(NewMirrorSpecification(3, MirrorAxis::X));
+    const auto partner = [](const char* name, char* result, int32_t size, void*) {
+        CopyStringMaxLength(result, size, name[0] == 'l' ? "right" : name[1] == 'i' ? "left" : name);
+        return true;
+    };
+    ASSERT_TRUE(BuildMirroringIndices(mirror.get(), &skeleton, partner, nullptr));
+    Animate({{"left", Constant({-2, 1, 3}), Constant(Turn(0, 0, 1, M_PI / 6))}});
+    Play([&](auto& builder) { SetTrackGroupMirroring(builder, 0, mirror.get()); });
+
+    EXPECT_THAT(Locate(2, 0), IsNear({2, 1, 3}));
+    EXPECT_THAT(Floats(world->World(2) + 4, world->World(2) + 7), IsNear({0.5f, 0.8660254f, 0}));
+    EXPECT_THAT(Locate(1, 0), IsNear({-1, 0, 0}));
+    EXPECT_THAT(Floats(world->World(1) + 4, world->World(1) + 7), IsNear({-1, 0, 0}));
+
+    sinew_transform two[2] = {kIdentityTransform, kIdentityTransform};
+    MirrorLocalTransforms(mirror.get(), sizeof two[0], two, sizeof(sinew_bone), &bones[0].ParentIndex, 2);
+    ExpectLogged("out of range");
+}
+
+}  // namespace
+}  // namespace sinew

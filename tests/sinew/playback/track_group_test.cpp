@@ -1,0 +1,120 @@
+#include <zlib.h>
+
+#include "sinew/playback/playback_fixture.h"
+
+namespace sinew {
+namespace {
+
+using TrackGroup = PlaybackFixture;
+
+TEST_F(TrackGroup, TheBuilderSortsCopiesAndFitsItsBlock) {
+    TrackGroupBuilder& builder = *BeginTrackGroup("group", 0, 0, 0, true);
+    int32_t order = 0;
+    for (const char* name : {"b", "c", "a", "b"}) BeginTransformTrack(builder, name, order++);
+    SetTransformTrackPositionCurve(builder, *MakeCurve(CurveFormat::D3I1K8uC8u, 1, {0, 1, 2}, Floats(9, 2)));
+    PushVectorTrack(builder, "smile", 7, *Constant({1, 2}));
+    BeginTextTrack(builder, "steps");
+    AddTextEntry(builder, 2, "left");
+    AddTextEntry(builder, 1, "right");
+    group.reset(EndTrackGroup(&builder));
+
+    const auto& tracks = group->TransformTracks;
+    EXPECT_EQ(Tabulate(4, [&](int i) { return Floats{float(tracks[i].Flags)}; }), Floats({2, 0, 3, 1}));
+    EXPECT_TRUE(TransformTrackIsIdentity(tracks[0]));
+    EXPECT_EQ(ControlsOf(tracks[2].PositionCurve), Floats(9, 2));
+    EXPECT_EQ(ControlsOf(group->VectorTracks[0].ValueCurve), Floats({1, 2}));
+    EXPECT_STREQ(group->TextTracks[0].Entries[1].Text, "right");
+
+    tracks[0].Name = "z";
+    group->TransformLODErrors[0] = 5;
+    ResortTrackGroup(*group);
+    int32_t index;
+    ASSERT_TRUE(FindTrackByName(*group, "z", index));
+    EXPECT_EQ(group->TransformLODErrors[index], 5);
+    EXPECT_FALSE(FindTrackByName(*group, "d", index));
+    EXPECT_EQ(index, -1);
+
+    // They lie inside the block.
+    FreeLODErrorSpace(*group);
+    EXPECT_TRUE(group->TransformLODErrors.empty());
+}
+
+TEST_F(TrackGroup, AVectorTrackKeyIsTheChecksumOfTheChain) {
+    EXPECT_EQ(VectorTrackKeyForBone(skeleton, 1, "smile"),
+              crc32(0, reinterpret_cast<const Bytef*>("midrootsmile"), 12));
+    EXPECT_EQ(VectorTrackKeyForBone(skeleton, 3, "smile"), 0u);
+    ExpectLogged("BoneIndex");
+}
+
+TEST_F(TrackGroup, RemovingTheInitialTransformStartsAtTheIdentity) {
+    Animate({{"root", Ramp({1, 2, 3}, {0, 0, 0}), Ramp(Turn(1, 2, 3, 1), Turn(0, 1, 0, 2)),
+              Constant({2, 0, 0, 0, 3, 0, 0, 0, 4})}});
+    RemoveTrackInitialTransform(group->TransformTracks[0]);
+    ExpectLogged("compressed scale-shear");
+
+    Animate({{"root", Ramp({1, 2, 3}, {0, 0, 0}), Ramp(Turn(1, 2, 3, 1), Turn(0, 1, 0, 2)),
+              Ramp({2, 0, 0, 0, 3, 0, 0, 0, 4}, Floats(9, 1))}});
+    RemoveTrackInitialTransform(group->TransformTracks[0]);
+    sinew_transform initial;
+    GetTrackInitialTransform(group->TransformTracks[0], initial);
+    EXPECT_EQ(initial.Flags, 0u);
+}
+
+TEST_F(TrackGroup, ChangingTheBasisOfTheTracksChangesThatOfThePose) {
+    constexpr float r = 0.70710678f;
+    const std::pair<Floats, bool> bases[] = {{{0, 2, 0, 0, 0, -2, 2, 0, 0}, false},
+                                             {{r, -r, 0, r, r, 0, 0, 0, 1}, true}};
+    for (auto [linear, lossy] : bases) {
+        const Floats knots = {0, 0.5f, 1};
+        Animate({{"root", nullptr,
+                  MakeCurve(CurveFormat::D4nK16uC15u, 1, knots,
+                            Tabulate(3, [](int i) { return Turn(1, i, -2, 2.6 + i * 0.5); })),
+                  Ramp({1, 0.2f, 0, 0, 2, 0, 0, 0, 3}, {2, 0, 0, 0, 1, 0.5f, 0, 0, 1})},
+                 {"mid", MakeCurve(CurveFormat::D3K16uC16u, 1, knots, {1, 2, 3, 0, 1, -1, 2, 2, 0})}});
+        const auto locate = [&](float clock) {
+            sinew_control& control = Play();
+            const Floats position = Locate(1, clock);
+            FreeControl(&control);
+            return position;
+        };
+        Floats expected = locate(0.7f);
+        TransformVector3x3(expected.data(), linear.data());
+
+        float inverse[9];
+        MatrixInvert3x3(inverse, linear.data());
+        EXPECT_EQ(BasisConversionRequiresCurveDecompression(kZeroVector3, linear.data(), inverse, 0, 1e-5f, true),
+                  lossy);
+        TransformTrackGroup(*group, kZeroVector3, linear.data(), inverse, 1, 1e-5f);
+        EXPECT_THAT(locate(0.7f), IsNear(expected, lossy ? 2e-3f : 1e-5f));
+    }
+}
+
+TEST_F(TrackGroup, APeriodicLoopLeadsFromItsStartToItsEnd) {
+    for (const double angle : {0.7, M_PI, 4.5}) {
+        Floats position = {1, 2, 3}, orientation = Turn(1, 0, 1, 0.5), endOrientation(4);
+        const Floats endPosition = {-2, 4, 1};
+        QuaternionMultiply(endOrientation.data(), orientation.data(), Turn(0, 1, 0.2, angle).data());
+        sinew_periodic_loop loop;
+        ComputePeriodicLoop(position.data(), orientation.data(), endPosition.data(), endOrientation.data(), 2, loop);
+        for (int i = 0; i < 4; ++i) StepPeriodicLoop(loop, 0.5f, position.data(), orientation.data());
+        EXPECT_THAT(position, IsNear(endPosition, 1e-3f));
+        EXPECT_THAT(orientation, IsNear(endOrientation));
+    }
+}
+
+TEST_F(TrackGroup, TheSamplerStoresFramesAndRefusesOneTooMany) {
+    for (const auto create : {NewTrackGroupSampler, NewTrackGroupSamplerSeparate}) {
+        TrackGroupSampler* sampler = create(2, 2);
+        for (const float x : {1, 2, 3}) {
+            StoreTransformSample(*sampler, 1, Floats{x, 0, 0}.data(), kIdentityQuaternion, kIdentity3x3);
+            AdvanceSampleIndex(*sampler);
+        }
+        ExpectLogged("SampleIndex 2");
+        const float* positions = GetSampledTrackPositions(*sampler, 1);
+        EXPECT_EQ(Floats(positions, positions + 6), Floats({1, 0, 0, 2, 0, 0}));
+        FreeTrackGroupSampler(sampler);
+    }
+}
+
+}  // namespace
+}  // namespace sinew
