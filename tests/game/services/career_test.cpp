@@ -158,7 +158,7 @@ TEST(HighScoresTest, NewScoresRankAboveEqualOnes) {
         const char* names;
     };
     const Case cases[] = {
-        {101, true, "Nabcdefghi"}, {90, true, "aNbcdefghi"},  {11, true, "abcdefghiN"},
+        {101, true, "Nabcdefghi"}, {90, true, "aNbcdefghi"}, {11, true, "abcdefghiN"},
         {10, false, "abcdefghiN"}, {9, false, "abcdefghij"},
     };
     for (const Case& test : cases) {

@@ -21,9 +21,12 @@ TEST_F(RulesTest, RoundsPairThePlayersOff) {
         bool done;
     };
     const Case cases[] = {
-        {Career, 3, 0, 1, 0, -1, 1, false},           {MultiplayerCoop, 2, 0, 2, 0, 1, 2, false},
-        {MultiplayerFaceOff, 3, 0, 2, 0, 1, 2, false}, {MultiplayerFaceOff, 3, 1, 1, 2, -1, 1, false},
-        {MultiplayerFaceOff, 4, 1, 2, 2, 3, 2, false}, {MultiplayerFaceOff, 4, 2, 1, -1, -1, 2, true},
+        {Career, 3, 0, 1, 0, -1, 1, false},
+        {MultiplayerCoop, 2, 0, 2, 0, 1, 2, false},
+        {MultiplayerFaceOff, 3, 0, 2, 0, 1, 2, false},
+        {MultiplayerFaceOff, 3, 1, 1, 2, -1, 1, false},
+        {MultiplayerFaceOff, 4, 1, 2, 2, 3, 2, false},
+        {MultiplayerFaceOff, 4, 2, 1, -1, -1, 2, true},
     };
     GameLogic& logic = GameLogic::Instance();
     for (const Case& test : cases) {

@@ -87,7 +87,8 @@ HandMadeFile Profile(uint32_t gender = 1, uint32_t hairMesh = 4, uint32_t hairCo
         for (int i = 0; i < 12; ++i) file.Number(played && i == 2 ? hairMesh : played && i == 3 ? hairColor : 0);
         for (int part = 0; part < 6; ++part) file.Flags(played && part == 5 ? "00010000" : "00000000");
         for (int song = 0; song < 20; ++song) {
-            for (int category = 0; category < 3; ++category) file.Number(played && song == 7 && category == 1 ? 4321 : -1);
+            for (int category = 0; category < 3; ++category)
+                file.Number(played && song == 7 && category == 1 ? 4321 : -1);
             file.Flags(played && song == 9 ? "1" : "0");
         }
         file.Flags(played ? "00000000001" : "00000000000");

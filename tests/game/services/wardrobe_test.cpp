@@ -21,11 +21,11 @@ TEST_F(WardrobeTest, LoadsFromItsCast) {
     };
     const Node colors = one("ColorConfigs", {Node::Group("Texture Low", {Node::Text("Filename", "lo.tga")})});
     const Node hair = one("MeshConfigs", {Node::Group("Mesh High", {Node::Text("Filename", "hi.snw")}), colors});
-    const Node camera = Node::Group("CameraSetup Female", {Node::Group("Female2", {Node::Numbers("Angle V Head", {7})})});
-    WriteFile("DvdPc/common/customization.bin",
-              EncodeCast({.members = {{"Male/Hair", "", {hair}},
-                                      {"Male/Shoes", "", {one("MeshConfigs", {})}},
-                                      {"Settings", "", {camera}}}}));
+    const Node camera =
+        Node::Group("CameraSetup Female", {Node::Group("Female2", {Node::Numbers("Angle V Head", {7})})});
+    WriteFile("DvdPc/common/customization.bin", EncodeCast({.members = {{"Male/Hair", "", {hair}},
+                                                                        {"Male/Shoes", "", {one("MeshConfigs", {})}},
+                                                                        {"Settings", "", {camera}}}}));
     wardrobe.Deinit();
     wardrobe.Init();
     EXPECT_FALSE(wardrobe.GetSettings().loaded);
