@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "sinew/core/memory.h"
 #include "sinew/core/string_table.h"
 #include "sinew/types/data_type.h"
 

@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <numeric>
+#include "sinew/log_capture.h"
+#include "sinew/math/transform.h"
+#include "sinew/types/member_iterator.h"
+#include "sinew/types/type_table.h"
+#include "sinew/types/type_validation.h"
+#include "sinew/types/variant_builder.h"
+#include <gmock/gmock.h>
+
+namespace sinew {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(DataType, SwapsAndClearsMembersAtAnyByte) {
+    const TypeDefinition inner[] = {member::Int16("A", 2), member::End()};
+    const TypeDefinition mixed[] = {member::UInt8("B"), member::Inline("I", inner), member::Real32("R"), member::End()};
+    uint8_t bytes[18];
+    std::iota(std::begin(bytes), std::end(bytes), 0);
+    ReverseTypeArray(mixed, 2, bytes);
+    EXPECT_THAT(bytes, ElementsAre(0, 2, 1, 4, 3, 8, 7, 6, 5, 9, 11, 10, 13, 12, 17, 16, 15, 14));
+    EXPECT_EQ(GetTypeMarshalling(mixed), 7u);
+
+    const TypeDefinition placed[] = {member::UInt8("B"), member::Transform("T", 2), member::Int32("N"), member::End()};
+    std::vector<uint8_t> object(141, 0xFF);
+    EXPECT_EQ(MakeEmptyDataTypeObject(placed, object.data()), 141);
+    EXPECT_EQ(std::memcmp(&object[69], &kIdentityTransform, 68), 0);
+    EXPECT_EQ(LoadUnaligned<int32_t>(&object[137]), 0);
+}
+
+TEST(DataType, ComparesRecursiveTypes) {
+    TypeDefinition a[] = {member::Int32("Value"), member::Reference("Next", nullptr), member::End()};
+    TypeDefinition b[] = {member::Int32("Other"), member::Reference("Next", nullptr), member::End()};
+    a[1].ReferenceType = a;
+    b[1].ReferenceType = b;
+    EXPECT_TRUE(DataTypesAreEqual(a, b));
+    EXPECT_FALSE(DataTypesAreEqualWithNames(a, b));
+    EXPECT_FALSE(DataTypesAreEqualExcept(a, b, b));
+    EXPECT_EQ(DataTypeBeginsWith(a, b), a + 2);
+    EXPECT_EQ(DataTypeBeginsWith(a, Int32Type), a + 1);
+    EXPECT_EQ(DataTypeBeginsWith(Int32Type, a), nullptr);
+
+    b[1].ReferenceType = Int32Type;
+    EXPECT_FALSE(DataTypesAreEqual(a, b));
+    const TypeDefinition widthOfOne[] = {member::Int32("Int32", 1), member::End()};
+    EXPECT_FALSE(DataTypesAreEqual(widthOfOne, Int32Type));
+}
+
+TEST(DataType, ValidationRefusesWhatWalkersCannotSurvive) {
+    TypeDefinition type[2];
+    const auto passes = [&](TypeDefinition first, TypeDefinition second = member::End()) {
+        type[0] = first;
+        type[1] = second;
+        const auto readable = [&](const void* address) { return address == type ? sizeof type : 0; };
+        return TypeValidator(readable).Validate(type);
+    };
+    EXPECT_TRUE(passes(member::Reference(nullptr, type)));
+    EXPECT_FALSE(passes(member::Inline(nullptr, type)));
+    EXPECT_FALSE(passes(member::Reference(nullptr, Int32Type)));
+    EXPECT_FALSE(passes(member::Int32("Outside the file")));
+    EXPECT_FALSE(passes(member::Int32(nullptr), member::Int32(nullptr)));
+    EXPECT_FALSE(passes(member::Int32(nullptr, -1)));
+    EXPECT_FALSE(passes(member::Int32(nullptr, 1 << 30)));
+    EXPECT_FALSE(passes(member::Make(MemberType{23}, nullptr, nullptr, 0)));
+}
+
+TEST(VariantBuilder, BuildsWhatTheIteratorReadsBack) {
+    LeakCheck leaks;
+    StringTable* strings = NewStringTable();
+    int32_t items[] = {5, 6, 7};
+    const float weights[] = {1, 2};
+    VariantBuilder* builder = BeginVariant(strings);
+    AddInt32Member(builder, "Count", 42);
+    AddStringMember(builder, "Label", "hip");
+    AddReal32ArrayMember(builder, "Weights", 2, weights);
+    AddReferenceMember(builder, "Last", Int32Type, &items[2]);
+    AddDynamicArrayMember(builder, "Items", 3, Int32Type, items);
+    EXPECT_EQ(GetResultingVariantObjectSize(builder), 40);
+    TypeDefinition* type;
+    void* object;
+    ASSERT_TRUE(EndVariant(builder, type, object));
+
+    MemberIterator it, child;
+    InitializeMemberIterator(type, object, it);
+    EXPECT_EQ(LoadUnaligned<int32_t>(it.Object), 42);
+    AdvanceMemberIterator(it);
+    EXPECT_EQ(it.ReferencedObject(), MapString(strings, "hip"));
+    AdvanceMemberIterator(it);
+    EXPECT_EQ(it.MemberCount(), 2);
+    AdvanceMemberIterator(it);
+    IterateOverInlineSubMembers(it, child);
+    EXPECT_EQ(LoadUnaligned<int32_t>(child.Object), 7);
+    AdvanceMemberIterator(it);
+    std::vector<int32_t> seen;
+    for (IterateOverSubMembers(it, child); MemberIteratorIsValid(child); AdvanceMemberIterator(child)) {
+        seen.push_back(LoadUnaligned<int32_t>(child.Object));
+    }
+    EXPECT_THAT(seen, ElementsAre(5, 6, 7));
+    AdvanceMemberIterator(it);
+    EXPECT_FALSE(MemberIteratorIsValid(it));
+    FreeMemoryBlock(type);
+    FreeStringTable(strings);
+}
+
+}  // namespace
+}  // namespace sinew
