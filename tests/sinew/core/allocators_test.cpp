@@ -1,12 +1,14 @@
 #include <random>
 #include <set>
+
+#include <gmock/gmock.h>
+
 #include "sinew/core/aggr_allocator.h"
 #include "sinew/core/fixed_allocator.h"
 #include "sinew/core/memory_arena.h"
 #include "sinew/core/pointer_hash.h"
 #include "sinew/core/stack_allocator.h"
 #include "sinew/log_capture.h"
-#include <gmock/gmock.h>
 
 namespace sinew {
 namespace {

@@ -1,6 +1,9 @@
 #include <fstream>
 #include <thread>
+
+#include <gmock/gmock.h>
 #include <unistd.h>
+
 #include "sinew/core/crc32.h"
 #include "sinew/core/format.h"
 #include "sinew/core/string_table.h"
@@ -9,7 +12,6 @@
 #include "sinew/core/thread_check.h"
 #include "sinew/core/version.h"
 #include "sinew/log_capture.h"
-#include <gmock/gmock.h>
 
 namespace sinew {
 namespace {
@@ -26,7 +28,8 @@ std::string Format(int32_t capacity, const char* format, Args... args) {
 }
 
 TEST(Format, FollowsItsOwnDirectives) {
-    EXPECT_EQ(Format(99, "%04d %I64X %o %*u", INT32_MIN, 0x11223344556677AB, 8, 9, 3), "-2147483648 11223344556677AB 10 3");
+    EXPECT_EQ(Format(99, "%04d %I64X %o %*u", INT32_MIN, 0x11223344556677AB, 8, 9, 3),
+              "-2147483648 11223344556677AB 10 3");
     EXPECT_EQ(Format(99, "%5.2f %.0f %f %f", 3.14959, -7.9, 0.0, 0.7f), "3.14 -7. 0.000000 0.700000");
     EXPECT_EQ(Format(99, "%.1f %.1f %f", 123456789.0, 9.999999999, -1e300 * 1e300), "123456789.0 10.0 (-infinity)");
     EXPECT_EQ(Format(99, "%l|%s|%p%g%%d%I8%", 3, "abcdef", static_cast<char*>(nullptr)), "abc||p%d8");
@@ -54,7 +57,7 @@ TEST(Strings, CompareParseAndCopy) {
 
 TEST(Strings, WildCardsCaptureWhatTheyConsume) {
     const std::pair<const char*, const char*> cases[] = {
-        {"dancer * Hand", "L"}, {"dancer * hand", nullptr}, {"*", "Dancer L Hand"},  {nullptr, "Dancer L Hand"},
+        {"dancer * Hand", "L"}, {"dancer * hand", nullptr}, {"*", "Dancer L Hand"}, {nullptr, "Dancer L Hand"},
         {"d*nd", "ancer L Ha"}, {"?ancer L Hand?", "D"},    {"Dancer", nullptr},
     };
     for (const auto& [pattern, captured] : cases) {
@@ -90,9 +93,7 @@ TEST(Log, ThreadsWriteWholeLinesToTheFile) {
     const auto speak = [] {
         for (int i = 0; i < 50; ++i) LogError(LogOrigin::Mesh, "bone %d", 7);
     };
-    {
-        const std::jthread first(speak), second(speak);
-    }
+    { const std::jthread first(speak), second(speak); }
     SetLogFileName(nullptr, false);
 
     std::ifstream file(path);

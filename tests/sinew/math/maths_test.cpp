@@ -2,6 +2,9 @@
 #include <bit>
 #include <random>
 #include <span>
+
+#include <gmock/gmock.h>
+
 #include "sinew/math/half.h"
 #include "sinew/math/matrix3x3.h"
 #include "sinew/math/matrix4x4.h"
@@ -9,7 +12,6 @@
 #include "sinew/math/ray.h"
 #include "sinew/math/scalar.h"
 #include "sinew/math/transform.h"
-#include <gmock/gmock.h>
 
 namespace sinew {
 namespace {
@@ -33,14 +35,16 @@ Point Apply(const sinew_transform& t, Point p) {
     const double along = axis[0] * v[0] + axis[1] * v[1] + axis[2] * v[2];
     for (int i = 0; i < 3; ++i) {
         const double across = axis[(i + 1) % 3] * v[(i + 2) % 3] - axis[(i + 2) % 3] * v[(i + 1) % 3];
-        result[i] = v[i] * std::cos(angle) + across * std::sin(angle) + axis[i] * along * (1 - std::cos(angle)) + t.Position[i];
+        result[i] =
+            v[i] * std::cos(angle) + across * std::sin(angle) + axis[i] * along * (1 - std::cos(angle)) + t.Position[i];
     }
     return result;
 }
 
 Point Apply(const float* matrix, Point p) {
     Point result;
-    for (int i = 0; i < 3; ++i) result[i] = p[0] * matrix[i] + p[1] * matrix[4 + i] + p[2] * matrix[8 + i] + matrix[12 + i];
+    for (int i = 0; i < 3; ++i)
+        result[i] = p[0] * matrix[i] + p[1] * matrix[4 + i] + p[2] * matrix[8 + i] + matrix[12 + i];
     return result;
 }
 
@@ -161,7 +165,8 @@ TEST(Scalar, RoundsAndSaturates) {
     EXPECT_EQ(RoundToInt32(2.5f), 2);
     EXPECT_EQ(RoundToInt32(-1e20f), INT32_MIN);
     EXPECT_EQ(TruncateToInt32(NAN), 0);
-    for (const auto& [value, power] : {std::pair(0, 1), {3, 4}, {5, 4}, {6, 8}}) EXPECT_EQ(NearestPowerOfTwo(value), power);
+    for (const auto& [value, power] : {std::pair(0, 1), {3, 4}, {5, 4}, {6, 8}})
+        EXPECT_EQ(NearestPowerOfTwo(value), power);
 }
 
 TEST(Ray, MeetsSpheresBoxesAndTriangles) {

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <numeric>
+
+#include <gmock/gmock.h>
+
 #include "sinew/log_capture.h"
 #include "sinew/math/transform.h"
 #include "sinew/types/member_iterator.h"
 #include "sinew/types/type_table.h"
 #include "sinew/types/type_validation.h"
 #include "sinew/types/variant_builder.h"
-#include <gmock/gmock.h>
 
 namespace sinew {
 namespace {

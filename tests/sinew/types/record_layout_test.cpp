@@ -1,10 +1,12 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gmock/gmock.h>
+
 #include "sinew/file/file_info.h"
 #include "sinew/skeleton/local_pose.h"
 #include "sinew/skeleton/track_mask.h"
-#include <gmock/gmock.h>
 
 namespace sinew {
 namespace {
@@ -27,8 +29,7 @@ std::string FieldOf(const T*) {
 }
 
 template <class T>
-    requires(!std::is_same_v<T, const char>)
-std::string FieldOf(const Ptr<T>*) {
+requires(!std::is_same_v<T, const char>) std::string FieldOf(const Ptr<T>*) {
     return Field("reference", sizeof(T));
 }
 
@@ -38,8 +39,7 @@ std::string FieldOf(const Array<T>*) {
 }
 
 template <class T>
-    requires(!std::is_same_v<T, const char>)
-std::string FieldOf(const RefArray<T>*) {
+requires(!std::is_same_v<T, const char>) std::string FieldOf(const RefArray<T>*) {
     return Field("references", sizeof(T));
 }
 
