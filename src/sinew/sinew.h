@@ -25,6 +25,7 @@
 #include "sinew/file/io/file_operations.h"
 #include "sinew/file/load/file_header.h"
 #include "sinew/file/load/section_loading.h"
+#include "sinew/file/string_database.h"
 #include "sinew/file/tree_conversion.h"
 #include "sinew/file/write/data_tree_writer.h"
 #include "sinew/file/write/file_compressor.h"

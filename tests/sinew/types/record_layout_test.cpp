@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "sinew/file/file_info.h"
+#include "sinew/file/string_database.h"
 #include "sinew/skeleton/local_pose.h"
 #include "sinew/skeleton/track_mask.h"
 
@@ -99,6 +100,7 @@ void ExpectLayout(const TypeDefinition* type, size_t storedSize = sizeof(Record)
 TEST(RecordLayout, EveryStoredRecordMatchesItsTable) {
     ExpectLayout<sinew_file_info>(FileInfoType);
     ExpectLayout<sinew_art_tool_info>(ArtToolInfoType);
+    ExpectLayout<sinew_string_database>(StringDatabaseType, 32);
     ExpectLayout<sinew_pixel_layout>(PixelLayoutType, 36);
     ExpectLayout<sinew_texture_mip_level>(TextureMIPLevelType, 16);
     ExpectLayout<sinew_texture_image>(TextureImageType, 12);
