@@ -3,6 +3,7 @@
 #include "sinew/core/crc32.h"
 #include "sinew/core/hash_table.h"
 #include "sinew/core/strings.h"
+#include "sinew/file/load/tree_validation.h"
 #include "sinew/types/member_iterator.h"
 
 namespace sinew {
@@ -116,7 +117,7 @@ bool RemapFileStrings(sinew_file* file, const sinew_string_database& database) {
     Variant root = {};
     GetDataTreeFromFile(file, &root);
     StringSlotSearch search;
-    if (!root.Type || !search.Run(root)) return false;
+    if (!root.Type || !CheckFileTree(file) || !search.Run(root)) return false;
 
     for (const void* slot : search.slots) {
         if (LoadUnaligned<uint32_t>(slot) < database.Strings.size()) continue;

@@ -28,7 +28,7 @@ TEST(StringDatabase, RemapsEveryStringOnceOrNotAtAll) {
               {{Index(2), &data.nodes[1]}, {Index(4), &data.nodes[0]}}};
     FileHeader header = {.RootObject = {0, sizeof data.type}, .StringDatabaseCRC = database.DatabaseCRC};
     void* sections[] = {&data};
-    sinew_file file = {.Header = &header, .SectionCount = 1, .Sections = sections};
+    sinew_file file = {.Header = &header, .SectionCount = 1, .Sections = sections, .TreeIsChecked = true};
 
     LogCapture log;
     EXPECT_FALSE(RemapFileStrings(&file, database));
