@@ -1,0 +1,51 @@
+#include "baker/workshop.h"
+#include "engine/text/text_manager.h"
+
+namespace {
+
+class TextJobTest : public WorkshopTest {
+protected:
+    TextJobTest() {
+        Borrow("text/characters.txt");
+        Author("text/languages.txt", "en ru l1");
+        Author("text/en/general/a.csv", "# Note\r\n1,Ready, \"steady\"\r\n\r\n2,\"\"\"Two\"\"\nlines \"\n");
+    }
+
+    std::string Text(const std::string& language, int id) {
+        auto& texts = orvandel::TextManager::Instance();
+        texts.SetLanguage(language, "baked/common/text/" + language + "/");
+        texts.LoadSheet("General", "sheet");
+        return texts.GetText(id);
+    }
+};
+
+TEST_F(TextJobTest, GathersTopicsAndFallsBackToEnglish) {
+    ASSERT_EQ(Bake(), "");
+    EXPECT_EQ(Text("ru", 1), "Ready, \"steady\"");
+    EXPECT_EQ(Text("en", 2), "\"Two\"\nlines ");
+
+    Author("text/en/general/b.csv", "3,Three");
+    Author("text/ru/general/all.csv", "1,Раз\n2,Два\n3,Три\n");
+    ASSERT_EQ(Bake(), "");
+    EXPECT_EQ(Text("ru", 3), "Три");
+    EXPECT_EQ(Text("l1", 3), "Three");
+}
+
+TEST_F(TextJobTest, Mistakes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1,a", "en/general/a.csv:4: text 2 is missing from content/text/ru"},
+        {"1,a\n2,b\n3,c", "ru/general/a.csv:3: text 3 is missing from content/text/en"},
+        {"1,\"a\nb\"\n2,b\n1,c", "ru/general/a.csv:4: text 1 is already at content/text/ru/general/a.csv:1"},
+        {"1,a\n2,舞", "ru/general/a.csv:2: no glyph for 舞 (U+821E)"},
+        {"1,a\n2,\"open", "ru/general/a.csv:2: expected"},
+        {"1,a\n2 b", "ru/general/a.csv:2: expected"},
+    };
+    for (const auto& [rows, expected] : cases) {
+        Author("text/ru/general/a.csv", rows);
+        EXPECT_THAT(Bake(), testing::StartsWith(std::string("content/text/") + expected));
+    }
+    Author("text/xx/general/a.csv", "");
+    EXPECT_THAT(Bake(), testing::StartsWith("content/text/xx/general/a.csv: texts belong in"));
+}
+
+}  // namespace
