@@ -1,10 +1,16 @@
 #include "engine/foundation/worker_thread.h"
 
+#include <atomic>
 #include <utility>
 
 #include "platform/system/this_thread.h"
 
 namespace orvandel {
+namespace {
+
+constinit std::atomic<int> runningJobs = 0;
+
+}  // namespace
 
 WorkerThread::WorkerThread(int priority, String name)
     : thread([this, priority, name = std::move(name)] {
@@ -26,6 +32,7 @@ void WorkerThread::StartJob(Delegate<void> job) {
     changed.wait(lock, [this] { return !busy; });
     pendingJob = std::move(job);
     busy = true;
+    ++runningJobs;
     changed.notify_all();
 }
 
@@ -37,6 +44,10 @@ bool WorkerThread::IsDone() const {
 void WorkerThread::Wait() const {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return !busy; });
+}
+
+int WorkerThread::CountRunningJobs() {
+    return runningJobs;
 }
 
 void WorkerThread::Run() {
@@ -52,6 +63,7 @@ void WorkerThread::Run() {
         lock.lock();
 
         busy = false;
+        --runningJobs;
         changed.notify_all();
     }
 }

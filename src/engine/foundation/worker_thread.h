@@ -25,6 +25,9 @@ public:
     bool IsDone() const;
     void Wait() const;
 
+    /// Over all workers. Lets whoever steps the game faster than real time tell waiting from being stuck.
+    static int CountRunningJobs();
+
 private:
     void Run();
 
