@@ -1,0 +1,58 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/graphics/gpu_texture.h"
+#include "platform/graphics/graphics.h"
+#include "platform/window/display.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<Window> OpenOffscreen() {
+    std::string error;
+    auto window = Window::Open({.width = 8, .height = 8, .offscreen = true}, error);
+    EXPECT_EQ(error, "");
+    return window;
+}
+
+TEST(Display, PictureKeepsItsAspectInAnyWindow) {
+    EXPECT_EQ(FitPicture(1024, 768, 1920, 1080), (PixelRect{240, 0, 1440, 1080}));
+    EXPECT_EQ(FitPicture(1280, 720, 1280, 1024), (PixelRect{0, 152, 1280, 720}));
+}
+
+TEST(Display, FirstStartIsLimitedTo1080Lines) {
+    EXPECT_EQ(LimitToHudSize({3840, 2160}), (DisplayMode{1920, 1080}));
+    EXPECT_EQ(LimitToHudSize({3440, 1440}), (DisplayMode{2580, 1080}));
+    EXPECT_EQ(LimitToHudSize({1366, 768}), (DisplayMode{1366, 768}));
+}
+
+TEST(Window, PumpCollectsDroppedFiles) {
+    const auto window = OpenOffscreen();
+    ASSERT_TRUE(window);
+    SDL_Event drop{.drop = {.type = SDL_DROPFILE, .file = SDL_strdup("song.ogg")}};
+    SDL_PushEvent(&drop);
+    EXPECT_EQ(window->PumpEvents().droppedFiles, std::vector<std::string>{"song.ogg"});
+}
+
+TEST(Window, PresentedPictureIsUprightBetweenBlackBars) {
+    const auto window = OpenOffscreen();
+    ASSERT_TRUE(window);
+    Graphics graphics;
+    GpuTexture picture(1, 1, {});
+    picture.SetImage(1, 2, {10, 0, 0, 0, 20, 0, 0, 0});
+    graphics.Present(picture, {3, 1, 1, 2}, window->DrawableHeight());
+
+    constexpr unsigned kReadFramebuffer = 0x8CA8, kRed = 0x1903, kUnsignedByte = 0x1401;
+    using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
+    reinterpret_cast<void (*)(unsigned, unsigned)>(SDL_GL_GetProcAddress("glBindFramebuffer"))(kReadFramebuffer, 0);
+    uint8_t bottomUp[8][8] = {};
+    reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"))(0, 0, 8, 8, kRed, kUnsignedByte, bottomUp);
+    EXPECT_EQ(bottomUp[6][3], 10);
+    EXPECT_EQ(bottomUp[5][3], 20);
+    EXPECT_EQ(bottomUp[6][2], 0);
+}
+
+}  // namespace
+}  // namespace platform
