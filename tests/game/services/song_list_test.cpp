@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/cast/cast_tree.h"
+#include "game/services/audio/audio_player.h"
+#include "game/services/rules/game_settings.h"
 #include "support/sandbox.h"
 
 namespace tavrolo {
@@ -53,6 +55,18 @@ TEST_F(SongListTest, BadCountsTemposAndIndicesAreReportedAndMadeSafe) {
     EXPECT_EQ(list.GetMaxSecondsPerBeat(), 0.5f);
     EXPECT_EQ(list.GetSongName(20), "");
     EXPECT_THAT(TakeReports(), HasSubstr("no song 20"));
+}
+
+TEST_F(SongListTest, SongsThatShareAPreviewShareItsSound) {
+    GameSettings& settings = GameSettings::Instance();
+    Load(3, {Song(0, "a", 90), Song(1, "b", 90, Node::Text("Song Preview File", "b.wav")), Song(2, "c", 90)});
+    AudioPlayer::Instance().Init();
+
+    settings.RegisterSongPreviews();
+
+    EXPECT_GE(settings.GetSongPreviewId(0), kFirstNamedSoundId);
+    EXPECT_NE(settings.GetSongPreviewId(1), settings.GetSongPreviewId(0));
+    EXPECT_EQ(settings.GetSongPreviewId(2), settings.GetSongPreviewId(0));
 }
 
 TEST(SongDescriptionTest, ThePhaseIsTheOneThatStartedLast) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "engine/data/object/object.h"
+#include "engine/data/object/serializer.h"
+#include "game/dance/gestures/gesture_slots.h"
+#include "game/services/engine_names.h"
+
+namespace tavrolo {
+
+/// A number for each move, stored under the move's name, by which the HUD dancer divides the speed of its loop.
+struct GestureSettings : Object {
+    GestureSettings() { values.fill(1); }
+
+    void Serialize(Serializer& serializer) override {
+        for (int slot = 0; slot < kGestureSlotCount; ++slot) serializer.Field(kGestureSlots[slot].name, values[slot]);
+    }
+
+    std::array<float, kGestureSlotCount> values;
+};
+
+}  // namespace tavrolo
