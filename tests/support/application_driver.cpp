@@ -10,6 +10,7 @@
 #include "platform/chime/chime.h"
 #include "platform/system/folders.h"
 #include "platform/window/clock.h"
+#include "support/graphics_driver.h"
 
 using namespace orvandel;
 
@@ -38,11 +39,11 @@ int FramesIn(float seconds) {
 
 ApplicationDriver::ApplicationDriver(std::unique_ptr<OrvandelUserApplication> toRun, const EngineOptions& options)
     : application(std::move(toRun)) {
-    // The same pixels on every machine, whatever its GPU.
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    ChooseGraphicsDriver();
     platform::chime::SetPacing(platform::chime::Pacing::Stepped);
     if (options.bakedData) FileSystem::Instance().SetRoot(platform::ExecutableFolder());
     runner = std::make_unique<EngineRunner>(CommandLineFor(options), *application);
+    KeepGraphicsDriverLoaded();
 }
 
 ApplicationDriver::~ApplicationDriver() {

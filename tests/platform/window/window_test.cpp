@@ -6,14 +6,17 @@
 #include "platform/graphics/gpu_texture.h"
 #include "platform/graphics/graphics.h"
 #include "platform/window/display.h"
+#include "support/graphics_driver.h"
 
 namespace platform {
 namespace {
 
 std::unique_ptr<Window> OpenOffscreen() {
+    ChooseGraphicsDriver();
     std::string error;
     auto window = Window::Open({.width = 8, .height = 8, .offscreen = true}, error);
     EXPECT_EQ(error, "");
+    KeepGraphicsDriverLoaded();
     return window;
 }
 

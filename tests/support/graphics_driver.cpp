@@ -1,0 +1,29 @@
+#include "support/graphics_driver.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
+
+void ChooseGraphicsDriver() {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+#ifdef __SANITIZE_THREAD__
+    // The sanitizer cannot see how the rasteriser's own threads synchronise.
+    setenv("LP_NUM_THREADS", "0", 1);
+#endif
+}
+
+void KeepGraphicsDriverLoaded() {
+    // Its libraries differ from machine to machine, so all that are loaded stay.
+    using Names = std::vector<std::string>;
+    Names libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
