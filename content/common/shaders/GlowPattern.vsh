@@ -1,0 +1,1 @@
+#include "unlit_vertex.glsl"

@@ -1,0 +1,1 @@
+#include "lit_vertex.glsl"

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/foundation/math/rect.h"
+#include "engine/foundation/singleton.h"
+#include "game/stage/characters/character.h"
+#include "game/stage/characters/depth_bias_perspective_camera.h"
+
+namespace tavrolo {
+
+/// Owns the dancers in the scene and draws them in the game's style.
+///
+/// Bodies are drawn before everything else, and leave their depth behind; their picture is then laid on the cleared
+/// screen with an outline, and the level fills in round them. Hair, shadows and glow are passes of their own.
+///
+/// It has up to four *entries*. A mirrored dancer takes two, itself and then its reflection, so entries and dancers
+/// count alike only where there is no mirror. An index out of range gives null, or is ignored.
+class CharacterManager : public Singleton<CharacterManager> {
+public:
+    static constexpr int kMaxEntries = 4;
+    static constexpr float kMirrorPlaneZ = -4.653f;
+
+    /// For a state's `Init`, `Load` and `Exit`. The last also removes the characters.
+    void CreateMaterials();
+    void CreateOutlineMaterial();
+    void ReleaseMaterials();
+
+    /// When there is no room, the character is deleted and the result is null.
+    Character* AddCharacter(std::unique_ptr<Character> character, bool mirrored);
+    void RemoveCharacters();
+
+    int GetCharacterCount() const { return static_cast<int>(entries.size()); }
+    Character* GetCharacter(int entry) const;
+    void SetLimbParticles(int entry, bool on);
+    void SetGlowColor(int entry, const ColorF& color);
+    /// Where the centre of gravity was at the last update.
+    Vector3 GetPosition(int entry) const;
+
+    int GetDancerCount() const { return static_cast<int>(dancers.size()); }
+    Character* GetDancer(int dancer) const;
+    /// -1 when there is no such dancer.
+    int GetEntryOfDancer(int dancer) const;
+
+    void SetAnimationClock(float seconds);
+    void SetPaused(bool paused);
+
+    /// Once a frame, in this order, with the scene's camera pushed.
+    void SyncCamera(const PerspectiveCamera& sceneCamera);
+    void Update(float dt);
+
+    /// The passes, in their order. `RenderOutlines` draws in pixels; the others want the scene's camera.
+    void RenderOffscreenPass();
+    void RenderOutlines();
+    void RenderCharacters();
+    void RenderBlobShadows();
+    void RenderGlowSources();
+
+private:
+    struct Entry {
+        Character* character = nullptr;
+        bool mirrored = false;
+        Vector3 position;
+        float depth = 0;
+        FloatRect screenRect;
+        ColorF glowColor;
+
+        Transform GetTransform() const;
+        void Locate();
+        void Draw(CustomizableModel::DrawMask mask) const;
+    };
+
+    bool HasEntry(int entry) const { return entry >= 0 && entry < GetCharacterCount(); }
+    void DrawOutlined(const Entry& entry);
+
+    std::vector<std::unique_ptr<Character>> dancers;
+    std::vector<Entry> entries;
+    /// The entries that are far enough in front of the camera for an outline and a glow, the farthest first.
+    std::vector<int> drawOrder;
+
+    Ref<TextureColorShaderMaterial> textureColorMaterial;
+    Ref<Shader> textureColorShader;
+    Ref<CharacterOutlineShaderMaterial> outlineMaterial;
+    Ref<Shader> outlineShader;
+    Ref<Texture> blobShadowTexture;
+    DepthBiasPerspectiveCamera camera;
+};
+
+}  // namespace tavrolo

@@ -1,0 +1,142 @@
+#include "game/stage/models/sinew_resource_manager.h"
+
+#include <algorithm>
+
+#include "engine/data/files/file_system.h"
+#include "engine/foundation/log.h"
+#include "sinew/sinew.h"
+
+namespace tavrolo {
+namespace {
+
+sinew::sinew_file* ReadThroughMemory(const String& path) {
+    const auto bytes = FileSystem::Instance().ReadFile(path);
+    if (!bytes || bytes->empty() || bytes->size() > INT32_MAX) return nullptr;
+    return sinew::ReadEntireFileFromMemory(static_cast<int32_t>(bytes->size()), bytes->data());
+}
+
+template <class Handle>
+Handle FirstOf(const Ref<SinewFile>& file, Handle (SinewFile::*get)(int), const char* kind) {
+    if (!file) return {};
+    Handle handle = (*file.*get)(0);
+    if (!handle) DebugPrint("Sinew file '%s' has no %s", file->GetName().CStr(), kind);
+    return handle;
+}
+
+}  // namespace
+
+SinewResourceManager::~SinewResourceManager() {
+    // While the list that their files leave still exists.
+    dependencies.clear();
+}
+
+void SinewResourceManager::SetPathMapper(PathMapper mapper) {
+    const std::lock_guard lock(mutex);
+    pathMapper = std::move(mapper);
+}
+
+String SinewResourceManager::ResolvePath(std::string_view name) const {
+    const std::lock_guard lock(mutex);
+    if (!pathMapper) return name;
+    const String mapped = pathMapper(name);
+    return FileSystem::Instance().FileExists(mapped) ? mapped : String(name);
+}
+
+bool SinewResourceManager::FileExists(std::string_view name) const {
+    return FileSystem::Instance().FileExists(ResolvePath(name));
+}
+
+Ref<SinewFile> SinewResourceManager::LoadFile(std::string_view name) {
+    const Ref<SinewFile> file = RegisterFile(name);
+    return file && EnsureLoaded(*file) ? file : nullptr;
+}
+
+ModelData SinewResourceManager::LoadModel(std::string_view name) {
+    return FirstOf(LoadFile(name), &SinewFile::GetModelData, "model");
+}
+
+AnimationData SinewResourceManager::LoadAnimation(std::string_view name) {
+    return FirstOf(LoadFile(name), &SinewFile::GetAnimationData, "animation");
+}
+
+Ref<SinewFile> SinewResourceManager::RegisterFile(std::string_view name) {
+    const std::lock_guard lock(mutex);
+    for (SinewFile* listed : files) {
+        if (listed->GetName() != name) continue;
+        if (Ref<SinewFile> file = Ref<SinewFile>::IfAlive(listed)) return file;
+    }
+
+    if (!FileExists(name)) {
+        DebugPrint("SinewResourceManager::LoadFile: File <%s> could not be found!", String(name).CStr());
+        return nullptr;
+    }
+    auto file = MakeRef<SinewFile>(name);
+    files.push_back(file.Get());
+    return file;
+}
+
+bool SinewResourceManager::EnsureLoaded(SinewFile& file) {
+    return Read(file, ReadThroughMemory);
+}
+
+bool SinewResourceManager::ReadFileDirect(SinewFile& file) {
+    return Read(file, [](const String& path) { return sinew::ReadEntireFile(path.CStr()); });
+}
+
+bool SinewResourceManager::Read(SinewFile& file, Reader reader) {
+    const String path = ResolvePath(file.GetName());
+    const std::lock_guard lock(file.reading);
+    if (file.IsLoaded()) return true;
+
+    std::unique_ptr<sinew::sinew_file, SinewDeleter> contents(reader(path));
+    const sinew::sinew_file_info* info = contents ? sinew::GetFileInfo(contents.get()) : nullptr;
+    if (!info) {
+        DebugPrint("Could not load file '%s'", path.CStr());
+        return false;
+    }
+    if (contents->SectionCount != sinew::StandardSectionCount) {
+        LoadStepHook("Sinew file '%s' does not have standard sections!", path.CStr());
+    }
+    file.file = std::move(contents);
+    file.info = info;
+    return true;
+}
+
+bool SinewResourceManager::UnregisterFile(const SinewFile* file) {
+    const std::lock_guard lock(mutex);
+    return std::erase(files, file) > 0;
+}
+
+void SinewResourceManager::AddDependencies(const void* key, std::vector<Ref<SinewFile>> needed) {
+    const std::lock_guard lock(mutex);
+    dependencies.push_back({key, std::move(needed)});
+}
+
+bool SinewResourceManager::HasDependencies(const void* key) const {
+    const std::lock_guard lock(mutex);
+    return std::ranges::find(dependencies, key, &Dependencies::key) != dependencies.end();
+}
+
+void SinewResourceManager::ReleaseDependencies(const void* key) {
+    const std::lock_guard lock(mutex);
+    const auto entry = std::ranges::find(dependencies, key, &Dependencies::key);
+    if (entry != dependencies.end()) dependencies.erase(entry);
+}
+
+int SinewResourceManager::GetFileCount() const {
+    const std::lock_guard lock(mutex);
+    return static_cast<int>(files.size());
+}
+
+void SinewResourceManager::DumpFiles() const {
+    const std::string rule(43, '=');
+    const std::lock_guard lock(mutex);
+    LoadStepHook("%s", rule.c_str());
+    LoadStepHook("Dump Loaded Sinew Files:");
+    for (int i = 0; i < GetFileCount(); ++i) {
+        LoadStepHook("[%d] %s (%d)\n", i, files[i]->GetName().CStr(), files[i]->GetReferenceCount());
+    }
+    LoadStepHook("%s", rule.c_str());
+}
+
+}  // namespace tavrolo

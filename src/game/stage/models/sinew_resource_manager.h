@@ -1,0 +1,65 @@
+#pragma once
+
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "engine/foundation/delegate.h"
+#include "engine/foundation/singleton.h"
+#include "game/stage/models/model_data.h"
+
+namespace tavrolo {
+
+/// Reads each .snw file once and shares it by name, without owning it. Any thread may call. A file that is missing or
+/// damaged is reported and gives null; ask `FileExists` first about one that is optional.
+class SinewResourceManager : public Singleton<SinewResourceManager> {
+public:
+    using PathMapper = Delegate<String, const String&>;
+
+    ~SinewResourceManager();
+
+    /// The mapper names a file to prefer to the one asked for, if it exists. An empty delegate removes it.
+    void SetPathMapper(PathMapper mapper);
+    String ResolvePath(std::string_view name) const;
+    bool FileExists(std::string_view name) const;
+
+    Ref<SinewFile> LoadFile(std::string_view name);
+
+    /// The first model or animation of a file. Reported and empty when there is none.
+    ModelData LoadModel(std::string_view name);
+    AnimationData LoadAnimation(std::string_view name);
+
+    /// Loading in two steps, of which only the second is slow. `ReadFileDirect` has Sinew read the file piece by piece.
+    Ref<SinewFile> RegisterFile(std::string_view name);
+    bool EnsureLoaded(SinewFile& file);
+    bool ReadFileDirect(SinewFile& file);
+
+    /// Keeps files alive on behalf of the object at `key`.
+    void AddDependencies(const void* key, std::vector<Ref<SinewFile>> files);
+    bool HasDependencies(const void* key) const;
+    void ReleaseDependencies(const void* key);
+
+    int GetFileCount() const;
+    void DumpFiles() const;
+
+private:
+    friend class SinewFile;
+
+    struct Dependencies {
+        const void* key;
+        std::vector<Ref<SinewFile>> files;
+    };
+
+    using Reader = sinew::sinew_file* (*)(const String& path);
+
+    bool Read(SinewFile& file, Reader reader);
+    bool UnregisterFile(const SinewFile* file);
+
+    /// Recursive, since a file that is released under it unregisters itself.
+    mutable std::recursive_mutex mutex;
+    std::vector<SinewFile*> files;
+    std::vector<Dependencies> dependencies;
+    PathMapper pathMapper;
+};
+
+}  // namespace tavrolo

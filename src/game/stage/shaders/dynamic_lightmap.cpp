@@ -1,0 +1,67 @@
+#include "game/stage/shaders/dynamic_lightmap.h"
+
+#include "engine/render/device/render_device.h"
+#include "engine/render/render_engine.h"
+#include "engine/render/resources/texture_manager.h"
+#include "engine/render/shaders/shader_manager.h"
+#include "game/stage/shaders/dynamic_lightmap_shader.h"
+#include "game/stage/shaders/screen_quad.h"
+
+namespace tavrolo {
+
+DynamicLightmap::DynamicLightmap() = default;
+DynamicLightmap::~DynamicLightmap() = default;
+
+void DynamicLightmap::Init() {
+    target = std::make_unique<RenderTarget>(kSize, kSize);
+    target->GetTexture()->SetAddressing(AddressMode::Clamp);
+    material = MakeRef<DynamicLightmapShaderMaterial>();
+    shader = ShaderManager::Instance().GetShader("DynamicLightmapShader");
+    debugMaterial = MakeRef<TexturedMaterial>("DebugShaderMaterial", target->GetTexture());
+    debugShader = ShaderManager::Instance().GetShader("DynamicLightmapDebugShader");
+}
+
+void DynamicLightmap::Release() {
+    material.Reset();
+    shader.Reset();
+    debugMaterial.Reset();
+    debugShader.Reset();
+    target.reset();
+}
+
+void DynamicLightmap::SetRampTexture(int slot, std::string_view path) {
+    Ref<Texture>& ramp = lights[slot].texture;
+    ramp = TextureManager::Instance().LoadTexture(path, TextureLoad::Plain);
+    if (ramp) ramp->SetAddressing(AddressMode::Clamp);
+}
+
+void DynamicLightmap::Render() {
+    if (!target) return;
+    material->view = RenderEngine::Instance().GetView();
+    material->materialColor = materialColor;
+    material->cleared = clear;
+    material->lightsUsed = 0;
+
+    const ScopedRenderTarget intoTarget(*target);
+    if (clear) RenderDevice::Instance().Clear(ClearFlags::All, Color32(clearColor.WithAlpha(0)));
+
+    const ScopedCamera inPixels(camera);
+    const ScopedWorld unmoved({});
+    for (const DynamicLightmapLight& light : lights) {
+        if (!light.enabled) continue;
+        if (light.texture) material->lightRamp = light.texture;
+        material->light = &light;
+        DrawScreenQuad(*shader, material.Get(), {0, 0, kSize, kSize});
+        ++material->lightsUsed;
+    }
+}
+
+void DynamicLightmap::DrawDebug(const Vector2& position) {
+    constexpr float kDebugSize = 256;
+    if (!target) return;
+    const RenderState::ZEnable noTest(false);
+    const RenderState::ZWriteEnable noWrite(false);
+    DrawScreenQuad(*debugShader, debugMaterial.Get(), {position.x, position.y, kDebugSize, kDebugSize});
+}
+
+}  // namespace tavrolo
