@@ -1,9 +1,13 @@
 #include "baker/job_kinds.h"
 
 #include "baker/casts/cast_job.h"
+#include "baker/charts/career_job.h"
 #include "baker/fonts/font_job.h"
+#include "baker/music/music_jobs.h"
 #include "baker/pictures/picture_job.h"
+#include "baker/score/score.h"
 #include "baker/shaders/shader_job.h"
+#include "baker/sounds/sound_job.h"
 #include "baker/texts/text_job.h"
 
 namespace baker {
@@ -11,9 +15,13 @@ namespace baker {
 std::span<const JobKind> AllJobKinds() {
     static constexpr JobKind kKinds[] = {
         {"casts", FindCasts, BakeCasts},
+        {"charts", FindCareer, BakeCareer, 1},
         {"fonts", FindFonts, BakeFonts, 2},
+        {"music/menu", FindMenuLoops, BakeMenuLoop, 3},
+        {"music/songs", FindSongScores, BakeSong, 6},
         {"pictures", FindPictures, BakePictures, 1},
         {"shaders", FindShaders, BakeShader},
+        {"sounds", FindSounds, BakeSounds, 1},
         {"texts", FindTexts, BakeTexts},
     };
     return kKinds;

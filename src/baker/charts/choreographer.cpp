@@ -22,13 +22,13 @@ Direction Outwards(Side side) {
 
 Direction Follow(Sound sound, Side side) {
     switch (sound) {
-        case Sound::Rising: return Direction::Up;
-        case Sound::Falling:
-        case Sound::Kick: return Direction::Down;
-        case Sound::Leaping:
-        case Sound::Other: return Outwards(Other(side));
-        case Sound::Level:
-        case Sound::Snare: break;
+    case Sound::Rising: return Direction::Up;
+    case Sound::Falling:
+    case Sound::Kick: return Direction::Down;
+    case Sound::Leaping:
+    case Sound::Other: return Outwards(Other(side));
+    case Sound::Level:
+    case Sound::Snare: break;
     }
     return Outwards(side);
 }

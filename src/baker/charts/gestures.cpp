@@ -33,8 +33,8 @@ std::vector<GestureCue> ChooseGestures(const Score& score, int songNumber) {
         for (int bar = 0; bar < section.bars; bar += kBarsPerMove) {
             const int first = std::max(section.firstBar + bar, kLeadInBars) * kTicksPerBar;
             // A beat's rest lets one move be judged before the next begins.
-            const int end = std::min(section.FirstTick() + (bar + kBarsPerMove) * kTicksPerBar, section.EndTick()) -
-                            kTicksPerBeat;
+            const int end =
+                std::min(section.FirstTick() + (bar + kBarsPerMove) * kTicksPerBar, section.EndTick()) - kTicksPerBeat;
             if (end <= first) continue;
             const int choice = songNumber * 3 + static_cast<int>(section.role) * 2 + bar / kBarsPerMove;
             cues.push_back({score.SecondsAt(first), score.SecondsAt(end - first), moves[choice % known]});

@@ -40,8 +40,8 @@ struct Cue {
 };
 
 constexpr Cue kCues[] = {
-    {"hook", 5, Sound::Level},  {"tune", 5, Sound::Level}, {"kick", 2, Sound::Kick},   {"snare", 2, Sound::Snare},
-    {"clap", 1, Sound::Snare},  {"bass", 1, Sound::Other}, {"keys", 0.5, Sound::Other}, {"hat", 0.25, Sound::Other},
+    {"hook", 5, Sound::Level},    {"tune", 5, Sound::Level},  {"kick", 2, Sound::Kick},    {"snare", 2, Sound::Snare},
+    {"clap", 1, Sound::Snare},    {"bass", 1, Sound::Other},  {"keys", 0.5, Sound::Other}, {"hat", 0.25, Sound::Other},
     {"open", 0.25, Sound::Other}, {"crash", 3, Sound::Other},
 };
 
@@ -89,7 +89,8 @@ public:
     std::vector<Accent> Pick(const Section& section, std::span<const Moment> moments, double perPhrase) const {
         std::vector<Accent> accents;
         for (int phrase = 0; phrase * kPhraseTicks < std::ssize(moments); ++phrase) {
-            const size_t wanted = accents.size() + std::lround(perPhrase * (phrase + 1)) - std::lround(perPhrase * phrase);
+            const size_t wanted =
+                accents.size() + std::lround(perPhrase * (phrase + 1)) - std::lround(perPhrase * phrase);
             for (const int tick : Rank(moments, phrase * kPhraseTicks)) {
                 if (accents.size() >= wanted) break;
                 TryToAdd(accents, tick, moments);

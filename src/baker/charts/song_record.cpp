@@ -39,13 +39,13 @@ FieldNode Phases(const Score& score) {
 
 FieldNode MedalRow(const std::string& key, const Medals& medals) {
     return FieldNode::Group(key, {
-        Number("point Medal Bronze", medals.bronze),
-        Number("point Medal Silver", medals.silver),
-        Number("point Medal Gold", medals.gold),
-        Number("Bad perform - lower than", medals.bronze),
-        Number("Neutral perform - lower than", medals.silver),
-        Number("Good perform - lower than", medals.gold),
-    });
+                                     Number("point Medal Bronze", medals.bronze),
+                                     Number("point Medal Silver", medals.silver),
+                                     Number("point Medal Gold", medals.gold),
+                                     Number("Bad perform - lower than", medals.bronze),
+                                     Number("Neutral perform - lower than", medals.silver),
+                                     Number("Good perform - lower than", medals.gold),
+                                 });
 }
 
 }  // namespace
@@ -54,20 +54,22 @@ FieldNode MakeSongRecord(const CareerSong& song, const Medals& controller, const
     const int stars = std::min(static_cast<int>(song.difficulty * kStarLevels), kStarLevels - 1);
     // A keyboard plays either chart.
     const Medals& keyboard = controller.gold < mat.gold ? controller : mat;
-    return FieldNode::Group("Songs_" + std::to_string(song.number), {
-        FieldNode::Text("Name", song.stem + ".wav"),
-        Number("BeatPerMinute", song.score.tempo),
-        FieldNode::Text("AssociatedLevel", song.level),
-        FieldNode::Text("TextIdForSongName", std::to_string(kFirstTitleText + song.number)),
-        FieldNode::Text("DanceChoreographyFemale", song.stem + "_female.snw"),
-        FieldNode::Text("DanceChoreographyMale", song.stem + "_male.snw"),
-        Number("Song complexity", stars),
-        Phases(song.score),
-        FieldNode::Group("Points and Medals PC", {MedalRow("Controller 1", keyboard),
+    return FieldNode::Group("Songs_" + std::to_string(song.number),
+                            {
+                                FieldNode::Text("Name", song.stem + ".wav"),
+                                Number("BeatPerMinute", song.score.tempo),
+                                FieldNode::Text("AssociatedLevel", song.level),
+                                FieldNode::Text("TextIdForSongName", std::to_string(kFirstTitleText + song.number)),
+                                FieldNode::Text("DanceChoreographyFemale", song.stem + "_female.snw"),
+                                FieldNode::Text("DanceChoreographyMale", song.stem + "_male.snw"),
+                                Number("Song complexity", stars),
+                                Phases(song.score),
+                                FieldNode::Group("Points and Medals PC",
+                                                 {MedalRow("Controller 1", keyboard),
                                                   MedalRow("Controller 2", controller), MedalRow("Controller 3", mat)}),
-        FieldNode::Group("Song Level", {Number("Song Star Level", stars)}),
-        FieldNode::Text("Song Preview File", "preview_" + song.stem + ".wav"),
-    });
+                                FieldNode::Group("Song Level", {Number("Song Star Level", stars)}),
+                                FieldNode::Text("Song Preview File", "preview_" + song.stem + ".wav"),
+                            });
 }
 
 }  // namespace baker
