@@ -62,7 +62,8 @@ public:
 
     /// With the scene's camera pushed.
     void Update(float dt, const LimbTrails::Style& trailStyle = {});
-    void Draw();
+    /// `depthShift` is how much farther from the camera the model has been moved since the update.
+    void Draw(float depthShift = 0);
 
     /// Those of the model's meshes, which own them.
     std::vector<CharacterShaderMaterial*> materials;

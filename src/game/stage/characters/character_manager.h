@@ -10,6 +10,21 @@
 
 namespace tavrolo {
 
+class DynamicLightmap;
+
+/// What the level and its show decide about the dancers.
+struct CharacterStage {
+    /// Both borrowed. The first light of each is the key light. Without the second, reflections use the first.
+    const DynamicLightmap* lightmap = nullptr;
+    const DynamicLightmap* mirrorLightmap = nullptr;
+    /// In metres, for a distant dancer.
+    float outlineGlowSize = 0.025f;
+    /// Half of the shadow's extent along x and z.
+    Vector2 shadowSize{1.8f, 1.2f};
+    ColorF shadowColor{0.0f, 0.0f, 0.0f, 0.75f};
+    LimbTrails::Style trails;
+};
+
 /// Owns the dancers in the scene and draws them in the game's style.
 ///
 /// Bodies are drawn before everything else, and leave their depth behind; their picture is then laid on the cleared
@@ -26,6 +41,9 @@ public:
     void CreateMaterials();
     void CreateOutlineMaterial();
     void ReleaseMaterials();
+
+    /// The show sets this when it starts, and sets a blank one before its lightmaps go.
+    void SetStage(CharacterStage newStage) { stage = std::move(newStage); }
 
     /// When there is no room, the character is deleted and the result is null.
     Character* AddCharacter(std::unique_ptr<Character> character, bool mirrored);
@@ -61,19 +79,20 @@ private:
     struct Entry {
         Character* character = nullptr;
         bool mirrored = false;
-        Vector3 position;
+        Vector3 position{};
         float depth = 0;
-        FloatRect screenRect;
-        ColorF glowColor;
+        FloatRect screenRect{};
+        ColorF glowColor{};
 
         Transform GetTransform() const;
         void Locate();
-        void Draw(CustomizableModel::DrawMask mask) const;
     };
 
     bool HasEntry(int entry) const { return entry >= 0 && entry < GetCharacterCount(); }
+    void Draw(const Entry& entry, CustomizableModel::DrawMask mask) const;
     void DrawOutlined(const Entry& entry);
 
+    CharacterStage stage;
     std::vector<std::unique_ptr<Character>> dancers;
     std::vector<Entry> entries;
     /// The entries that are far enough in front of the camera for an outline and a glow, the farthest first.

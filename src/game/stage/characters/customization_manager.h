@@ -30,10 +30,11 @@ public:
     bool LoadSkeletons();
     void Deinit();
 
-    /// Once a frame: finishes the load that is ready and starts the next. It never waits for the worker.
+    /// Once a frame: finishes the load that is ready and starts the next. While the worker is busy it costs a
+    /// millisecond.
     void Update(float dt);
 
-    /// With `wait`, the calling thread, which must own the character, blocks until it is dressed.
+    /// With `wait`, the calling thread, which must own the character, does the work itself.
     void StartLoad(Character& character, const CustomizationOptions& options, bool wait);
     void CancelLoad();
     void CancelLoadOf(const Character& character);

@@ -1,0 +1,148 @@
+#include "game/stage/characters/character_manager.h"
+
+#include <algorithm>
+
+#include "engine/render/device/render_device.h"
+#include "engine/render/render_engine.h"
+#include "engine/render/resources/texture_manager.h"
+#include "engine/render/shaders/shader_manager.h"
+
+namespace tavrolo {
+namespace {
+
+// A nearer near plane makes depths greater, which puts a glowing copy behind the body that it surrounds.
+constexpr float kGlowDepthBias = -0.01f;
+constexpr float kLeastOutlinedDepth = 0.3f;
+
+/// The pixels that a box in view space covers; none when it is behind the camera.
+FloatRect ProjectToWindow(const BoundingBox& box) {
+    const Matrix4x4& projection = RenderEngine::Instance().GetProjection();
+    BoundingBox range;
+    for (int corner = 0; corner < 8 && !box.IsEmpty(); ++corner) {
+        const Vector4 clip = projection * Vector4(box.GetCorner(corner), 1);
+        if (clip.w > 0) range.Merge(Vector3(ClampFloat(-1, clip.x / clip.w, 1), ClampFloat(-1, clip.y / clip.w, 1), 0));
+    }
+    if (range.IsEmpty()) return {};
+
+    // Whole pixels, so that each is copied from exactly one texel.
+    const RenderDevice& device = RenderDevice::Instance();
+    const float halfWidth = device.GetWidth() / 2.0f, halfHeight = device.GetHeight() / 2.0f;
+    const float left = std::floor((1 + range.minimum.x) * halfWidth);
+    const float top = std::floor((1 - range.maximum.y) * halfHeight);
+    return {left, top, std::ceil((1 + range.maximum.x) * halfWidth) - left,
+            std::ceil((1 - range.minimum.y) * halfHeight) - top};
+}
+
+}  // namespace
+
+Transform CharacterManager::Entry::GetTransform() const {
+    Transform transform = character->GetModel()->transform;
+    if (mirrored) {
+        // A true reflection only for a dancer who faces along z, as all of them do.
+        const Vector3 at = transform.GetTranslation();
+        transform.SetTranslation({at.x, at.y, 2 * kMirrorPlaneZ - at.z});
+        transform.SetScale({1, 1, -1});
+    }
+    return transform;
+}
+
+void CharacterManager::Entry::Locate() {
+    const CustomizableModel& model = *character->GetModel();
+    const Matrix4x4 world = GetTransform().GetMatrix();
+    const Matrix4x4& view = RenderEngine::Instance().GetView();
+
+    const Matrix4x4 centreOfGravity = model.GetWorldPose()->GetBoneTransform(model.GetModelData().FindBone("bjCOG"));
+    position = world.TransformPoint(centreOfGravity.GetTranslation());
+    depth = view.TransformPoint(position).z;
+    screenRect = ProjectToWindow(model.boundingBox.Transform(view * world));
+}
+
+void CharacterManager::CreateMaterials() {
+    textureColorMaterial = MakeRef<TextureColorShaderMaterial>();
+    textureColorShader = ShaderManager::Instance().GetShader("TextureColorShader");
+}
+
+void CharacterManager::CreateOutlineMaterial() {
+    outlineMaterial = MakeRef<CharacterOutlineShaderMaterial>();
+    outlineShader = ShaderManager::Instance().GetShader("CharacterOutlineShader");
+    blobShadowTexture = TextureManager::Instance().LoadTextureOrMissing("[PP]/Common/Effects/Textures/blobShadow.tga");
+}
+
+void CharacterManager::ReleaseMaterials() {
+    RemoveCharacters();
+    textureColorMaterial.Reset();
+    textureColorShader.Reset();
+    outlineMaterial.Reset();
+    outlineShader.Reset();
+    blobShadowTexture.Reset();
+}
+
+Character* CharacterManager::AddCharacter(std::unique_ptr<Character> character, bool mirrored) {
+    if (!character || GetCharacterCount() + (mirrored ? 2 : 1) > kMaxEntries) return nullptr;
+    Character* added = dancers.emplace_back(std::move(character)).get();
+    entries.push_back({.character = added});
+    if (mirrored) entries.push_back({.character = added, .mirrored = true});
+    return added;
+}
+
+void CharacterManager::RemoveCharacters() {
+    drawOrder.clear();
+    entries.clear();
+    dancers.clear();
+}
+
+Character* CharacterManager::GetCharacter(int entry) const {
+    return HasEntry(entry) ? entries[entry].character : nullptr;
+}
+
+void CharacterManager::SetLimbParticles(int entry, bool on) {
+    if (HasEntry(entry)) entries[entry].character->limbTrails.enabled = on;
+}
+
+void CharacterManager::SetGlowColor(int entry, const ColorF& color) {
+    if (HasEntry(entry)) entries[entry].glowColor = color;
+}
+
+Vector3 CharacterManager::GetPosition(int entry) const {
+    return HasEntry(entry) ? entries[entry].position : Vector3();
+}
+
+Character* CharacterManager::GetDancer(int dancer) const {
+    return dancer >= 0 && dancer < GetDancerCount() ? dancers[dancer].get() : nullptr;
+}
+
+int CharacterManager::GetEntryOfDancer(int dancer) const {
+    const auto entry = std::ranges::find(entries, GetDancer(dancer), &Entry::character);
+    return entry != entries.end() ? static_cast<int>(entry - entries.begin()) : -1;
+}
+
+void CharacterManager::SetAnimationClock(float seconds) {
+    for (const auto& dancer : dancers) dancer->SetAnimationClock(seconds);
+}
+
+void CharacterManager::SetPaused(bool paused) {
+    for (const auto& dancer : dancers) dancer->SetPaused(paused);
+}
+
+void CharacterManager::SyncCamera(const PerspectiveCamera& sceneCamera) {
+    static_cast<PerspectiveCamera&>(camera) = sceneCamera;
+    camera.depthBias = kGlowDepthBias;
+}
+
+void CharacterManager::Update(float dt) {
+    for (const auto& dancer : dancers) dancer->Update(dt, stage.trails);
+
+    drawOrder.clear();
+    for (int i = 0; i < GetCharacterCount(); ++i) {
+        if (!entries[i].character->GetModel()) continue;
+        entries[i].Locate();
+        if (entries[i].depth >= kLeastOutlinedDepth) drawOrder.push_back(i);
+    }
+    std::ranges::sort(drawOrder, std::greater(), [this](int i) { return entries[i].depth; });
+
+    camera.Update(dt);
+    // A frame without `SyncCamera` must not move the near plane again.
+    camera.depthBias = 0;
+}
+
+}  // namespace tavrolo
