@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/foundation/singleton.h"
+#include "engine/render/render_object.h"
+#include "game/services/engine_names.h"
+
+namespace tavrolo {
+
+class Audience;
+
+/// Drives every live audience, and owns none. It needs no start-up. For one thread at a time: the loader while a level
+/// loads, the main thread after that.
+class AudienceManager : public Singleton<AudienceManager>, public RenderObject {
+public:
+    void Add(Audience* audience) { audiences.push_back(audience); }
+    void Remove(const Audience* audience) { std::erase(audiences, audience); }
+
+    void SetState(uint32_t state);
+
+    /// Each frame, in this order; `Submit` leads to `Render`, and wants the scene's camera pushed.
+    void Update(float dt);
+    void PrepareInstances();
+    void Render(RendererInterface& renderer) override;
+
+private:
+    std::vector<Audience*> audiences;
+};
+
+}  // namespace tavrolo

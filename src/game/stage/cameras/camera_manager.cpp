@@ -1,0 +1,20 @@
+#include "game/stage/cameras/camera_manager.h"
+
+#include "engine/foundation/log.h"
+#include "game/stage/cameras/camera_element.h"
+
+namespace tavrolo {
+
+CameraElement* CameraManager::FindCamera(std::string_view name) const {
+    for (CameraElement* camera : cameras) {
+        if (camera->GetName() == name) return camera;
+    }
+    LoadStepHook("Trying to get camera %s, but not existing in CameraManager\n", String(name).CStr());
+    return nullptr;
+}
+
+void CameraManager::Render(RendererInterface& /*renderer*/) {
+    for (CameraElement* camera : cameras) camera->Submit();
+}
+
+}  // namespace tavrolo
