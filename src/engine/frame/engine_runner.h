@@ -39,13 +39,15 @@ public:
     void Update(float dt);
     void Render();
 
+    /// Keeps the window answering while the application is busy outside a frame.
+    void PumpEvents();
+
     /// Calls the application's `Exit` and returns its result, then destroys every singleton and last the window.
     bool Shutdown();
 
 private:
     bool LoadSettings();
     void OpenWindow();
-    void PumpEvents();
 
     OrvandelUserApplication& application;
     /// Null when the driver type is "null".

@@ -9,7 +9,7 @@
 
 namespace tavrolo {
 
-/// A number for each move, stored under the move's name, by which the HUD dancer divides the speed of its loop.
+/// How many beats each move's loop lasts when the HUD dancer shows it, stored under the move's name.
 struct GestureSettings : Object {
     GestureSettings() { values.fill(1); }
 

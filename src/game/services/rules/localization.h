@@ -24,6 +24,10 @@ public:
     void SetLanguage(int index) { language = OrDefault(index); }
     const char* GetLanguageCode() const { return GetLanguageCode(language); }
 
+    /// Gives the `TextManager` the current language's sheets, in place of any other's. False, with a report, if it
+    /// cannot.
+    bool LoadTexts() const;
+
 private:
     static constexpr std::array<const char*, kLanguageCount> kCodes = {"EN", "FR", "IT", "DE", "ES", "NL", "PO", "RU",
                                                                        "HU", "CZ", "L1", "L2", "L3", "L4", "L5"};

@@ -35,8 +35,7 @@ void GameStateStack::Pop() {
 }
 
 void GameStateStack::Switch(GameStateParameters parameters) {
-    for (size_t i = 0; i < states.size(); ++i) Pop();
-    Push(std::move(parameters));
+    Enqueue({std::move(parameters), true});
 }
 
 void GameStateStack::Enqueue(Command command) {
@@ -66,6 +65,7 @@ void GameStateStack::ProcessQueue() {
     while (!pending) {
         std::optional<Command> command = TakeCommand();
         if (!command) return;
+        while (command->replacesAll && !states.empty()) PopTop();
         if (command->push) {
             CreateState(std::move(*command->push));
         } else if (!states.empty()) {

@@ -24,7 +24,7 @@ public:
 
     void Push(GameStateParameters parameters);
     void Pop();
-    /// Queues a pop for each state that is on the stack now, then the push.
+    /// Replaces every state that is on the stack when the command's turn comes.
     void Switch(GameStateParameters parameters);
 
     /// Once a frame, in this order.
@@ -49,6 +49,7 @@ private:
     /// The parameters of a push, or nothing for a pop.
     struct Command {
         std::optional<GameStateParameters> push;
+        bool replacesAll = false;
     };
 
     struct Entry {

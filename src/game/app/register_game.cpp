@@ -1,0 +1,45 @@
+#include "game/app/register_game.h"
+
+#include "engine/data/cast/cast_tree.h"
+#include "engine/data/files/data_file_system.h"
+#include "engine/text/text_display.h"
+#include "engine/text/text_manager.h"
+#include "game/dance/gestures/gesture_manager.h"
+#include "game/frontend/register_classes.h"
+#include "game/menu/register_classes.h"
+#include "game/services/audio/audio_player.h"
+#include "game/services/register_classes.h"
+#include "game/services/rules/game_settings.h"
+#include "game/services/rules/leaderboards.h"
+#include "game/services/save/game_data.h"
+#include "game/services/song/song_list.h"
+#include "game/stage/characters/character_manager.h"
+#include "game/stage/characters/customization_manager.h"
+#include "game/stage/models/sinew_resource_manager.h"
+
+namespace tavrolo {
+
+void RegisterGameClasses() {
+    RegisterServiceClasses();
+    RegisterMenuClasses();
+    RegisterFrontEndClasses();
+    RegisterGestureClasses();
+}
+
+void CreateGameSingletons() {
+    CastManager::Instance();
+    DataFileSystem::Instance();
+    SinewResourceManager::Instance();
+    TextManager::Instance();
+    TextDisplay::Instance();
+    AudioPlayer::Instance();
+    CustomizationManager::Instance();
+    CharacterManager::Instance();
+    GameData::Instance();
+    GameSettings::Instance();
+    GestureManager::Instance();
+    SongList::Instance();
+    Leaderboards::Instance();
+}
+
+}  // namespace tavrolo

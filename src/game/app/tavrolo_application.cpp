@@ -1,0 +1,234 @@
+#include "game/app/tavrolo_application.h"
+
+#include "engine/data/cast/cast_tree.h"
+#include "engine/data/files/data_file_system.h"
+#include "engine/data/files/file_system.h"
+#include "engine/data/messages/message_server.h"
+#include "engine/data/object/factory.h"
+#include "engine/data/settings/settings.h"
+#include "engine/foundation/log.h"
+#include "engine/frame/engine_runner.h"
+#include "engine/frame/environment.h"
+#include "engine/frame/mouse_cursor.h"
+#include "engine/input/input_controller.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/render_engine.h"
+#include "engine/render/resources/texture_manager.h"
+#include "engine/text/text_display.h"
+#include "engine/text/text_manager.h"
+#include "game/app/platform_paths.h"
+#include "game/app/register_game.h"
+#include "game/menu/layout/unit_converter.h"
+#include "game/menu/menu_manager.h"
+#include "game/services/audio/audio_engine.h"
+#include "game/services/audio/audio_player.h"
+#include "game/services/input/input_mapper_tavrolo.h"
+#include "game/services/rules/achievements.h"
+#include "game/services/rules/download_content.h"
+#include "game/services/rules/localization.h"
+#include "game/services/save/game_data.h"
+#include "game/services/song/song_list.h"
+#include "game/services/state/state_requests.h"
+#include "game/stage/characters/customization_manager.h"
+#include "game/stage/models/sinew_resource_manager.h"
+#include "game/stage/models/sinew_startup.h"
+#include "game/stage/shaders/shader_utility.h"
+#include "platform/window/clock.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr const char* kDataFile = "[PP]/data/data.dat";
+constexpr const char* kFontFile = "[PP]/Common/Fonts/fonts_pc.xml";
+constexpr const char* kGlobalCast = "Global";
+constexpr const char* kInputMapper = "tavrolo";
+
+constexpr struct {
+    const char* name;
+    const char* file;
+    Vector2 hotSpot;
+} kCursors[] = {
+    {"default", "[PP]/Common/Cursor/Cursor.tga", {0, 0}},
+    {"pick", "[PP]/Common/Cursor/CursorArrow.tga", {1, 1}},
+    {"leftright", "[PP]/Common/Cursor/LeftRightArrow.tga", {15, 15}},
+    {"move", "[PP]/Common/Cursor/CursorCross.tga", {11, 11}},
+};
+
+void DescribeProgram(Environment& environment) {
+    environment.projectName = "Tavrolo";
+    environment.version = "0.0.1";
+    environment.buildTime = "11:51:10";
+    environment.buildDate = "Jul 15 2010";
+    environment.platformName = "Linux";
+    environment.currentDirectory = FileSystem::Instance().GetRoot();
+}
+
+void LoadCursors() {
+    MouseCursor& mouse = MouseCursor::Instance();
+    for (const auto& cursor : kCursors) mouse.AddCursor(cursor.name, cursor.file, cursor.hotSpot);
+    mouse.SetCursor("pick");
+}
+
+bool LoadSongList() {
+    CastTree& casts = CastManager::Instance().GetTree();
+    casts.GetOrCreateCast(kGlobalCast)->SetFileName("[PP]/Common/global");
+    SongList::Instance().Init();
+    if (!casts.Load(kGlobalCast) || SongList::Instance().GetSongCount() == 0) return false;
+
+    GameSettings::Instance().RegisterSongPreviews();
+    return true;
+}
+
+}  // namespace
+
+TavroloApplication::TavroloApplication(const platform::DisplayMode& backBuffer) : backBuffer(backBuffer) {
+    DescribeProgram(Environment::Instance());
+}
+
+String TavroloApplication::GetDefaultConfig() const {
+    return String::CreateFormatted(
+        R"(<Config><Orvandel><Windows><BackBuffer width="%d" height="%d" refreshRate="60" fullScreen="true" )"
+        R"(vSync="true" format="R8G8B8A8" antiAliasing="none"/></Windows></Orvandel>)"
+        R"(<Common><GameState name="SplashScreenState"/></Common></Config>)",
+        backBuffer.width, backBuffer.height);
+}
+
+void TavroloApplication::Init(EngineRunner& runner) {
+    LoadStepHook("TavroloApplication: Init start");
+    MessageServer::Instance().AddListener(this);
+    InitializeSinew();
+    RegisterGameClasses();
+    CreateGameSingletons();
+    InitServices();
+
+    const char* unusableFile = nullptr;
+    WorkerThread startup(0, "Startup");
+    startup.StartJob([&] { unusableFile = RunStartup(); });
+    while (!startup.IsDone()) {
+        runner.PumpEvents();
+        platform::SleepSeconds(0.001);
+    }
+    if (unusableFile) {
+        FatalError("Kestrava cannot start: \"%s\" is missing or damaged.", unusableFile);
+    }
+
+    PushFirstState();
+    DownloadContent::Instance().Init();
+    LoadStepHook("TavroloApplication: Init end");
+}
+
+void TavroloApplication::InitServices() {
+    FileSystem& files = FileSystem::Instance();
+    files.AddDevice(std::make_unique<DataFileDevice>(), 1);
+    files.AddShortcut("[PFP]", "DvdPc/pc");
+    TextureManager::Instance().SetPathMapper(MapTexturePath);
+    SinewResourceManager::Instance().SetPathMapper(MapSinewPath);
+    DataFileSystem::Instance().Initialize();
+
+    // One view that is nobody's, so that frames are drawn before any state has one.
+    RenderEngine::Instance().SetViews({nullptr});
+    SetDefaultRenderer(&defaultRenderer);
+
+    AudioEngine::Init();
+    InputController::Instance().RegisterInputMapper(kInputMapper, std::make_unique<InputMapperTavrolo>());
+
+    const RenderDevice& device = RenderDevice::Instance();
+    ShaderUtility::Init();
+    UnitConverter::Instance().Initialize();
+    AudioPlayer::Instance().Init();
+    Achievements::Instance().Init();
+    systemMessage.Init(device.GetWidth(), device.GetHeight());
+    CastManager::Instance().Initialize();
+    CustomizationManager::Instance().Init();
+}
+
+const char* TavroloApplication::RunStartup() {
+    if (!DataFileSystem::Instance().Open(kDataFile)) return "DvdPc/data/data.dat";
+    LoadCursors();
+    if (!TextDisplay::Instance().LoadFonts(kFontFile)) return kFontFile;
+    if (!Localization::Instance().LoadTexts()) return "[CP]/Text";
+    MenuManager::Instance().Initialize();
+    if (!CustomizationManager::Instance().LoadSkeletons()) return "[CP]/Characters/meshes";
+    if (!LoadSongList()) return "[PP]/Common/global.bin";
+    GameData::Instance().Init();
+    loadingScreen = std::make_unique<LoadingScreen>(states);
+    return nullptr;
+}
+
+void TavroloApplication::PushFirstState() {
+    const Settings& settings = Settings::Instance();
+    GameStateParameters parameters(settings.GetString("Common/GameState/name"));
+    if (const std::vector<XmlElement> found = settings.Enumerate("Common/GameState", "*"); !found.empty()) {
+        for (const auto& [name, value] : found.front().attributes) parameters.SetString(name, value);
+    }
+    if (!Factory<GameState>::Instance().Has(parameters.GetName())) {
+        FatalError("Kestrava cannot start: there is no state \"%s\".", parameters.GetName().CStr());
+    }
+    states.Push(std::move(parameters));
+}
+
+bool TavroloApplication::Exit() {
+    LoadStepHook("TavroloApplication: Exit start");
+    states.PopAll();  // First, because it waits for the loader, which may be using any of the rest.
+    DownloadContent::Instance().Exit();
+    loadingScreen.reset();
+
+    Achievements::Instance().Exit();
+    GameData::Instance().Deinit();
+    SongList::Instance().Deinit();
+    CustomizationManager::Instance().Deinit();
+    MenuManager::Instance().Shutdown();
+    AudioPlayer::Instance().Deinit();
+    TextManager::Instance().Clear();
+    CastManager::Instance().GetTree().DeleteCast(kGlobalCast);
+    ShaderUtility::Deinit();
+    TextDisplay::Instance().ClearFonts();
+    SetDefaultRenderer(nullptr);
+    InputController::Instance().UnregisterInputMapper(kInputMapper);
+    AudioEngine::Shutdown();
+    SinewResourceManager::Instance().SetPathMapper(nullptr);
+    TextureManager::Instance().SetPathMapper(nullptr);
+    CastManager::Instance().Shutdown();
+    FileSystem::Instance().RemoveShortcut("[PFP]");
+    LoadStepHook("TavroloApplication: Exit end");
+    return DataFileSystem::Instance().CloseAll();
+}
+
+void TavroloApplication::Update(float dt) {
+    statistics.Update(dt);
+    systemMessage.Update();
+    states.ProcessQueue();
+    Achievements::Instance().Update();
+    CustomizationManager::Instance().Update(dt);
+    states.Update(dt);
+    loadingScreen->Update(dt);
+}
+
+void TavroloApplication::Render() {
+    RenderDevice& device = RenderDevice::Instance();
+    device.GetMainWindow().Bind();
+    device.Clear(ClearFlags::All, Color32::kBlack);
+
+    states.Render();
+    MouseCursor::Instance().Render();
+    loadingScreen->Render();
+}
+
+bool TavroloApplication::OnMessage(MessageId id, const Variant& data) {
+    const GameStateParameters* parameters = data.Get<GameStateParameters>();
+    if (parameters && IsMessage(id, kApplicationSwitchMessage)) {
+        states.Switch(*parameters);
+    } else if (parameters && IsMessage(id, kApplicationPushMessage)) {
+        states.Push(*parameters);
+    } else if (IsMessage(id, kApplicationPopMessage)) {
+        states.Pop();
+    } else if (IsMessage(id, kApplicationFinishMessage)) {
+        quitRequested = true;
+    } else {
+        if (parameters && IsMessage(id, "TavroloGameState/StartReporting")) RequestSwitch(*parameters);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tavrolo

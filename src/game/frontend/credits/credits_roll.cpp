@@ -1,0 +1,95 @@
+#include "game/frontend/credits/credits_roll.h"
+
+#include <algorithm>
+
+#include "engine/render/immediate_draw.h"
+#include "engine/render/resources/texture_manager.h"
+#include "engine/text/text_display.h"
+#include "engine/text/text_manager.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr const char* kLogos[] = {"Ripple", "Sinew", "Chime", "quenmar"};
+
+constexpr unsigned kMostLines = 1000;
+constexpr std::size_t kMostLinesDrawn = 25;
+constexpr std::size_t kLinesBetweenPictures = 15;
+
+constexpr float kRightMargin = 100;
+constexpr float kLayoutHeight = 30;
+constexpr float kLogoHeight = 100;
+constexpr float kGapAboveLogo = 50;
+
+Ref<Texture> LoadLogo(const String& line) {
+    for (const char* logo : kLogos) {
+        if (line.FindNoCase(logo) < 0) continue;
+        return TextureManager::Instance().LoadTextureOrMissing(
+            String::CreateFormatted("[CP]/Menu/Credits/%s.tga", logo));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CreditsRoll::CreditsRoll(const CreditsStateSettings& settings, const Vector2& screen)
+    : textSpeed(settings.textScrollSpeed),
+      pictureSpeed(settings.imageScrollSpeed),
+      left(screen.x * (screen.x / screen.y > 1.5f ? 0.3f : 0.25f)) {
+    for (unsigned id = settings.startIndex; id < settings.endIndex && lines.size() < kMostLines; ++id) {
+        AddLine(TextManager::Instance().GetText(static_cast<int>(id)), static_cast<float>(settings.lineSpacing),
+                screen);
+    }
+    for (const CreditsImageRow& row : settings.imageRows) {
+        pictures.push_back({TextureManager::Instance().LoadTextureOrMissing(row.fileName),
+                            {row.x, screen.y + row.height, row.width, row.height}});
+    }
+}
+
+void CreditsRoll::AddLine(const String& text, float spacing, const Vector2& screen) {
+    Line line;
+    if (text.StartsWith("[image ")) {
+        line.logo = LoadLogo(text);
+        line.height = kLogoHeight;
+    } else {
+        line.text = TextDisplay::Instance().CreateText(text);
+        TextDisplay::Instance().LayoutText(*line.text, screen.x - left - kRightMargin, kLayoutHeight);
+        line.height = line.text->GetHeight();
+    }
+
+    if (lines.empty()) {
+        line.y = screen.y + line.height;
+    } else {
+        const Line& above = lines.back();
+        line.y = above.y + above.height + spacing + (above.text && !line.text ? kGapAboveLogo : 0);
+    }
+    lines.push_back(std::move(line));
+}
+
+void CreditsRoll::Update(float dt) {
+    for (Line& line : lines) line.y -= textSpeed * dt;
+    while (firstVisible < lines.size() && lines[firstVisible].y + lines[firstVisible].height < 0) ++firstVisible;
+
+    const std::size_t started = std::min(pictures.size(), firstVisible / kLinesBetweenPictures + 1);
+    for (std::size_t i = 0; i < started; ++i) pictures[i].area.y -= pictureSpeed * dt;
+}
+
+void CreditsRoll::Draw() const {
+    for (const auto& [texture, area] : pictures) {
+        DrawTexturedRect(area.x, area.y, area.width, area.height, Color32::kWhite, texture.Get());
+    }
+
+    TextDisplay& display = TextDisplay::Instance();
+    display.ClearFlags(TextDisplay::kSnapY);
+    for (std::size_t i = firstVisible; i + 1 < lines.size() && i < firstVisible + kMostLinesDrawn; ++i) {
+        const Line& line = lines[i];
+        if (line.text) display.DrawTextObject(*line.text, left, line.y);
+        if (line.logo) {
+            const Vector2 size = line.logo->GetSize();
+            DrawTexturedRect(left, line.y, size.x, size.y, Color32::kWhite, line.logo.Get());
+        }
+    }
+    display.SetFlags(TextDisplay::kSnapY);
+}
+
+}  // namespace tavrolo

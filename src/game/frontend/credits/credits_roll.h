@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/resources/texture.h"
+#include "engine/text/rich_text.h"
+#include "game/frontend/credits/credits_state_settings.h"
+
+namespace tavrolo {
+
+/// The rising column of the credits, and the pictures beside it. A line that reads "[image <logo>" shows that logo.
+class CreditsRoll {
+public:
+    /// Everything starts below the screen.
+    CreditsRoll(const CreditsStateSettings& settings, const Vector2& screen);
+
+    void Update(float dt);
+    void Draw() const;
+
+    /// True once every line that is drawn has left the screen. The last one never is.
+    bool HasEnded() const { return firstVisible + 1 >= lines.size(); }
+
+private:
+    struct Line {
+        RichTextHandle text;  // Null in a logo's line.
+        Ref<Texture> logo;
+        float y = 0;
+        float height = 0;
+    };
+
+    struct Picture {
+        Ref<Texture> texture;
+        FloatRect area;
+    };
+
+    void AddLine(const String& text, float spacing, const Vector2& screen);
+
+    float textSpeed;
+    float pictureSpeed;
+    float left;
+    std::vector<Line> lines;
+    std::vector<Picture> pictures;
+    std::size_t firstVisible = 0;
+};
+
+}  // namespace tavrolo

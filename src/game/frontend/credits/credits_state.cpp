@@ -1,0 +1,118 @@
+#include "game/frontend/credits/credits_state.h"
+
+#include <utility>
+
+#include "engine/data/cast/cast_tree.h"
+#include "engine/data/messages/message_server.h"
+#include "engine/frame/mouse_cursor.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/device/render_state.h"
+#include "engine/render/render_engine.h"
+#include "game/frontend/popups/message_box_state.h"
+#include "game/menu/menu_input.h"
+#include "game/menu/menu_manager.h"
+#include "game/services/rules/game_logic.h"
+#include "game/services/rules/game_settings.h"
+#include "game/services/save/game_data.h"
+#include "game/services/state/state_requests.h"
+
+namespace tavrolo {
+namespace {
+
+// Long enough that the press which opened the credits cannot close them.
+constexpr float kSecondsBeforeLeaving = 0.45f;
+
+CreditsStateSettings LoadSettings() {
+    constexpr const char* kCast = "CreditsState";
+
+    CreditsStateSettings settings;
+    settings.SetName("Settings");
+    CastTree& casts = CastManager::Instance().GetTree();
+    Cast* cast = casts.GetOrCreateCast(kCast);
+    cast->AddMember(&settings);
+    cast->SetFileName("[PP]/Common/CreditsState/settings");
+    casts.Load(kCast);
+    casts.DeleteCast(kCast);
+    return settings;
+}
+
+const char* ScreenToReturnTo() {
+    return GameLogic::Instance().GetGameMode() == GameMode::Career ? "StageMap" : "Options";
+}
+
+}  // namespace
+
+void CreditsState::Load(GameStateParameters&) {
+    roll.emplace(LoadSettings(), UnitConverter::Instance().GetScreenSize());
+    music.Open("[PP]/Common/Music/menu/menu_music_02.wav");
+    MessageBoxState::CreateMenus();
+}
+
+void CreditsState::Start(GameStateParameters&) {
+    MessageServer::Instance().AddListener(this);
+    FollowMusicVolume();
+    music.SetLoopCount(kLoopForever);
+    music.Start();
+}
+
+void CreditsState::Exit() {
+    music.Close();
+    roll.reset();
+    MessageBoxState::ReleaseMenus();
+    MenuManager::Instance().Clear();
+}
+
+bool CreditsState::HandleInput(float) {
+    if (secondsShown >= kSecondsBeforeLeaving && IsActionOn(GameAction::kCreditsExit)) Leave(ScreenToReturnTo());
+    return true;
+}
+
+void CreditsState::Update(float dt) {
+    MouseCursor::Instance().Show(false, true);  // Every frame, since the loading screen shows it when it has faded.
+    FollowMusicVolume();
+    secondsShown += dt;
+    HandleInput(dt);
+    roll->Update(dt);
+    UpdateCameras(dt);
+    if (roll->HasEnded()) Leave(ScreenToReturnTo());
+    MenuManager::Instance().Update(dt);
+}
+
+void CreditsState::Render() {
+    const ScopedCamera camera(GetOrthogonalCamera());
+    const RenderState::Blending blending;
+    const RenderState::CullMode bothSides(Cull::None);
+    const RenderState::ZEnable onTop(false);
+    RenderDevice::Instance().Clear(ClearFlags::All, Color32::kBlack);
+    roll->Draw();
+    MenuManager::Instance().Draw();
+}
+
+bool CreditsState::OnMessage(MessageId id, const Variant&) {
+    if (IsMessage(id, "Tavrolo/HomeButtonShow") || IsMessage(id, "Tavrolo/HomeButtonHide")) {
+        music.IsPaused() ? music.Resume() : music.Pause();
+    }
+    if (!IsMessage(id, "Tavrolo/SignOutMessage/continue")) return false;
+
+    GameData::Instance().DiscardUserData();
+    Leave("");
+    return true;
+}
+
+void CreditsState::FollowMusicVolume() {
+    const GameSettings& settings = GameSettings::Instance();
+    const float volume = settings.GetThirdFlag() ? 0 : settings.GetMusicVolume();
+    music.SetVolumeLevels(volume, volume);
+}
+
+void CreditsState::Leave(const char* screen) {
+    if (std::exchange(leaving, true)) return;
+
+    GameStateParameters parameters("MainMenuState");
+    parameters.SetInt("starMenuMusic", 1);
+    if (*screen) parameters.SetString("screen", screen);
+    RequestSwitch(parameters);
+}
+
+}  // namespace tavrolo

@@ -1,0 +1,148 @@
+#include "game/frontend/leaderboards/leaderboards_overlay.h"
+
+#include <utility>
+
+#include "engine/text/text_manager.h"
+#include "game/menu/items/menu_button.h"
+#include "game/menu/menu_input.h"
+#include "game/menu/menu_manager.h"
+#include "game/services/state/state_requests.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr int kOverallText = 10000;
+constexpr int kFirstSongText = 12000;
+constexpr int kPlayerCountText = 29001;
+constexpr int kFirstFilterText = 29010;
+
+constexpr struct {
+    const char* name;
+    const char* action;
+    int text = MenuText::kLiteral;
+} kButtons[] = {
+    {"Buttons/ChangeView", "leaderboards/changeview", 29030},
+    {"Buttons/ChangeFilter", "leaderboards/changefilter", 29031},
+    {"Buttons/GameCard", "leaderboards/gamecard", 29032},
+    {"Buttons/Back", "leaderboards/bacl", 10007},
+    {"Buttons/Previous", "leaderboards/previous"},
+    {"Buttons/Next", "leaderboards/next"},
+    {"Buttons/ViewLeft", "leaderboards/viewleft"},
+    {"Buttons/ViewRight", "leaderboards/viewright"},
+};
+
+/// The first that fires is the one that counts.
+constexpr struct {
+    InputId action;
+    void (LeaderboardCursor::*move)();
+    bool reloads = false;
+} kControls[] = {
+    {GameAction::kMenuButtonX, &LeaderboardCursor::ChangeView, true},
+    {GameAction::kMenuButtonY, &LeaderboardCursor::ChangeFilter, true},
+    {GameAction::kMenuButtonA, nullptr},
+    {GameAction::kMenuButtonB, nullptr},
+    {GameAction::kMenuButtonLeftShoulder, &LeaderboardCursor::PreviousPage},
+    {GameAction::kMenuButtonRightShoulder, &LeaderboardCursor::NextPage},
+    {GameAction::kMenuClickUp, &LeaderboardCursor::RowUp},
+    {GameAction::kMenuClickDown, &LeaderboardCursor::RowDown},
+    {GameAction::kMenuButtonLeftThumb, &LeaderboardCursor::ViewLeft, true},
+    {GameAction::kMenuButtonRightThumb, &LeaderboardCursor::ViewRight, true},
+};
+
+struct OverlayFlag : Singleton<OverlayFlag> {
+    bool open = false;
+};
+
+}  // namespace
+
+void LeaderboardsOverlay::Open(int board) {
+    if (std::exchange(OverlayFlag::Instance().open, true)) return;
+    RequestPush(GameStateParameters("LeaderboardsOverlay").SetInt("view", board));
+}
+
+void LeaderboardsOverlay::Load(GameStateParameters&) {
+    unopenedMenu = std::make_unique<Menu>("LeaderboardsMenu");
+    Menu& built = *unopenedMenu;
+    built.SetModal(true);
+
+    MenuImage* background = built.Add<MenuImage>();
+    background->SetTexture("[CP]/Menu/TexturesXbox/leaderboard_bg.TGA");
+    background->SetSize(UVector2({100, 100}, Unit::ParentX));
+    title = built.Add<MenuText>("Title");
+    filterName = built.Add<MenuText>("Filter");
+    tableItem = built.Add("Table");
+    playerCount = built.Add<MenuText>("PlayerNum");
+
+    MenuItem* buttons = built.Add("Buttons");
+    for (const auto& [name, action, text] : kButtons) {
+        MenuScaleButton* button = built.Add<MenuScaleButton>(name, buttons);
+        button->SetEventAction(MenuEvent::Pressed, action);
+        button->SetTextId(text);
+    }
+    loadingIcon = built.Add<MenuImage>("loading");
+    controllerIcon = built.Add<MenuImage>("typeController");
+    matIcon = built.Add<MenuImage>("typeMat");
+
+    built.Load();
+    table.Build(built, tableItem);
+}
+
+void LeaderboardsOverlay::Start(GameStateParameters& parameters) {
+    cursor.board = ClampInt(0, parameters.GetInt("view"), Leaderboards::kBoardCount - 1);
+    menu = MenuManager::Instance().PushMenu(std::move(unopenedMenu));
+    menu->Reset();
+    menu->SetVisible(true);
+    RefreshTable();
+    SetLoading(true);
+}
+
+void LeaderboardsOverlay::Exit() {
+    OverlayFlag::Instance().open = false;
+    if (!menu) return;
+    menu->SetVisible(false);
+    MenuManager::Instance().ReleaseMenu(menu);
+}
+
+void LeaderboardsOverlay::Update(float dt) {
+    MenuManager::Instance().Update(dt);
+    UpdateCameras(dt);
+    if (loading) {
+        RefreshTable();
+        SetLoading(false);
+    } else {
+        HandleInput(dt);
+    }
+}
+
+bool LeaderboardsOverlay::HandleInput(float) {
+    for (const auto& [action, move, reloads] : kControls) {
+        if (!IsActionOn(action)) continue;
+
+        if (action == GameAction::kMenuButtonB) RequestPop();
+        if (move) (cursor.*move)();
+        reloads ? SetLoading(true) : RefreshTable();
+        return true;
+    }
+    return false;
+}
+
+void LeaderboardsOverlay::SetLoading(bool on) {
+    loading = on;
+    tableItem->SetVisible(!on);
+    loadingIcon->SetVisible(on);
+}
+
+void LeaderboardsOverlay::RefreshTable() {
+    const auto [song, controller] = Leaderboards::DecodeBoard(cursor.board);
+    title->SetTextId(song == Leaderboards::kOverall ? kOverallText : kFirstSongText + song);
+    filterName->SetTextId(kFirstFilterText + cursor.filter);
+    controllerIcon->SetVisible(controller);
+    matIcon->SetVisible(!controller);
+    table.Fill(cursor);
+
+    String count = cursor.ShowsOwnEntry() ? String() : TextManager::Instance().GetText(kPlayerCountText);
+    count.ReplaceNoCase("*NUM*", std::to_string(Leaderboards::kRowCount));
+    playerCount->SetText(count);
+}
+
+}  // namespace tavrolo

@@ -1,0 +1,115 @@
+#include "game/frontend/popups/message_box_state.h"
+
+#include "engine/data/messages/message_server.h"
+#include "engine/text/text_manager.h"
+#include "game/frontend/popups/popup_texts.h"
+#include "game/menu/menu_manager.h"
+#include "game/services/state/state_requests.h"
+
+namespace tavrolo {
+namespace {
+
+enum BoxType { kMessage, kOkayCancel, kSignOut, kBoxTypeCount };
+
+constexpr PopupMenu::Shape kShapes[kBoxTypeCount] = {
+    {.name = "MessageBox", .hasHeadline = true, .hasCancel = false},
+    {.name = "MessageBoxOkayCancel", .hasHeadline = true, .hasCancel = true},
+    {.name = "MessageBoxSignOut", .hasHeadline = true, .hasCancel = false},
+};
+
+constexpr int kSignInText = 27026;
+constexpr int kOnlineSignInText = 27001;
+
+String Text(int id) {
+    return TextManager::Instance().GetText(id);
+}
+
+GameStateParameters Describe(BoxType type, const String& name, const String& headline, const String& message,
+                             const String& continueText) {
+    return GameStateParameters("MessageBoxState")
+        .SetString("Name", name)
+        .SetInt("Type", type)
+        .SetString("HeadlineText", headline)
+        .SetString("MessageText", message)
+        .SetString("ContinueText", continueText);
+}
+
+}  // namespace
+
+void MessageBoxState::CreateMenus() {
+    const ScopedLock lock(MenuManager::Instance().GetLock());
+    for (const PopupMenu::Shape& shape : kShapes) PopupMenu::Build(shape).box->SetSize(VPoint(640, 480));
+}
+
+void MessageBoxState::ReleaseMenus() {
+    for (const PopupMenu::Shape& shape : kShapes) MenuManager::Instance().ReleaseMenuByName(shape.name);
+}
+
+void MessageBoxState::ShowMessage(const String& name, const String& headline, const String& message,
+                                  const String& continueText) {
+    RequestPush(Describe(kMessage, name, headline, message, continueText));
+}
+
+void MessageBoxState::ShowOkayCancel(const String& name, const String& headline, const String& message,
+                                     const String& cancelText, const String& continueText, bool preSelectOkay) {
+    RequestPush(Describe(kOkayCancel, name, headline, message, continueText)
+                    .SetString("CancelText", cancelText)
+                    .SetInt("PreSelectOkay", preSelectOkay));
+}
+
+void MessageBoxState::ShowSignOutMessage(const String& name, int messageTextId) {
+    RequestPush(Describe(kSignOut, name, {}, Text(messageTextId), Text(kOkayText)));
+}
+
+void ShowSignInPrompt(const String& name) {
+    MessageBoxState::ShowOkayCancel(name, {}, Text(kSignInText), Text(kNoText), Text(kYesText), true);
+}
+
+void ShowOnlineSignInPrompt(const String& name) {
+    MessageBoxState::ShowOkayCancel(name, {}, Text(kOnlineSignInText), Text(kNoText), Text(kYesText), true);
+}
+
+void MessageBoxState::Init(GameStateParameters& parameters) {
+    name = parameters.GetString("Name");
+}
+
+// The menu is shared with a host that is still running during `Load`, so it is filled here, on the main thread.
+void MessageBoxState::Start(GameStateParameters& parameters) {
+    const int type = parameters.GetInt("Type");
+    if (!popup.Find(kShapes[type >= 0 && type < kBoxTypeCount ? type : kMessage].name)) {
+        RequestPop();
+        return;
+    }
+
+    popup.headline->SetText(parameters.GetString("HeadlineText"));
+    popup.message->SetText(parameters.GetString("MessageText"));
+    popup.continueButton->SetText(parameters.GetString("ContinueText"));
+    popup.continueButton->SetEventAction(MenuEvent::Activated, name + "/continue_internal");
+    if (popup.cancelButton) {
+        popup.cancelButton->SetText(parameters.GetString("CancelText"));
+        popup.cancelButton->SetEventAction(MenuEvent::Activated, name + "/cancel_internal");
+    }
+    const bool focusCancel = popup.cancelButton && parameters.GetInt("PreSelectOkay") == 0;
+    popup.menu->SetFocus(focusCancel ? popup.cancelButton : popup.continueButton);
+    popup.Show();
+    MessageServer::Instance().AddListener(this);
+}
+
+void MessageBoxState::Update(float dt) {
+    MenuManager::Instance().Update(dt);
+    UpdateCameras(dt);
+}
+
+bool MessageBoxState::OnMessage(MessageId id, const Variant&) {
+    for (const char* answer : {"/continue", "/cancel"}) {
+        if (answered || !IsMessage(id, name + answer + "_internal")) continue;
+
+        answered = true;
+        RequestPop();
+        MessageServer::Instance().SendMessage(name + answer);
+        MessageServer::Instance().SendMessage(name + "/closed");
+    }
+    return false;
+}
+
+}  // namespace tavrolo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavrolo {
+
+inline constexpr int kOkayText = 14008;
+inline constexpr int kYesText = 27015;
+inline constexpr int kNoText = 27016;
+
+}  // namespace tavrolo

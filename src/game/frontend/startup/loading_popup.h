@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/input/input_controller.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/resources/texture.h"
+#include "engine/text/rich_text.h"
+#include "game/menu/items/scalable_element.h"
+
+namespace tavrolo {
+
+/// The visible part of the loading screen: a fade to black, a picture with a message, a tip and a beating speaker,
+/// and a fade back. Input is switched off while it fades to black.
+class LoadingPopup : NonCopyable {
+public:
+    /// In order. Those that are not a fade or the picture last one frame.
+    enum class Phase { Idle, Covering, Covered, Picture, Finished, Revealing, Revealed, HandBack };
+
+    LoadingPopup();
+
+    /// Both start the fade to black from wherever the popup is.
+    void ShowWithTip(Ref<Texture> picture, const String& message, const String& tip);
+    void ShowWithoutTip(Ref<Texture> picture, const String& message);
+
+    /// Ends the picture, a frame later.
+    void RequestFinish() { finishRequested = true; }
+
+    Phase GetPhase() const { return phase; }
+
+    void Update(float dt);
+    void Render();
+
+private:
+    /// A text and where it stands, in the 1024 by 576 frame.
+    struct Caption {
+        RichTextHandle text;
+        FloatRect area;
+
+        void Set(const String& markup, const FloatRect& newArea);
+        void Draw() const;
+    };
+
+    void Show(Ref<Texture> picture);
+    void Cover(float dt);
+    void DrawPicture();
+
+    Phase phase = Phase::Idle;
+    float cover = 0;  // How black the screen is, from 0 to 1.
+    float pulseTime = 0;
+    bool finishRequested = false;
+    bool finishing = false;
+    std::optional<std::vector<InputMapperState>> savedInput;
+
+    OrthogonalCamera camera;
+    Ref<Texture> background;
+    Ref<Texture> icon;
+    ScalableElement tipBox;
+    Caption message, tip;
+};
+
+}  // namespace tavrolo

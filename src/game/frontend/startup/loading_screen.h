@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/data/messages/message_listener.h"
+#include "game/frontend/startup/loading_popup.h"
+#include "game/services/state/game_state_stack.h"
+
+namespace tavrolo {
+
+/// What the loading screen makes of the requests in "state_requests.h", for the application to carry out.
+inline constexpr std::string_view kApplicationPushMessage = "TavroloGameState/Push";
+inline constexpr std::string_view kApplicationPopMessage = "TavroloGameState/Pop";
+inline constexpr std::string_view kApplicationSwitchMessage = "TavroloGameState/DoSwitch";
+inline constexpr std::string_view kApplicationFinishMessage = "TavroloGameState/Finish";
+
+/// Stands between the requests for a change of state and the application. It passes each on at once, except a switch:
+/// that waits until the screen has faded to black, and a picture then hides the loading. It borrows the stack.
+class LoadingScreen : public MessageListener {
+public:
+    explicit LoadingScreen(const GameStateStack& states);
+    ~LoadingScreen() override;
+
+    bool OnMessage(MessageId id, const Variant& data) override;
+    void Update(float dt);
+    void Render();
+
+    bool IsActive() const { return popup.GetPhase() != LoadingPopup::Phase::Idle; }
+
+private:
+    void BeginSwitch(const GameStateParameters& parameters);
+
+    const GameStateStack& states;
+    LoadingPopup popup;
+    Ref<Texture> loadingPicture;
+    Ref<Texture> logoPicture;
+    std::vector<GameStateParameters> heldSwitches;
+};
+
+}  // namespace tavrolo

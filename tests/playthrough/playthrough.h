@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "game/app/tavrolo_application.h"
+#include "support/application_driver.h"
+#include "support/sandbox.h"
+
+namespace tavrolo {
+
+/// Plays the real game on the baked data, with the player's files in the sandbox. Any report fails the test, and so
+/// does a key in a cast that nothing reads.
+class Playthrough : public SandboxTest {
+protected:
+    /// Starts the game in English, in the first state that `parameters` describe ("name=CreditsState", "Song=..."),
+    /// and steps until that state runs. Calling it again restarts the game, with the saves as they were left.
+    void Launch(const std::vector<std::string>& parameters, EngineOptions options = {.width = 1280, .height = 720});
+    void Quit() { driver.reset(); }
+
+    ApplicationDriver& Game() { return *driver; }
+    TavroloApplication& Application() { return static_cast<TavroloApplication&>(driver->Application()); }
+
+    /// Null when the state on top is of another class.
+    template <class State>
+    State* Top() {
+        return dynamic_cast<State*>(Application().GetStates().GetTop());
+    }
+
+    /// Steps until a state of this class is on top and in full view.
+    template <class State>
+    [[nodiscard]] bool WaitFor(float seconds = 30) {
+        return Game().RunUntil([&] { return Top<State>() && !Application().IsChangingState(); }, seconds);
+    }
+
+    /// Saves a screenshot, and fails if a picture is missing from it.
+    Image Look(std::string_view name);
+
+private:
+    std::optional<ApplicationDriver> driver;
+};
+
+}  // namespace tavrolo

@@ -1,0 +1,129 @@
+#include "engine/data/messages/message_server.h"
+#include "engine/data/object/factory.h"
+#include "engine/input/input_controller.h"
+#include "engine/text/text_manager.h"
+#include "game/app/platform_paths.h"
+#include "game/frontend/startup/language_select_state.h"
+#include "game/frontend/startup/splash_screen_state.h"
+#include "game/services/input/game_action.h"
+#include "game/services/state/state_requests.h"
+#include "platform/input/input_collector.h"
+#include "playthrough/playthrough.h"
+#include "support/screenshot.h"
+
+namespace tavrolo {
+namespace {
+
+std::string journal;
+
+/// Writes down what happens to it, under the parameter "id".
+class Probe : public GameState {
+public:
+    void Init(GameStateParameters& parameters) override { id = parameters.GetString("id"); }
+    void Load(GameStateParameters&) override {}
+    void Start(GameStateParameters&) override { journal += "+" + id; }
+    void Exit() override { journal += "-" + id; }
+    void Render() override {}
+    void Update(float) override {
+        if (InputController::Instance().GetValue(GameAction::kCreditsExit) != 0) journal += "!";
+    }
+
+private:
+    String id;
+};
+
+GameStateParameters ProbeNamed(const char* id) {
+    return GameStateParameters("Probe").SetString("id", id);
+}
+
+class Startup : public Playthrough {
+protected:
+    void LaunchProbe(const EngineOptions& options = {.graphics = false}) {
+        Quit();
+        journal.clear();
+        Factory<GameState>::Instance().Register<Probe>("Probe");
+        Launch({"name=Probe", "id=a"}, options);
+    }
+};
+
+TEST_F(Startup, ASwitchWaitsForTheBlackFrameAndNoActionFiresDuringTheFade) {
+    LaunchProbe();
+    RequestSwitch(ProbeNamed("b"));
+    Game().Step();
+    Game().Tap(Key::Return);
+    Game().RunFor(0.15f);
+    EXPECT_EQ(journal, "+a");
+
+    ASSERT_TRUE(WaitFor<Probe>());
+    Game().Tap(Key::Return);
+    EXPECT_EQ(journal, "+a-a+b!");
+}
+
+TEST_F(Startup, HoweverSwitchesOverlapOneStateIsLeftAndItHearsInput) {
+    for (int framesBetween = 0; framesBetween < 45; framesBetween += 2) {
+        SCOPED_TRACE(framesBetween);
+        if (framesBetween == 0) LaunchProbe();
+        RequestPush(ProbeNamed("popup"));
+        RequestSwitch(ProbeNamed("b"));
+        Game().Step(framesBetween);
+        RequestSwitch(framesBetween % 4 ? ProbeNamed("c") : ProbeNamed("c").SetInt("DisableLoadingScreen", 0));
+        ASSERT_TRUE(WaitFor<Probe>());
+
+        Game().Tap(Key::Return);
+        EXPECT_EQ(Application().GetStates().GetStateCount(), 1u);
+        EXPECT_TRUE(journal.ends_with("+c!")) << journal;
+    }
+}
+
+TEST_F(Startup, QuittingWhileTheLoaderThreadRunsEndsEveryState) {
+    LaunchProbe();
+    RequestPush(ProbeNamed("b"));
+    Game().Step();
+    RequestFinish();
+    EXPECT_FALSE(Game().Runner().IsRunning());
+    Quit();
+    EXPECT_EQ(journal, "+a-b-a");
+}
+
+TEST_F(Startup, TheLoadingScreenShowsATip) {
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}}) {
+        LaunchProbe({width, height});
+        RequestSwitch(ProbeNamed("b"));
+        Game().Step(17);
+        const Image image = Look("loading_" + std::to_string(width));
+        EXPECT_GT(CountPixels(image, Color32::kWhite), 1000);
+    }
+}
+
+TEST_F(Startup, TheChosenLanguageLeadsToBothLogosWhichCanBeSkippedAfterASecond) {
+    Launch({"name=LanguageSelectState"}, {1024, 768});
+    Game().Tap(Key::Up);
+    Look("language_select");
+    Game().Tap(Key::Return);
+    EXPECT_EQ(TextManager::Instance().GetLanguage(), "IT");
+    ASSERT_TRUE(WaitFor<SplashScreenState>());
+
+    Game().Tap(Key::Return);
+    Game().RunFor(1.1f);
+    const Image first = Look("splash_first");
+    Game().Tap(Key::Return);
+    Game().RunFor(1.2f);
+    const Image second = Look("splash_second");
+    EXPECT_NE(first, second);
+    for (const Image* logo : {&first, &second}) EXPECT_LT(CountPixels(*logo, Color32::kBlack), 1024 * 768 * 9 / 10);
+
+    Game().RunFor(4.5f);
+    EXPECT_FALSE(Application().IsChangingState());
+    Game().RunFor(0.4f);
+    EXPECT_TRUE(Application().IsChangingState());
+}
+
+TEST_F(Startup, CommonFilesHaveAPlaceInThePlatformFolder) {
+    LaunchProbe();
+    EXPECT_EQ(MapTexturePath("[CP]\\Hud/Star.tga"), "[PFP]/hud/star.a2");
+    EXPECT_EQ(MapTexturePath("[PP]/other.tga"), "");
+    EXPECT_EQ(MapSinewPath("[PP]/Common/Characters/a.snw"), "[PFP]/characters/a.snw");
+}
+
+}  // namespace
+}  // namespace tavrolo

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs the real executable in a real window, as a new player with an empty home folder and no sound device.
+set -euo pipefail
+game=$1
+[ -n "${INSIDE_XVFB:-}" ] || INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1024x576x24' "$0" "$@"
+
+HOME=$(mktemp -d)
+export HOME SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
+unset XDG_CONFIG_HOME XDG_DATA_HOME WAYLAND_DISPLAY
+# The graphics driver keeps memory until the process ends. The play-throughs look for our own leaks.
+export ASAN_OPTIONS=detect_leaks=0
+output=$HOME/output
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+
+fail() {
+    echo "$1" >&2
+    cat "$output" >&2
+    exit 1
+}
+
+start() {
+    "$game" --autotest "$@" >"$output" 2>&1 &
+    pid=$!
+    timeout 60 xdotool search --sync --name Kestrava >/dev/null || fail "No window opened."
+}
+
+stop() {
+    kill -TERM $pid
+    wait $pid || fail "The game ended with code $?."
+}
+
+start
+sleep 3
+stop
+[ ! -s "$output" ] || fail "A healthy run prints nothing."
+
+cp "$game" "$HOME/kestrava"
+"$HOME/kestrava" --autotest >"$output" 2>&1 && code=0 || code=$?
+[ $code = 226 ] && grep -q data.dat "$output" || fail "Without its data the game must say so, and end with code 226."
