@@ -1,0 +1,148 @@
+#include <cstring>
+
+#include <gmock/gmock.h>
+
+#include "engine/render/resources/texture_manager.h"
+#include "game/stage/models/animated_camera_controller.h"
+#include "game/stage/models/animated_model.h"
+#include "game/stage/models/puppet.h"
+#include "game/stage/models/sinew_buffers.h"
+#include "game/stage/models/sinew_conversions.h"
+#include "game/stage/models/sinew_resource_manager.h"
+#include "game/stage/models/sinew_startup.h"
+#include "game/stage/shaders/materials.h"
+#include "game/stage/shaders/shader_utility.h"
+#include "sinew/sinew.h"
+#include "support/engine_test.h"
+
+namespace tavrolo {
+namespace {
+
+using testing::HasSubstr;
+
+MATCHER_P(IsNear, point, "") {
+    *result_listener << arg.x << " " << arg.y << " " << arg.z;
+    return (arg - point).Length() < 1e-3f;
+}
+
+class Models : public EngineTest {
+protected:
+    Models() {
+        InitializeSinew();
+        StartEngine({.graphics = false});
+        ShaderUtility::Init();
+        ShaderUtility::SetTexturePath("maps");
+        WriteFile("puppet.snw", puppet::ModelFile({{{0, 1, 0}, 0.5f}, {{1, 1, 0}, 0.1f, puppet::Hand, "m", true}}));
+        WriteFile("slide.snw", puppet::SlideFile({4, 0, 0}));
+    }
+    ~Models() override { ShaderUtility::Deinit(); }
+
+    static SinewResourceManager& Resources() { return SinewResourceManager::Instance(); }
+};
+
+TEST_F(Models, FilesAreSharedAndLiveAsLongAsTheirHandles) {
+    Ref<SinewFile> file = Resources().RegisterFile("puppet.snw");
+    EXPECT_EQ(file->GetModelCount(), 0);
+    EXPECT_TRUE(Resources().ReadFileDirect(*file));
+    EXPECT_EQ(Resources().LoadFile("puppet.snw"), file);
+
+    MeshData mesh = file->GetMeshData(1);
+    Resources().AddDependencies(this, {Resources().LoadFile("slide.snw")});
+    file.Reset();
+    EXPECT_EQ(Resources().GetFileCount(), 2);
+    mesh = {};
+    Resources().ReleaseDependencies(this);
+    EXPECT_EQ(Resources().GetFileCount(), 0);
+}
+
+TEST_F(Models, BadFilesAreReportedAndLeaveNothingBehind) {
+    WriteText("junk.snw", "not a model");
+    for (const char* name : {"absent.snw", "junk.snw", "slide.snw"}) {
+        EXPECT_FALSE(Resources().LoadModel(name));
+        EXPECT_THAT(TakeReports(), HasSubstr(name));
+    }
+    EXPECT_EQ(Resources().GetFileCount(), 0);
+}
+
+TEST_F(Models, ThePathMapperWinsOnlyWhereItsFileExists) {
+    Resources().SetPathMapper([](const String& name) { return name + ".snw"; });
+    EXPECT_TRUE(Resources().LoadModel("puppet"));
+    EXPECT_TRUE(Resources().LoadModel("puppet.snw"));
+}
+
+TEST_F(Models, MapsAreFoundByTheirBareNamesOrShowAsMissing) {
+    const auto firstTexture = [] {
+        const auto model = Resources().LoadModel("puppet.snw").Instantiate();
+        return dynamic_cast<TextureShaderMaterial&>(*model->meshes[0]->groups.at(0).material).texture->GetName();
+    };
+    EXPECT_EQ(firstTexture(), "missing_texture");
+    WriteImage("maps/plain.tga", SolidImage(2, 2, Color32::kRed));
+    EXPECT_THAT(firstTexture(), HasSubstr("maps/plain.tga"));
+}
+
+TEST_F(Models, SkinnedAndRigidMeshesFollowAnAnimationFromWhenItWasAdded) {
+    const auto model = Resources().LoadModel("puppet.snw").InstantiateAnimated();
+    EXPECT_THAT(model->boundingBox.maximum, IsNear(Vector3(1.1f, 1.5f, 0.5f)));
+
+    model->Advance(7);
+    AnimationControl* control = model->AddControl(Resources().LoadAnimation("slide.snw"));
+    model->Advance(0.5f);
+    model->UpdateBoundingBox();
+
+    Vector3 top;
+    std::memcpy(&top, model->meshes[0]->vertexBuffer->GetData().data(), sizeof top);
+    EXPECT_THAT(top, IsNear(Vector3(1, 1.5f, 0)));
+    EXPECT_THAT(model->meshes[1]->matrix.GetTranslation(), IsNear(Vector3(1, 0, 0)));
+    EXPECT_THAT(model->boundingBox.maximum, IsNear(Vector3(2.1f, 1.5f, 0.5f)));
+
+    model->RemoveControl(control);
+    model->Advance(0);
+    EXPECT_EQ(control, nullptr);
+    EXPECT_THAT(model->meshes[1]->matrix.GetTranslation(), IsNear(Vector3()));
+}
+
+TEST_F(Models, ACameraRidesItsBoneToTheEndAndCanStartAgain) {
+    DialogCameraController camera("puppet.snw", "bjRightHand", "slide.snw");
+    camera.Update(1);
+    EXPECT_THAT(camera.GetTransform().GetTranslation(), IsNear(Vector3(3, 1, 0)));
+    EXPECT_FALSE(camera.IsFinished());
+    camera.Update(1);
+    EXPECT_TRUE(camera.IsFinished());
+
+    camera.Restart();
+    camera.Update(0);
+    EXPECT_THAT(camera.GetTransform().GetTranslation(), IsNear(Vector3(1, 1, 0)));
+}
+
+TEST(SinewConversions, BothLibrariesMoveAPointAlike) {
+    const Transform placement({1, 2, 3}, Quaternion(Vector3(1, 2, 2) / 3, 0.7f), {2, 3, 4});
+    sinew::sinew_transform converted;
+    EngineTransformToSinew(placement, converted);
+
+    const Vector3 point(5, -6, 7), expected = placement.ApplyToPoint(point);
+    EXPECT_THAT(SinewTransformToMatrix(converted).TransformPoint(point), IsNear(expected));
+    EXPECT_THAT(SinewTransformToEngine(converted).ApplyToPoint(point), IsNear(expected));
+}
+
+TEST(SinewConversions, VertexBuffersWidenHalvesAndDropWhatNoShaderReads) {
+    namespace member = sinew::member;
+    constexpr SinewLayout kLayout[] = {member::Real32("Mystery"), member::Real32("Position", 3),
+                                       member::UInt8("BoneIndices", 4), member::Real16("TextureCoordinates0", 2),
+                                       member::End()};
+    struct {
+        float mystery, position[3];
+        uint8_t bones[4];
+        uint16_t uv[2];
+    } vertices[] = {{9, {1, 2, 3}, {}, {0x3C00, 0x3800}}, {9, {4, 5, 6}, {}, {0x4000, 0xBC00}}};
+    sinew::sinew_vertex_data data{};
+    data.Vertices = {kLayout, 2, vertices};
+
+    const Ref<VertexBuffer> buffer = CreateVertexBufferFromSinew(data, false);
+    ASSERT_EQ(buffer->GetFormat(), (VertexFormat{kPositionElement, kTexCoord0Element}));
+    float values[10];
+    std::memcpy(values, buffer->GetData().data(), sizeof values);
+    EXPECT_THAT(values, testing::ElementsAre(1, 2, 3, 1, 0.5f, 4, 5, 6, 2, -1));
+}
+
+}  // namespace
+}  // namespace tavrolo
