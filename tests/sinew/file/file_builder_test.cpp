@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "sinew/file/file_fixtures.h"
+
+namespace sinew {
+namespace {
+
+TEST(FileBuilder, OrdersBlocksByUnitSizeAndRemovesItsTemporaryFiles) {
+    const ScratchFolder folder;
+    sinew_file_builder* builder = BeginFile(1, 0, GetThisPlatformMagicValue(), folder.path.c_str(), "same");
+    AbortFile(BeginFile(1, 0, GetThisPlatformMagicValue(), folder.path.c_str(), "same"));
+    sinew_file_location shorts, text, words;
+    WriteFileChunk(builder, 0, 1, 3, "abc", &text);
+    WriteFileChunk(builder, 0, 2, 6, "112233", &shorts);
+    WriteFileChunk(builder, 0, 4, 8, "pointer!", &words);
+    RetargetFileFixup(builder, AddFileFixup(builder, words, 0, shorts), text);
+    const OwnedWriter writer(NewMemoryFileWriter(16));
+    ASSERT_TRUE(EndFileToWriter(builder, writer.get()));
+
+    EXPECT_EQ(TakeBytes(writer).substr(104 + 44),
+              std::string(8, 0) + std::string("112233\0\0abc\0", 12) + std::string(8, 0) + std::string("\x10\0\0\0", 4));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+}
+
+TEST(FileBuilder, NothingIsDroppedSilently) {
+    LeakCheck leaks;
+    void (*const mistakes[])(sinew_file_builder*) = {
+        [](sinew_file_builder* builder) { WriteFileChunk(builder, 1, 4, 4, "four", nullptr); },
+        [](sinew_file_builder* builder) { AddFileFixup(builder, {}, 0, {.SectionIndex = -1}); },
+        [](sinew_file_builder* builder) { AddFileFixup(builder, {}, 4, {}); },
+        [](sinew_file_builder* builder) { SetFileSectionFormat(builder, 0, sinew_compression_type{3}, 4); },
+    };
+    for (const auto mistake : mistakes) {
+        sinew_file_builder* builder = BeginFileInMemory(1);
+        SetFileSectionFormat(builder, 0, NoCompression, 0);
+        WriteFileChunk(builder, 0, 4, 8, "12345678", nullptr);
+        mistake(builder);
+        EXPECT_FALSE(EndFileToWriter(builder, OwnedWriter(NewMemoryFileWriter(64)).get()));
+    }
+    EXPECT_FALSE(EndFile(BeginFileInMemory(1), "/dev/full"));
+}
+
+TEST(MemoryFiles, SeekReadAndHandOverTheirBuffer) {
+    const OwnedWriter writer(NewMemoryFileWriter(4));
+    WriteBytes(writer.get(), 10, "0123456789");
+    EXPECT_EQ(SeekWriterFromEnd(writer.get(), 5), 5);
+    EXPECT_EQ(AlignWriter(writer.get()), 3);
+    EXPECT_FALSE(AlignWriterTo(writer.get(), 6));
+    const std::string bytes = TakeBytes(writer);
+    EXPECT_EQ(bytes, "01234" + std::string(3, 0) + "89");
+    uint8_t* buffer;
+    int32_t size;
+    EXPECT_FALSE(StealMemoryWriterBuffer(writer.get(), &buffer, &size));
+
+    const OwnedReader reader(CreateMemoryFileReader(10, bytes.data()));
+    LogCapture log;
+    char read[8];
+    EXPECT_EQ(reader->ReadAtMost(reader.get(), 7, 8, read), 3);
+    EXPECT_EQ(reader->ReadAtMost(reader.get(), 10, 8, read), 0);
+    EXPECT_EQ(reader->ReadAtMost(reader.get(), 11, 8, read), 0);
+    EXPECT_THAT(log.messages, testing::ElementsAre("FilePosition 11 is out of range [0, 10]"));
+}
+
+TEST(DiskFiles, AppendingCreatesAndThenKeeps) {
+    const ScratchFolder folder;
+    const std::string name = folder.path + "/log";
+    const std::string longLine(150000, 'x');
+    EXPECT_FALSE(FileExists(name.c_str()));
+    EXPECT_TRUE(AppendLineToFile(name.c_str(), "one"));
+    EXPECT_TRUE(AppendLineToFile(name.c_str(), longLine.c_str()));
+    EXPECT_TRUE(ScratchFolder::Get(name) == "one\n" + longLine + "\n");
+
+    LogCapture log;
+    EXPECT_FALSE(AppendLineToFile((name + "/below").c_str(), "two"));
+    EXPECT_THAT(log.messages, testing::ElementsAre(testing::StartsWith("CreateFile failed with error \"Not a dir")));
+}
+
+}  // namespace
+}  // namespace sinew
