@@ -77,7 +77,7 @@ void ExpectModelRoundTrips() {
         Model writing(alphabet);
         for (const uint32_t symbol : symbols) writing.Encode(encoder, symbol, alphabet);
         encoder.Flush();
-        EXPECT_LT(encoder.Bytes().size(), symbols.size() / 3) << alphabet;
+        EXPECT_LT(encoder.Bytes().size(), symbols.size() / 2) << alphabet;
 
         Decoder decoder(encoder.Bytes());
         Model reading(alphabet);

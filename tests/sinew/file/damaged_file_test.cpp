@@ -9,11 +9,9 @@ class SmallHeap {
 public:
     SmallHeap() {
         GetAllocator(allocate, deallocate);
-        SetAllocator(
-            [](const char* file, int32_t line, size_t alignment, size_t size) {
-                return size > (1 << 22) ? nullptr : allocate(file, line, alignment, size);
-            },
-            deallocate);
+        SetAllocator([](const char* file, int32_t line, size_t alignment,
+                        size_t size) { return size > (1 << 22) ? nullptr : allocate(file, line, alignment, size); },
+                     deallocate);
     }
     ~SmallHeap() { SetAllocator(allocate, deallocate); }
 

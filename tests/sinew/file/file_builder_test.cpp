@@ -17,8 +17,8 @@ TEST(FileBuilder, OrdersBlocksByUnitSizeAndRemovesItsTemporaryFiles) {
     const OwnedWriter writer(NewMemoryFileWriter(16));
     ASSERT_TRUE(EndFileToWriter(builder, writer.get()));
 
-    EXPECT_EQ(TakeBytes(writer).substr(104 + 44),
-              std::string(8, 0) + std::string("112233\0\0abc\0", 12) + std::string(8, 0) + std::string("\x10\0\0\0", 4));
+    EXPECT_EQ(TakeBytes(writer).substr(104 + 44), std::string(8, 0) + std::string("112233\0\0abc\0", 12) +
+                                                      std::string(8, 0) + std::string("\x10\0\0\0", 4));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path));
 }
 

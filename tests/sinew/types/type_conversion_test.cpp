@@ -69,10 +69,9 @@ TEST(TreeConversion, FillsExactlyItsSizeWithTextCurvesAndCycles) {
     static constexpr TypeDefinition kOld[5] = {member::Int32("Label"), member::Reference("Self", kOld),
                                                member::Array("Weights", Real32Type), member::Inline("Curve", kOldCurve),
                                                member::End()};
-    static constexpr TypeDefinition kCurrent[5] = {member::Inline("Curve", Curve2Type),
-                                                   member::Array("Weights", Real32Type),
-                                                   member::Reference("Self", kCurrent), member::String("Label"),
-                                                   member::End()};
+    static constexpr TypeDefinition kCurrent[5] = {
+        member::Inline("Curve", Curve2Type), member::Array("Weights", Real32Type), member::Reference("Self", kCurrent),
+        member::String("Label"), member::End()};
     float values[] = {0, 1, 2, 3, 4, 5};
     Old old{-12, &old, {3, values}, 1, {2, values}, {6, values}};
 

@@ -53,7 +53,8 @@ bool FileInfoIsValid(const sinew_file_info& info) {
         return AllAreValid(animation.TrackGroups, "TrackGroup", groupIsValid);
     };
     return AllAreValid(info.Skeletons, "Skeleton", SkeletonIsValid) && AllAreValid(info.Meshes, "Mesh", MeshIsValid) &&
-           AllAreValid(info.Models, "Model", ModelIsValid) && AllAreValid(info.TrackGroups, "TrackGroup", groupIsValid) &&
+           AllAreValid(info.Models, "Model", ModelIsValid) &&
+           AllAreValid(info.TrackGroups, "TrackGroup", groupIsValid) &&
            AllAreValid(info.Animations, "Animation", animationIsValid);
 }
 
