@@ -1,0 +1,103 @@
+#include "baker/snw/snw_writer.h"
+
+#include <cmath>
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "baker/rig/rig.h"
+#include "sinew/sinew.h"
+
+namespace baker {
+namespace {
+
+using namespace sinew;
+
+class SnwWriter : public testing::Test {
+protected:
+    SnwWriter() {
+        const Skeleton rig = LoadRig(job, "female").value();
+        hand = rig.Find("bjRightHand");
+
+        Mesh mesh = {"sleeve", std::vector<MeshVertex>(3), {{{0, 1, 2}}}, {{"cloth", {{"color", "cloth.tga"}}}}};
+        for (int i = 0; i < 3; ++i) {
+            mesh.vertices[i].position = {0.5f, 1, 0.1f * static_cast<float>(i)};
+            mesh.vertices[i].normal = orvandel::kAxisY;
+            mesh.vertices[i].influences = {{{hand, 0.5f}, {hand - 1, 0.5f}}};
+        }
+
+        Clip clip = {.name = "wave", .skeleton = rig, .frames = std::vector<Pose>(121, rig.RestPose())};
+        for (int frame = 0; frame <= 120; ++frame) {
+            const float swing = std::sin(static_cast<float>(frame) * 3.14159265f / 30);
+            clip.frames[frame][rig.Find("bjCOG")].position.x = 0.2f * swing;
+            clip.frames[frame][rig.Find("bjChest")].orientation = {orvandel::kAxisY, 0.4f * swing};
+            clip.frames[frame][rig.Find("bjRightUpperArm")].orientation = {orvandel::kAxisZ, swing};
+        }
+        scene = {{{rig, {mesh}}}, {clip}};
+    }
+
+    OwnedFile Load() {
+        const std::string bytes = EncodeSnw(job, scene, {});
+        return OwnedFile(ReadEntireFileFromMemory(static_cast<int32_t>(bytes.size()), bytes.data()));
+    }
+
+    Content content{KESTRAVA_CONTENT};
+    Job job{content, "test"};
+    Scene scene;
+    int hand = 0;
+};
+
+TEST_F(SnwWriter, BoneBoxesLieInTheBonesOwnSpace) {
+    const OwnedFile file = Load();
+    const sinew_mesh& mesh = *GetFileInfo(file.get())->Meshes[0];
+    const Skeleton& rig = scene.models[0].skeleton;
+
+    ASSERT_EQ(mesh.BoneBindings.Count, 2);
+    EXPECT_STREQ(mesh.BoneBindings[0].BoneName, "bjRightHand");
+    EXPECT_NEAR(mesh.BoneBindings[0].OBBMax[2], 0.2f - rig.ToWorld(rig.RestPose())[hand].position.z, 1e-6f);
+    EXPECT_STREQ(GetMaterialTextureByUsage(mesh.MaterialBindings[0].Material, "color")->FromFileName, "cloth.tga");
+}
+
+TEST_F(SnwWriter, APlayedHandStaysWithinTwoMillimetresOfItsSource) {
+    for (const bool loops : {false, true}) {
+        Clip& clip = scene.clips[0];
+        clip.loops = loops;
+        const OwnedFile file = Load();
+        const sinew_file_info& info = *GetFileInfo(file.get());
+        const int32_t boneCount = info.Skeletons[0]->Bones.Count;
+        auto* instance = InstantiateModel(*info.Models[0]);
+        auto* control = StartAnimationOnInstance(0, *info.Animations[0], *instance);
+        auto* world = NewWorldPose(boneCount);
+        auto* local = NewLocalPose(boneCount);
+
+        for (int frame = 0; frame < 120; ++frame) {
+            SetModelClock(*instance, static_cast<float>(frame) * clip.secondsPerFrame);
+            SampleModelAnimationsAccelerated(*instance, boneCount, kIdentity4x4, local, *world);
+            const float* matrix = world->World(hand);
+            const Vector3 expected = clip.skeleton.ToWorld(clip.frames[frame])[hand].position;
+            EXPECT_LT((Vector3(matrix[12], matrix[13], matrix[14]) - expected).Length(), 0.002f) << frame;
+        }
+        FreeLocalPose(local);
+        FreeWorldPose(world);
+        FreeControl(control);
+        FreeModelInstance(instance);
+    }
+}
+
+TEST_F(SnwWriter, RefusesWhatWouldNotPlay) {
+    const std::pair<std::function<void(Scene&)>, const char*> cases[] = {
+        {[](Scene& s) { s.clips[0].frames[5][0].position.x = 1; }, "moves the root"},
+        {[](Scene& s) { s.clips[0].loops = true, s.clips[0].frames.pop_back(); }, "does not end as it begins"},
+        {[](Scene& s) { s.models[0].meshes[0].vertices[1].influences[0].bone = 99; }, "names no bone"},
+        {[](Scene& s) { s.models[0].meshes[0].materials[0].maps[0].usage = "Color"; }, "usage Color"},
+    };
+    for (const auto& [spoil, message] : cases) {
+        Scene spoiled = scene;
+        spoil(spoiled);
+        EXPECT_EQ(EncodeSnw(job, spoiled, {}), "");
+        EXPECT_THAT(job.Errors().back(), testing::HasSubstr(message));
+    }
+}
+
+}  // namespace
+}  // namespace baker
