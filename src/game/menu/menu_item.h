@@ -170,6 +170,10 @@ public:
     UiSound clickSound = UiSound::Click;
     UiSound refusalSound = UiSound::ClickNegative;
 
+protected:
+    /// For an item that is made of others: one of them, as a group of its record.
+    static void SerializePiece(Serializer& serializer, std::string_view key, MenuItem& piece);
+
 private:
     friend class Menu;
 

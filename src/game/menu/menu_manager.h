@@ -43,7 +43,7 @@ public:
     void Clear();
     void Reset() { Clear(); }
 
-    /// The lowest open menu of that name, or null.
+    /// The lowest open menu of that name that has not been released, or null.
     Menu* FindMenu(std::string_view name) const;
     Menu* GetTopVisibleMenu() const;
     int CountVisibleMenus() const;

@@ -25,15 +25,17 @@ bool CastTree::DeleteCast(std::string_view path) {
 
 bool CastTree::Load(std::string_view path, std::vector<String>* unread) {
     Cast* cast = FindCast(path);
-    if (!cast) return false;
+    return cast && Load(*cast, unread);
+}
 
+bool CastTree::Load(Cast& cast, std::vector<String>* unread) const {
     const FileSystem& files = FileSystem::Instance();
-    const String fileName = files.ResolvePath(cast->GetFileName() + ".bin");
+    const String fileName = files.ResolvePath(cast.GetFileName() + ".bin");
     const auto bytes = files.ReadFile(fileName);
     const auto document = bytes ? DecodeCast(*bytes, fileName) : std::nullopt;
     if (!document) return false;
 
-    std::vector<String> leftOver = cast->Fill(*document, fileName);
+    std::vector<String> leftOver = cast.Fill(*document, fileName);
     if (reportUnread) {
         for (const String& key : leftOver) DebugPrint("%s: nothing reads \"%s\"", fileName.c_str(), key.c_str());
     }

@@ -21,6 +21,8 @@ public:
     /// Fills the cast from its file name plus ".bin". False, with the members as they were, when the file is missing
     /// (silently) or damaged (with a report). `unread` receives what `Cast::Fill` returns.
     bool Load(std::string_view path, std::vector<String>* unread = nullptr);
+    /// The same for a cast that need not be in the tree.
+    bool Load(Cast& cast, std::vector<String>* unread = nullptr) const;
 
     /// Makes every load report what nothing read, so that a play-through fails on a typing mistake in content.
     void SetReportUnread(bool report) { reportUnread = report; }

@@ -25,8 +25,6 @@ public:
     void SetLocked(bool on) { locked = on; }
     bool IsLocked() const { return locked; }
     void ShowFocus(bool on) { showsFocus = on; }
-    /// Lights the left or right arrow for a moment, for a step that was not made with the mouse.
-    void FlashArrow(NavigationDirection direction);
 
     MenuImage& GetImage(Piece piece) const { return *GetChild<MenuImage>(static_cast<int>(piece)); }
 
@@ -50,7 +48,6 @@ private:
     bool showsFocus = false;
     bool mouseOver = false;
     bool leftLit = false, rightLit = false;
-    float flashSecondsLeft = 0;
 };
 
 }  // namespace tavrolo
