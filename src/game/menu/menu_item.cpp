@@ -18,16 +18,24 @@ void SerializeBit(Serializer& serializer, std::string_view key, unsigned& bits, 
 }  // namespace
 
 MenuItem::MenuItem(const MenuItem& other)
-    : Object(other), previous(other.previous), next(other.next), dropsFocusOffCursor(other.dropsFocusOffCursor),
-      clickSound(other.clickSound), refusalSound(other.refusalSound), flags(other.flags), index(other.index),
-      focused(other.focused), layout(other.layout), actions(other.actions) {
+    : Object(other),
+      previous(other.previous),
+      next(other.next),
+      dropsFocusOffCursor(other.dropsFocusOffCursor),
+      clickSound(other.clickSound),
+      refusalSound(other.refusalSound),
+      flags(other.flags),
+      index(other.index),
+      focused(other.focused),
+      layout(other.layout),
+      actions(other.actions) {
     for (const auto& child : other.children) {
         if (auto copy = MenuItemFactory::Instance().Clone(*child)) Adopt(std::move(copy));
     }
     for (const auto& effect : other.effects) {
         const auto event = std::find(other.triggered.begin(), other.triggered.end(), effect.get());
-        const auto trigger = event == other.triggered.end() ? MenuEvent::None
-                                                            : static_cast<MenuEvent>(event - other.triggered.begin());
+        const auto trigger =
+            event == other.triggered.end() ? MenuEvent::None : static_cast<MenuEvent>(event - other.triggered.begin());
         if (auto copy = MenuEffectFactory::Instance().Clone(*effect)) Adopt(std::move(copy), trigger);
     }
 }

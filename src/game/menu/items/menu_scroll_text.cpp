@@ -271,7 +271,8 @@ void MenuScrollText::DrawRows(const MenuRenderer& renderer, bool outlined) const
         if (!row.active) continue;
         if (outlined) {
             for (const Vector2& offset : kOutlineOffsets) {
-                renderer.DrawTextInRect({row.rect.position + PPoint(offset.x, offset.y), row.rect.size}, row.outlineText);
+                renderer.DrawTextInRect({row.rect.position + PPoint(offset.x, offset.y), row.rect.size},
+                                        row.outlineText);
             }
         }
         renderer.DrawTextInRect(row.rect, row.text);

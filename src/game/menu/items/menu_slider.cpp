@@ -16,7 +16,8 @@ constexpr float kEmptyPartOpacity = 0.25f;
 MenuSlider::MenuSlider() {
     SetFocusable();
     SetSize(VPoint(200, 50));
-    for (const char* name : {"BackGroundImage", "OverlayImage"}) AddChild<MenuScaleImage>(name)->SetSize(VPoint(80, 40));
+    for (const char* name : {"BackGroundImage", "OverlayImage"})
+        AddChild<MenuScaleImage>(name)->SetSize(VPoint(80, 40));
 }
 
 void MenuSlider::SetValue(float newValue) {

@@ -38,7 +38,8 @@ void MenuTextEntry::AddColumn(int newColumn) {
     const URect cell = VRect(x, 0, kCellSize, kCellSize);
     AddChild<MenuText>(std::string_view("TextElement_").substr(newColumn))->SetArea(cell);
 
-    for (const char* picture : {"[CP]\\Menu\\Textures\\letter_normal.tga", "[CP]\\Menu\\Textures\\letter_selected.tga"}) {
+    for (const char* picture :
+         {"[CP]\\Menu\\Textures\\letter_normal.tga", "[CP]\\Menu\\Textures\\letter_selected.tga"}) {
         auto* background = AddChild<MenuImage>();
         background->SetTexture(picture);
         background->Place(cell, Align::Center, Align::Center);

@@ -253,8 +253,8 @@ void RingMenu::PlaceSlot(int slot) {
     marker.SetColor(ColorF::kWhite.WithAlpha(kSlotOpacities[slot]));
 
     MenuItem& holder = GetHolder(slot);
-    const UVector2 shift = VPoint(textOffsetX + outwards.x * radialOffset / 2,
-                                  (slot - 2) / 2.5f * textSpread + outwards.y * radialOffset);
+    const UVector2 shift =
+        VPoint(textOffsetX + outwards.x * radialOffset / 2, (slot - 2) / 2.5f * textSpread + outwards.y * radialOffset);
     holder.SetPosition(point + shift - UVector2(holder.GetSize().x, holder.GetSize().y * 0.5f));
 }
 
@@ -264,7 +264,8 @@ void RingMenu::FillSlot(int slot) {
 
     const Entry& entry = entries[wanted.entry];
     MenuScrollText& caption = GetCaption(slot);
-    caption.SetTextColor(wanted.highlighted ? selectedColor.WithAlpha(1) : ColorF::kWhite.WithAlpha(kSlotOpacities[slot]));
+    caption.SetTextColor(wanted.highlighted ? selectedColor.WithAlpha(1)
+                                            : ColorF::kWhite.WithAlpha(kSlotOpacities[slot]));
     caption.SetOutline(wanted.highlighted);
     if (entry.textId >= 0) {
         caption.SetRowTextFromId(0, entry.textId);

@@ -29,7 +29,8 @@ std::array<ScalableElement::Cell, 9> ScalableElement::CutInto(const FloatRect& p
 
     const float us[] = {0, center.x, center.Right(), 1};
     const float vs[] = {0, center.y, center.Bottom(), 1};
-    const float xs[] = {pixels.x, pixels.x + picture.x * us[1], pixels.Right() - picture.x * (1 - us[2]), pixels.Right()};
+    const float xs[] = {pixels.x, pixels.x + picture.x * us[1], pixels.Right() - picture.x * (1 - us[2]),
+                        pixels.Right()};
     const float ys[] = {pixels.y, pixels.y + picture.y * vs[1], pixels.Bottom() - picture.y * (1 - vs[2]),
                         pixels.Bottom()};
 
