@@ -50,6 +50,7 @@ public:
     const GimgModelGroup* GetMainGroup() const { return mainGroup.get(); }
 
 private:
+    void LoadMainGroup();
     void TakePlacement();
 
     bool active = false;

@@ -7,6 +7,9 @@ namespace {
 
 constexpr Vector3 kHandleScale{0.1f, 0.1f, 0.1f};
 
+constexpr const char* kPhaseKeys[kSongPhaseCount] = {"Intro",   "VerseA",  "VerseB",  "VerseC",  "VerseD",
+                                                     "ChorusA", "ChorusB", "ChorusC", "ChorusD", "Outro"};
+
 }  // namespace
 
 LevelSettings::LevelSettings() : Object("LevelSettings") {
@@ -31,9 +34,7 @@ void LevelSettings::Serialize(Serializer& serializer) {
         serializer.Field("StarPowerSetup", starPowerSetup);
     }
     const Serializer::Group group(serializer, "StageSetup Assignments");
-    for (int phase = 0; phase < kSongPhaseCount; ++phase) {
-        serializer.Field(SongDescription::GetPhaseName(static_cast<SongPhase>(phase)), stageSetups[phase]);
-    }
+    for (int phase = 0; phase < kSongPhaseCount; ++phase) serializer.Field(kPhaseKeys[phase], stageSetups[phase]);
 }
 
 String LevelSettings::GetStageSetup(SongPhase phase) const {
