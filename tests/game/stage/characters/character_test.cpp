@@ -5,7 +5,9 @@
 #include "engine/data/cast/cast_document.h"
 #include "engine/data/files/disk_file_device.h"
 #include "engine/data/files/file_system.h"
+#include "game/stage/cameras/camera_element.h"
 #include "game/stage/characters/dancer_studio.h"
+#include "game/stage/level/cast_fields.h"
 #include "game/stage/models/puppet.h"
 
 namespace tavrolo {
@@ -230,6 +232,27 @@ TEST_F(Dancers, MayBeDeletedOrTheGameQuitWhileAThreadDressesThem) {
     std::thread([&] { loaded.ApplyCustomization(InRed(), true); }).join();
     EXPECT_EQ(loaded.materials.size(), 4u);
     startDressing();
+}
+
+TEST_F(Dancers, StageCameraSnapsToABoneAndThenFollowsItSmoothly) {
+    OpenWithPuppets(false);
+    Character& dancer = AddDancer(InRed(), {1, 0, 0});
+    CameraElement lens;
+    Fill(lens, {Number("Position", {0, 1.5, -4}), Number("Target Type", 1), Number("Target Bone Index", puppet::Hand),
+                Number("Target offset", {0, 0.5, 0}), Number("Target Smoother", 2)});
+    const auto sight = [&] { return lens.transform.GetRotation().Rotate(kAxisZ); };
+
+    lens.Restart(false);
+    EXPECT_THAT(sight(), IsCloseTo(kAxisZ));
+    dancer.GetModel()->transform.SetTranslation({9, 0, 0});
+    lens.Update(0.25f);
+    EXPECT_THAT(sight(), IsCloseTo(Vector3(1, 0, 1).Normalized()));
+
+    // Without a bone it aims at the floor, here moved to the right and away.
+    dancer.GetModel()->transform.SetTranslation({});
+    Fill(lens, {Number("Target Bone Index", 99), Number("Target offset", {3, 1.5, 2})});
+    lens.Restart(false);
+    EXPECT_THAT(sight(), IsCloseTo(Vector3(3, 0, 6).Normalized()));
 }
 
 }  // namespace
