@@ -5,6 +5,8 @@
 #include "engine/text/text_display.h"
 #include "engine/text/text_manager.h"
 #include "game/dance/gestures/gesture_manager.h"
+#include "game/dance/hud/register_classes.h"
+#include "game/dance/judging/register_classes.h"
 #include "game/frontend/register_classes.h"
 #include "game/menu/register_classes.h"
 #include "game/services/audio/audio_player.h"
@@ -24,6 +26,8 @@ void RegisterGameClasses() {
     RegisterMenuClasses();
     RegisterFrontEndClasses();
     RegisterGestureClasses();
+    RegisterJudgingClasses();
+    RegisterHudClasses();
 }
 
 void CreateGameSingletons() {

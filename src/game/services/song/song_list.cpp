@@ -66,4 +66,10 @@ float SongList::GetMaxSecondsPerBeat() const {
     return longest;
 }
 
+float SongList::GetTempoFactor(float secondsPerBeat) const {
+    const float fastest = GetMinSecondsPerBeat();
+    const float slowest = GetMaxSecondsPerBeat();
+    return slowest > fastest ? 1 - (secondsPerBeat - fastest) / (slowest - fastest) : 0.5f;
+}
+
 }  // namespace tavrolo

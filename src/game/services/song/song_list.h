@@ -38,6 +38,8 @@ public:
     /// The largest float, and 0, for an empty list.
     float GetMinSecondsPerBeat() const;
     float GetMaxSecondsPerBeat() const;
+    /// 0 for the tempo of the slowest song and 1 for that of the fastest; a half when there is no difference.
+    float GetTempoFactor(float secondsPerBeat) const;
 
     SongListSettings& GetSettings() { return settings; }
 

@@ -1,0 +1,23 @@
+#include "game/dance/hud/register_classes.h"
+
+#include "game/dance/hud/controller_dance_bar.h"
+#include "game/dance/hud/dance_bar_message.h"
+#include "game/dance/hud/explanator_hud.h"
+#include "game/dance/hud/score_display.h"
+#include "game/dance/hud/voice_over_display.h"
+#include "game/menu/register_classes.h"
+
+namespace tavrolo {
+
+void RegisterHudClasses() {
+    RegisterMenuItem<HudCanvas>("HudCanvas");
+    RegisterMenuItem<DanceBar>("DanceBar");
+    RegisterMenuItem<GestureDanceBar>("GestureDanceBar");
+    RegisterMenuItem<ControllerDanceBar>("ControllerDanceBar");
+    RegisterMenuItem<DanceBarMessage>("DanceBarMessage");
+    RegisterMenuItem<ScoreDisplay>("ScoreDisplay");
+    RegisterMenuItem<ExplanatorHud>("ExplanatorHud");
+    RegisterMenuItem<VoiceOverDisplay>("VoiceOverDisplay");
+}
+
+}  // namespace tavrolo

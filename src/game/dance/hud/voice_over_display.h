@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/dance/hud/hud_item.h"
+
+namespace tavrolo {
+
+/// The subtitle of what the announcer is saying. The `VoiceOverManager` feeds it.
+class VoiceOverDisplay : public HudItem {
+public:
+    VoiceOverDisplay() { SetArea(VRect(0, 0, 0, 0)); }
+
+    void SetText(String markup) { text = std::move(markup); }
+    const String& GetText() const { return text; }
+
+    void Draw(MenuRenderer& renderer) override {
+        if (!shown) return;
+        renderer.DrawTextInRect(GetLocalArea(), "[font menuButton][color 255 255 255 255]" + text + "[/color][/font]");
+    }
+
+    /// Whether there is a line. Whether subtitles are wanted at all is the item's visibility.
+    bool shown = true;
+
+private:
+    String text;
+};
+
+}  // namespace tavrolo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/foundation/singleton.h"
+#include "game/dance/hud/voice_over_element.h"
+#include "game/menu/layout/align.h"
+
+namespace tavrolo {
+
+class VoiceOverDisplay;
+
+/// The announcer: a catalogue of lines by situation, and a queue from which they are spoken and subtitled one at a
+/// time. A situation is a key and a sub key. Nothing plays, and the display cannot be moved, until it is enabled.
+class VoiceOverManager : public Singleton<VoiceOverManager> {
+public:
+    static void InitAudio();
+
+    /// In the `Hud`, which owns the display.
+    void CreateDisplay();
+    /// Null before `CreateDisplay` and after `Shutdown`.
+    VoiceOverDisplay* GetDisplay() const { return display; }
+
+    /// Both ends are included. The sounds join the `AudioPlayer`'s current group.
+    void RegisterRange(SoundId first, SoundId last, int key, int subKey, bool openAtOnce);
+
+    void Enable() { enabled = true; }
+    bool IsEnabled() const { return enabled; }
+    /// Forgets the catalogue, the queue and the display, and unloads the `Hud`.
+    void Shutdown();
+
+    /// Both give `kNoSound` for a situation that has no lines.
+    SoundId PickRandom(int key, int subKey) const;
+    SoundId QueueRandom(int key, int subKey = 0);
+    void Queue(SoundId id);
+    VoiceOverElement* FindQueued(SoundId id);
+    bool IsQueueShorterThan(int count) const { return std::ssize(queue) < count; }
+    /// Silences the announcer.
+    void Clear();
+
+    /// Leaves stepping the `AudioPlayer` to the `MenuManager`.
+    void Update(float dt);
+
+    /// Lengths are those of the reference screen. Size, position and layout last until the end of the line.
+    void SetDisplayVisible(bool visible);
+    void SetDisplaySize(float width, float height);
+    void SetDisplayPosition(float x, float y);
+    void SetDisplayLayout(Align align, Align anchor);
+
+private:
+    void StartFirstLine();
+    void ResetDisplay();
+
+    std::map<std::pair<int, int>, std::vector<SoundId>> catalogue;
+    /// The first is being spoken.
+    std::deque<VoiceOverElement> queue;
+    VoiceOverDisplay* display = nullptr;
+    bool enabled = false;
+};
+
+}  // namespace tavrolo
