@@ -15,8 +15,13 @@
 #include "game/services/rules/leaderboards.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
+#include "game/stage/audience/audience_manager.h"
+#include "game/stage/cameras/camera_manager.h"
 #include "game/stage/characters/character_manager.h"
 #include "game/stage/characters/customization_manager.h"
+#include "game/stage/level/gimg/gimg_draw_list.h"
+#include "game/stage/level/register_classes.h"
+#include "game/stage/level/splines/spline_element.h"
 #include "game/stage/models/sinew_resource_manager.h"
 
 namespace tavrolo {
@@ -24,6 +29,7 @@ namespace tavrolo {
 void RegisterGameClasses() {
     RegisterServiceClasses();
     RegisterMenuClasses();
+    RegisterLevelClasses();
     RegisterFrontEndClasses();
     RegisterGestureClasses();
     RegisterJudgingClasses();
@@ -39,6 +45,10 @@ void CreateGameSingletons() {
     AudioPlayer::Instance();
     CustomizationManager::Instance();
     CharacterManager::Instance();
+    AudienceManager::Instance();
+    CameraManager::Instance();
+    SplineElementList::Instance();
+    GimgDrawList::Instance();
     GameData::Instance();
     GameSettings::Instance();
     GestureManager::Instance();

@@ -27,8 +27,7 @@ public:
     void Serialize(Serializer& serializer) override;
 
     void Update(float dt) override;
-    /// Hands the spectators the stage's base light.
-    void PrepareInstances();
+    void PrepareInstances(const Ref<Texture>& lightmap);
     void Render(RendererInterface& renderer) override;
 
     const std::vector<AudienceSeat>& GetSeats() const { return seats; }

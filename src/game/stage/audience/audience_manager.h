@@ -10,6 +10,7 @@
 namespace tavrolo {
 
 class Audience;
+class LevelShow;
 
 /// Drives every live audience, and owns none. It needs no start-up. For one thread at a time: the loader while a level
 /// loads, the main thread after that.
@@ -22,7 +23,7 @@ public:
 
     /// Each frame, in this order; `Submit` leads to `Render`, and wants the scene's camera pushed.
     void Update(float dt);
-    void PrepareInstances();
+    void PrepareInstances(const LevelShow& show);
     void Render(RendererInterface& renderer) override;
 
 private:

@@ -10,6 +10,7 @@
 
 namespace tavrolo {
 
+class LevelShow;
 struct LevelShaderMaterial;
 
 /// The set of one song: the cast "Level", the static geometry and an optional glow layer. A game state owns one, and
@@ -19,13 +20,14 @@ public:
     /// Defines "[LP]", "[PLP]", "[MHP]" and "[PMHP]", which everything that loads from a level's folder relies on.
     static void DefineShortcuts(const String& levelName);
 
-    Level();
+    /// The show is borrowed.
+    explicit Level(LevelShow& show);
     ~Level();
 
-    /// Takes the name from the parameter "Level", and does nothing without it. `FxManager::CreateLevelSettings` comes
-    /// first, since the level's cast fills those as well.
+    /// Takes the name from the parameter "Level", and does nothing without it. The show must have its
+    /// settings by now, since the level's cast fills those as well.
     void Init(GameStateParameters& parameters);
-    /// Also defines "[TP]". Video walls enrol with the `FxManager`, so its `Init` comes first.
+    /// Also defines "[TP]". Video walls enrol with the show, so that must be ready for them.
     void Load(GameStateParameters& parameters);
     void Start(GameStateParameters& parameters);
     void Update(float dt);
@@ -53,6 +55,7 @@ private:
     void LoadMainGroup();
     void TakePlacement();
 
+    LevelShow& show;
     bool active = false;
     bool hasCast = false;
     String name;

@@ -5,6 +5,7 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/render_engine.h"
 #include "engine/render/shaders/shader_manager.h"
+#include "game/stage/level/draw_recorder.h"
 #include "game/stage/level/gimg/gimg_importer.h"
 #include "game/stage/level/gimg_file.h"
 #include "support/engine_test.h"
@@ -67,18 +68,6 @@ TEST_F(Gimg, SignedShortIndicesAreWidened) {
     }
 }
 
-struct RecordingRenderer : ImmediateRenderer {
-    RecordingRenderer() { SetDefaultRenderer(this); }
-    ~RecordingRenderer() override { SetDefaultRenderer(nullptr); }
-
-    void DrawIndexed(GpuShader&, ShaderMaterial* material, const DrawRecord&) override {
-        const PipelineState& state = CurrentRenderState();
-        drawn.push_back(material->GetName() + (state.alphaTest ? " cut" : "") + (state.blend ? " blended" : ""));
-    }
-
-    std::vector<std::string> drawn;
-};
-
 TEST_F(Gimg, VisiblePartsAreDrawnByKindAndDistance) {
     WriteFile("set.gimg", GimgFile({
                               {"leaves", {0, 0, 2}, "", "MB_AlphaTest"},
@@ -95,7 +84,7 @@ TEST_F(Gimg, VisiblePartsAreDrawnByKindAndDistance) {
         return true;
     });
     GimgModelGroup group("set.gimg");
-    RecordingRenderer renderer;
+    DrawRecorder renderer;
     const PerspectiveCamera camera;
     const ScopedCamera scene(camera);
 
@@ -103,7 +92,8 @@ TEST_F(Gimg, VisiblePartsAreDrawnByKindAndDistance) {
     group.Submit();
     GimgDrawList::Instance().Draw(GimgDrawList::Pass::Solid);
     GimgDrawList::Instance().Draw(GimgDrawList::Pass::Transparent);
-    EXPECT_THAT(renderer.drawn, ElementsAre("near", "far", "leaves cut", "far glass blended", "near glass blended"));
+    EXPECT_THAT(renderer.materials,
+                ElementsAre("near", "far", "leaves cut", "far glass blended", "near glass blended"));
 }
 
 }  // namespace

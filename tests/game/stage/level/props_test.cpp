@@ -1,5 +1,5 @@
-#include "engine/render/render_engine.h"
 #include "game/stage/level/cast_fields.h"
+#include "game/stage/level/draw_recorder.h"
 #include "game/stage/level/elements/general_game_element.h"
 #include "game/stage/models/puppet.h"
 #include "game/stage/models/sinew_startup.h"
@@ -7,18 +7,6 @@
 
 namespace tavrolo {
 namespace {
-
-/// Notes where each mesh is drawn.
-struct PlaceRecorder : ImmediateRenderer {
-    PlaceRecorder() { SetDefaultRenderer(this); }
-    ~PlaceRecorder() override { SetDefaultRenderer(nullptr); }
-
-    void DrawIndexed(GpuShader&, ShaderMaterial*, const DrawRecord&) override {
-        places.push_back(RenderEngine::Instance().GetWorld().GetTranslation());
-    }
-
-    std::vector<Vector3> places;
-};
 
 using LevelProps = EngineTest;
 
@@ -33,7 +21,7 @@ TEST_F(LevelProps, AreFoundByNumberAndRepeatTheirAnimations) {
     EXPECT_EQ(LoadProps("B").size(), 1u);
 
     const Props props = LoadProps("A");
-    PlaceRecorder recorder;
+    DrawRecorder recorder;
     for (const auto& prop : props) {
         for (int frame = 0; frame < 10; ++frame) prop->Update(0.25f);
         prop->Submit();
