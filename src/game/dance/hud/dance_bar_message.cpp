@@ -62,6 +62,7 @@ void DrawLetters(const Arc& arc, const Ref<Texture>& letters, const Ref<Texture>
     const Ref<Shader> shader = ShaderManager::Instance().GetShader("BlendTextureShader");
     if (!shader) return;
     const RenderState::Blending blending;
+    const RenderState::CullMode bothSides(Cull::None);
     MaskTextureMaterial material;
     material.texture = gradient;
     material.mask = letters;
