@@ -17,3 +17,4 @@ pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(VorbisEnc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 
 find_package(GTest REQUIRED)
+find_library(SQUISH_LIBRARY squish REQUIRED)  # An S3TC decoder that shares no mistakes with ours.

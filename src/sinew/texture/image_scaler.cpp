@@ -1,0 +1,98 @@
+#include "sinew/texture/image_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sinew/core/log.h"
+#include "sinew/math/scalar.h"
+
+namespace sinew {
+namespace {
+
+constexpr struct {
+    float (*weight)(float);
+    float support;
+} kKernels[] = {{CubicFilterWeight, 2}, {LinearFilterWeight, 1}, {BoxFilterWeight, 0.5f}};
+
+using Sums = std::array<float, 4>;
+
+template <class Component>
+void Accumulate(Sums& sums, const Component* pixel, float weight) {
+    for (size_t c = 0; c < sums.size(); ++c) sums[c] += weight * static_cast<float>(pixel[c]);
+}
+
+uint8_t ToByte(float sum) {
+    return sum >= 254.5f ? 255 : static_cast<uint8_t>(std::max(RoundToInt32(sum), 0));
+}
+
+int32_t Mirror(int32_t index, int32_t size) {
+    if (index < 0) return -index % size;
+    return index < size ? index : size - (1 - size + index) % size - 1;
+}
+
+}  // namespace
+
+float CubicFilterWeight(float x) {
+    x = std::abs(x);
+    if (x < 1) return (7.0f / 6 * x - 2) * x * x + 8.0f / 9;
+    return x < 2 ? ((-7.0f / 18 * x + 2) * x - 10.0f / 3) * x + 16.0f / 9 : 0;
+}
+
+float LinearFilterWeight(float x) {
+    return std::max(1 - std::abs(x), 0.0f);
+}
+
+float BoxFilterWeight(float x) {
+    return x > -0.5f && x <= 0.5f ? 1 : 0;
+}
+
+ImageScaler::ImageScaler(PixelFilter filter, int32_t destWidth, int32_t destHeight, int32_t sourceWidth,
+                         int32_t sourceHeight)
+    : columns(BuildFilterContributors(filter, destWidth, sourceWidth)),
+      rows(BuildFilterContributors(filter, destHeight, sourceHeight)) {}
+
+ImageScaler::Contributors ImageScaler::BuildFilterContributors(PixelFilter filter, int32_t destSize,
+                                                               int32_t sourceSize) {
+    const int32_t ends = destSize == 1 || sourceSize == 1 ? 0 : 1;
+    const float scale = static_cast<float>(destSize - ends) / static_cast<float>(sourceSize - ends);
+    const float squeeze = std::min(scale, 1.0f);  // Shrinking stretches the kernel over the samples that it merges.
+    const float reach = kKernels[filter].support / squeeze;
+
+    Contributors table(destSize);
+    for (int32_t i = 0; i < destSize; ++i) {
+        const float center = static_cast<float>(i) / scale;
+        float total = 0;
+        for (int32_t j = RoundToInt32(center - reach); j <= RoundToInt32(center + reach); ++j) {
+            const float weight = kKernels[filter].weight((center - static_cast<float>(j)) * squeeze);
+            table[i].push_back({weight, Mirror(j, sourceSize)});
+            total += weight;
+        }
+        for (Contributor& contributor : table[i]) contributor.weight /= total;
+    }
+    return table;
+}
+
+void ImageScaler::ResampleImage(const DestPixels& dest, const SourcePixels& source) const {
+    Vector<Sums> column(source.height);
+    for (int32_t x = 0; x < dest.width; ++x) {
+        for (int32_t y = 0; y < source.height; ++y) {
+            column[y] = {};
+            for (const auto& [weight, from] : columns[x]) Accumulate(column[y], source.Row(y) + 4 * from, weight);
+        }
+        for (int32_t y = 0; y < dest.height; ++y) {
+            Sums sums{};
+            for (const auto& [weight, from] : rows[y]) Accumulate(sums, column[from].data(), weight);
+            std::transform(sums.begin(), sums.end(), dest.Row(y) + 4 * x, ToByte);
+        }
+    }
+}
+
+void ScaleImage(PixelFilter filter, const SourcePixels& source, const DestPixels& dest) {
+    if (filter < 0 || filter >= std::ssize(kKernels)) {
+        LogError(LogOrigin::Texture, "Invalid pixel filter specified (%d)", int32_t{filter});
+    } else if (std::min({source.width, source.height, dest.width, dest.height}) > 0) {
+        ImageScaler(filter, dest.width, dest.height, source.width, source.height).ResampleImage(dest, source);
+    }
+}
+
+}  // namespace sinew

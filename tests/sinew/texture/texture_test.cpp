@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+#include <squish.h>
+
+#include "sinew/log_capture.h"
+#include "sinew/texture/test_picture.h"
+
+namespace sinew {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Picture Decoded(const sinew_texture& texture, int32_t level = 0) {
+    Picture picture(GetMIPLevelSize(texture.Width, level), GetMIPLevelSize(texture.Height, level));
+    EXPECT_TRUE(CopyTextureImage(texture, 0, level, RGBA8888PixelFormat, picture.Pixels()));
+    return picture;
+}
+
+TEST(PixelLayout, KeepsTheTopBitsAndTouchesNothingElse) {
+    const auto convert = [](const sinew_pixel_layout& from, std::vector<uint8_t> pixel, const sinew_pixel_layout& to) {
+        std::vector<uint8_t> result(to.BytesPerPixel);
+        ConvertPixelFormat(from, {1, 1, 0, pixel.data()}, to, {1, 1, 0, result.data()});
+        return result;
+    };
+    EXPECT_THAT(convert(RGB888PixelFormat, {1, 2, 3}, BGRA8888PixelFormat), ElementsAre(3, 2, 1, 0));
+    EXPECT_THAT(convert(RGB565PixelFormat, {0x1F, 0x04}, RGB888PixelFormat), ElementsAre(248, 128, 0));
+    EXPECT_THAT(convert(ARGB8888PixelFormat, {0x80, 0xFF, 0, 0x08}, BGRA5551PixelFormat), ElementsAre(0x01, 0xFC));
+    EXPECT_THAT(convert(BuildRGBAPixelLayout(32, 0, 0, 0), {1, 2, 3, 0xE0}, BuildRGBAPixelLayout(3, 3, 2, 0)),
+                ElementsAre(7));
+}
+
+TEST(Tiling, SplitsPixelsAndReordersBlocks) {
+    uint32_t pixels[16], words[16];
+    for (uint32_t i = 0; i < 16; ++i) pixels[i] = (0xA0 + i) << 16 | i;
+    SwizzleTiled32({4, 4, 16, reinterpret_cast<uint8_t*>(pixels)}, reinterpret_cast<uint8_t*>(words));
+    EXPECT_EQ(words[1], 0x00A200A3u);
+    EXPECT_EQ(words[15], 0x000E000Fu);
+
+    const uint8_t block[] = {1, 2, 3, 4, 0b00011011, 0, 0, 0b11000000};
+    std::vector<uint8_t> tile(GetTiledS3TCSize(4, 4));
+    ASSERT_TRUE(SwizzleS3TCToTiled(4, 4, block, tile.data()));
+    EXPECT_THAT(std::vector(tile.begin() + 24, tile.end()), ElementsAre(2, 1, 4, 3, 0b11100100, 0, 0, 0b11));
+}
+
+TEST(ImageScaler, AFlatImageStaysFlatUnderEveryFilter) {
+    for (const PixelFilter filter : {CubicFilter, LinearFilter, BoxFilter}) {
+        for (const int32_t from : {1, 2, 7, 64}) {
+            for (const int32_t to : {1, 3, 13, 127}) {
+                Picture source(from, 5, 77), dest(to, to), expected(to, to, 77);
+                ScaleImage(filter, source.Pixels(), dest.Pixels());
+                EXPECT_TRUE(std::isinf(Fidelity(dest, expected, 4))) << filter << ": " << from << " to " << to;
+            }
+        }
+    }
+}
+
+TEST(ImageScaler, LinesUpTheEndsOfARamp) {
+    Picture source(2, 1, 0), dest(5, 1);
+    source.At(1, 0)[0] = 200;
+    ScaleImage(LinearFilter, source.Pixels(), dest.Pixels());
+    for (int32_t x = 0; x < 5; ++x) EXPECT_EQ(dest.At(x, 0)[0], 50 * x);
+}
+
+TEST(S3TC, AnUnrelatedDecoderSeesWhatOursDoes) {
+    constexpr int kSide = 64;
+    Picture source = Picture::Varied(kSide, kSide);
+    const std::pair<S3TCFormat, int> formats[] = {{S3TCColor, squish::kDxt1},
+                                                  {S3TCColorWithAlpha, squish::kDxt1},
+                                                  {S3TCExplicitAlpha, squish::kDxt3},
+                                                  {S3TCInterpolatedAlpha, squish::kDxt5}};
+    for (const auto& [format, theirFormat] : formats) {
+        SCOPED_TRACE(GetS3TCTextureFormatName(format));
+        const Owned<sinew_texture> texture = Finish(BeginS3TCTextureBuilder(kSide, kSide, format), source);
+        Picture ours = Decoded(*texture);
+        std::vector<uint8_t> theirs(4 * kSide * kSide);
+        squish::DecompressImage(theirs.data(), kSide, kSide, LevelOf(*texture).PixelBytes.Items.Get(), theirFormat);
+
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const uint8_t *our = ours.At(i % kSide, i / kSide), *their = &theirs[4 * i];
+            for (int c = 0; c < 4; ++c) ASSERT_NEAR(our[c], their[c], c < 3 ? 8 : 0) << i;
+            if (format == S3TCColorWithAlpha) {
+                ASSERT_EQ(our[3], source.At(i % kSide, i / kSide)[3] >= 128 ? 255 : 0);
+            }
+        }
+        if (format != S3TCColorWithAlpha) {
+            EXPECT_GT(Fidelity(source, ours, format == S3TCColor ? 3 : 4), 31);
+        }
+    }
+}
+
+TEST(S3TC, SolvesColoursOnOneLineExactly) {
+    // Reds in 5-bit steps: flat, both ends, an end with one or both thirds, and all four.
+    const std::vector<int> cases[] = {{0}, {9}, {3, 30}, {3, 12, 30}, {3, 12, 21}, {30, 21, 12}, {3, 12, 21, 30}};
+    for (const std::vector<int>& reds : cases) {
+        Picture source(4, 4, 0);
+        for (int i = 0; i < 16; ++i) source.At(i % 4, i / 4)[0] = static_cast<uint8_t>(reds[i % reds.size()] << 3);
+        uint8_t block[8];
+        EXPECT_EQ(EncodeS3TCColor(block, source.Pixels()), 0) << testing::PrintToString(reds);
+        EXPECT_GT(block[0] | block[1] << 8, block[2] | block[3] << 8);
+    }
+}
+
+TEST(S3TC, TheBestMatchIsLabelledAsWhatItIs) {
+    const std::pair<std::vector<int>, S3TCFormat> cases[] = {{{0, 17, 34, 136, 255}, S3TCExplicitAlpha},
+                                                             {{253, 254, 255}, S3TCInterpolatedAlpha}};
+    for (const auto& [alphas, format] : cases) {
+        Picture source(4, 4, 0);
+        for (int i = 0; i < 16; ++i) source.At(i % 4, i / 4)[3] = static_cast<uint8_t>(alphas[i % alphas.size()]);
+        const Owned<sinew_texture> texture = Finish(BeginBestMatchS3TCTextureBuilder(4, 4), source);
+        Picture result = Decoded(*texture);
+        EXPECT_EQ(texture->SubFormat, format);
+        EXPECT_TRUE(std::isinf(Fidelity(source, result, 4)));
+    }
+}
+
+TEST(TextureBuilder, EveryLevelDownToOnePixelComesOutAndAShortOneIsRefused) {
+    const LeakCheck leaks;
+    Picture source(50, 30, 0xFF);
+    for (sinew_texture_builder* builder :
+         {BeginRawTextureBuilder(64, 16, RGBA8888PixelFormat, 32), BeginS3TCTextureBuilder(64, 16, S3TCColor),
+          BeginBestMatchS3TCTextureBuilder(64, 16), BeginRippleTextureBuilder(64, 16, 4, RippleEncodeAlpha)}) {
+        const Owned<sinew_texture> texture = Finish(builder, source, 7);
+        for (int32_t level = 0; level < 7; ++level) {
+            SCOPED_TRACE(testing::Message() << GetTextureEncodingName(texture->Encoding) << ", level " << level);
+            Picture result = Decoded(*texture, level), white(result.width, result.height, 0xFF);
+            EXPECT_GT(Fidelity(result, white, 4), 40);
+
+            LogCapture log;
+            LevelOf(*texture, level).PixelBytes.Count = 3;
+            EXPECT_FALSE(CopyTextureImage(*texture, 0, level, RGBA8888PixelFormat, result.Pixels()));
+            EXPECT_FALSE(CopyTextureImage(*texture, 0, level, RGBA8888PixelFormat, source.Pixels()));
+            EXPECT_THAT(log.messages, ElementsAre(HasSubstr("damaged"), "Automatic rescaling not supported"));
+        }
+    }
+}
+
+TEST(Ripple, IsNearlyLosslessAtRatioOneAndTradesFidelityForSize) {
+    Picture source = Picture::Varied(200, 120);
+    for (int32_t flags = 0; flags < 8; ++flags) {
+        int32_t firstSize = 0, lastSize = INT32_MAX;
+        double lastFidelity = 100;
+        for (const int32_t ratio : {1, 10, 40}) {
+            SCOPED_TRACE(testing::Message() << "flags " << flags << ", ratio " << ratio);
+            const Owned<sinew_texture> texture = Finish(BeginRippleTextureBuilder(200, 120, ratio, flags), source);
+            Picture result = Decoded(*texture);
+            const int32_t size = LevelOf(*texture).PixelBytes.Count;
+            const double fidelity = Fidelity(source, result, texture->Layout.BytesPerPixel);
+
+            EXPECT_LE(size, std::min<int64_t>(lastSize, GetMaximumRippleCompressedSize(200, 120, flags, ratio)));
+            EXPECT_LE(fidelity, lastFidelity);
+            EXPECT_GT(fidelity, ratio == 1 ? 45 : 28);
+            if (ratio == 1) firstSize = size;
+            if (ratio > 1 && (flags & RippleUseRipple1)) {
+                const auto target =
+                    static_cast<double>(GetRippleTargetSize(ratio, 208, 128, TextureHasAlpha(*texture)));
+                EXPECT_NEAR(size, target, target * 0.2);
+            }
+            if (!TextureHasAlpha(*texture)) {
+                EXPECT_EQ(result.At(9, 9)[3], 0);
+            }
+            lastSize = size;
+            lastFidelity = fidelity;
+        }
+        EXPECT_LT(lastSize, firstSize * 0.6) << flags;
+    }
+}
+
+TEST(Ripple, CodesRunsLongerThanAnySymbol) {
+    Picture source(256, 256, 100);
+    std::mt19937 random(2);
+    std::generate(source.At(0, 200), source.At(0, 255), std::ref(random));
+    for (const int32_t flags : {int32_t{RippleUseScaledRGB}, RippleUseScaledRGB | RippleUseRipple1}) {
+        Picture result = Decoded(*Finish(BeginRippleTextureBuilder(256, 256, 1, flags), source));
+        EXPECT_GT(Fidelity(source, result, 3), 45);
+    }
+}
+
+TEST(Ripple, SurvivesDamageAnywhereAndRefusesEveryCut) {
+    Picture source = Picture::Varied(32, 16);
+    for (const int32_t flags : {0, int32_t{RippleUseRipple1}}) {
+        Vector<uint8_t> stream = RippleCompressTexture(source.Pixels(), flags, 4);
+        Picture result(32, 16);
+        for (size_t i = 0; i < stream.size(); ++i) {
+            EXPECT_FALSE(RippleDecompressTexture(std::vector(stream.begin(), stream.begin() + i), flags,
+                                                 RGBA8888PixelFormat, result.Pixels()));
+            stream[i] ^= 0xA5;
+            RippleDecompressTexture(stream, flags, RGBA8888PixelFormat, result.Pixels());
+            stream[i] ^= 0xA5;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sinew
