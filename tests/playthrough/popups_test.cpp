@@ -1,0 +1,197 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "engine/data/messages/message_server.h"
+#include "engine/data/object/factory.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/render_engine.h"
+#include "game/frontend/credits/credits_state.h"
+#include "game/frontend/leaderboards/leaderboards_overlay.h"
+#include "game/frontend/popups/message_box_state.h"
+#include "game/frontend/popups/save_state.h"
+#include "game/menu/menu_manager.h"
+#include "game/services/rules/game_logic.h"
+#include "game/services/save/game_data.h"
+#include "game/services/state/state_requests.h"
+#include "playthrough/playthrough.h"
+
+namespace tavrolo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kProfile = "data/kestrava/profile.dat";
+constexpr const char* kShared = "data/kestrava/shared.dat";
+
+/// The least that a state must do to host popups. It notes the answers of the box "Test".
+class Host : public GameState, public MessageListener {
+public:
+    void Init(GameStateParameters& parameters) override { screen = parameters.GetString("screen"); }
+    void Load(GameStateParameters&) override {
+        MessageBoxState::CreateMenus();
+        SaveState::CreateSaveMenu();
+    }
+    void Start(GameStateParameters&) override { MessageServer::Instance().AddListener(this); }
+    void Exit() override {
+        MessageBoxState::ReleaseMenus();
+        SaveState::ReleaseSaveMenu();
+    }
+    void Update(float dt) override { MenuManager::Instance().Update(dt); }
+    void Render() override {
+        const ScopedCamera camera(GetOrthogonalCamera());
+        RenderDevice::Instance().Clear(ClearFlags::All, {60, 30, 110});
+        MenuManager::Instance().Draw();
+    }
+    bool OnMessage(MessageId id, const Variant&) override {
+        for (const char* answer : {"continue", "cancel", "closed"}) {
+            if (IsMessage(id, String("Test/") + answer)) heard.push_back(answer);
+        }
+        return false;
+    }
+
+    String screen;
+    std::vector<std::string> heard;
+};
+
+class Popups : public Playthrough, public testing::WithParamInterface<int> {
+protected:
+    void LaunchHost() {
+        Quit();
+        Factory<GameState>::Instance().Register<Host>("Host");
+        Launch({"name=Host"}, {GetParam(), GetParam() == 1280 ? 720 : 768});
+        Factory<GameState>::Instance().Register<Host>("MainMenuState");
+    }
+
+    void LookAt(const std::string& name) { Look(name + "_" + std::to_string(GetParam())); }
+
+    void ClickOn(const char* item) {
+        const MenuItem& button = *MenuManager::Instance().GetTopVisibleMenu()->FindItem(item);
+        const Vector3 center =
+            Vector3(button.GetPixelSize().x / 2, button.GetPixelSize().y / 2, 1) * button.GetWorldTransform();
+        Game().Click(center.x, center.y);
+    }
+
+    /// Runs the save state until it has left, or is waiting for an answer.
+    void RunSaveState(SaveState::Mode mode) {
+        SaveState::PushSave(mode);
+        ASSERT_TRUE(WaitFor<SaveState>());
+        Game().RunFor(0.5f);
+    }
+};
+
+TEST_P(Popups, AQuestionAnswersWithThePreselectedOrTheClickedButton) {
+    LaunchHost();
+    Host& host = *Top<Host>();
+    for (const bool okay : {true, false}) {
+        MessageBoxState::ShowOkayCancel("Test", "Leaving so soon?", "The night is young, and the floor is yours.", "No",
+                                        "Yes", okay);
+        ASSERT_TRUE(WaitFor<MessageBoxState>());
+        Game().Step(2);
+        LookAt("message_box");
+        Game().Tap(Key::Return);
+        ASSERT_TRUE(WaitFor<Host>());
+    }
+    ShowSignInPrompt("Test");
+    ASSERT_TRUE(WaitFor<MessageBoxState>());
+    Game().Step(2);
+    ClickOn("Container/Cancel");
+    ASSERT_TRUE(WaitFor<Host>());
+    EXPECT_THAT(host.heard, ElementsAre("continue", "closed", "cancel", "closed", "cancel", "closed"));
+}
+
+TEST_P(Popups, ADamagedSaveIsRepairedOnlyWhenThePlayerAgreesAndTheOtherFileStays) {
+    LaunchHost();
+    RunSaveState(SaveState::Mode::Check);
+    EXPECT_FALSE(SaveState::IsUp());
+    GameData::Instance().GetHighScores(GameMode::Quickplay).Insert(ControlCategory::DanceMat, 3, 4711, "KEEP");
+    RunSaveState(SaveState::Mode::ProfileAndShared);
+    EXPECT_TRUE(SaveState::IsUp()) << "The message stays for a second";
+    LookAt("saving");
+    ASSERT_TRUE(WaitFor<Host>());
+
+    const std::vector<uint8_t> shared = ReadFile(kShared);
+    const std::vector<uint8_t> damaged(GameData::kFileSize, 0x55);
+    WriteFile(kProfile, damaged);
+    for (const char* answer : {"Container/Cancel", "Container/Continue"}) {
+        EXPECT_EQ(ReadFile(kProfile), damaged);
+        LaunchHost();
+        RunSaveState(SaveState::Mode::Check);
+        LookAt("save_repair");
+        ClickOn(answer);
+        ASSERT_TRUE(WaitFor<Host>());
+    }
+    TakeReports();
+    EXPECT_NE(ReadFile(kProfile), damaged);
+    EXPECT_EQ(ReadFile(kShared), shared);
+    EXPECT_EQ(GameData::Instance().GetHighScores(GameMode::Quickplay).GetTable(ControlCategory::DanceMat, 3)[0].score,
+              4711u);
+}
+
+TEST_P(Popups, AFailedSaveLeadsBackToTheMainMenu) {
+    LaunchHost();
+    RunSaveState(SaveState::Mode::Check);
+    std::filesystem::remove_all(PathOf("data/kestrava"));
+    WriteText("data/kestrava", "A file where the folder should be");
+    RunSaveState(SaveState::Mode::Shared);
+    Game().RunFor(2);
+    LookAt("save_failed");
+    TakeReports();
+
+    ASSERT_TRUE(Top<SaveState>());
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(WaitFor<Host>());
+    EXPECT_FALSE(GameData::Instance().HasSaveGameManager());
+}
+
+TEST_P(Popups, TheLeaderboardsPageAndWrapAndCanBeReopenedAfterASwitch) {
+    LaunchHost();
+    LeaderboardsOverlay::Open(40);
+    ASSERT_TRUE(WaitFor<LeaderboardsOverlay>());
+    const LeaderboardCursor& cursor = Top<LeaderboardsOverlay>()->GetCursor();
+    const struct {
+        Key key;
+        int board, entry;
+    } steps[] = {{Key::Right, 0, 0}, {Key::X, 1, 0},         {Key::Left, 41, 0}, {Key::PageDown, 41, 8},
+                 {Key::Up, 41, 7},   {Key::PageDown, 41, 8}, {Key::Down, 41, 9}};
+    for (const auto& [key, board, entry] : steps) {
+        Game().Step();
+        Game().Tap(key);
+        EXPECT_EQ(std::pair(cursor.board, cursor.entry), std::pair(board, entry));
+    }
+    LookAt("leaderboards");
+
+    RequestSwitch(GameStateParameters("Host"));
+    ASSERT_TRUE(WaitFor<Host>());
+    LeaderboardsOverlay::Open(0);
+    ASSERT_TRUE(WaitFor<LeaderboardsOverlay>());
+    Game().Step();
+    Game().Tap(Key::B);
+    EXPECT_TRUE(WaitFor<Host>());
+}
+
+TEST_P(Popups, TheCreditsEndByThemselvesOrOnAKey) {
+    LaunchHost();
+    RequestSwitch(GameStateParameters("CreditsState"));
+    ASSERT_TRUE(WaitFor<CreditsState>());
+    Game().RunFor(9);
+    LookAt("credits_start");
+    Game().RunFor(11);
+    LookAt("credits_logos");
+    ASSERT_TRUE(WaitFor<Host>(60));
+    EXPECT_EQ(Top<Host>()->screen, "Options");
+
+    GameLogic::Instance().SetGameMode(GameMode::Career);
+    RequestSwitch(GameStateParameters("CreditsState"));
+    ASSERT_TRUE(WaitFor<CreditsState>());
+    Game().RunFor(0.5f);
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(WaitFor<Host>(2));
+    EXPECT_EQ(Top<Host>()->screen, "StageMap");
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenWidth, Popups, testing::Values(1280, 1024));
+
+}  // namespace
+}  // namespace tavrolo
