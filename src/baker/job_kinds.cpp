@@ -2,6 +2,7 @@
 
 #include "baker/casts/cast_job.h"
 #include "baker/charts/career_job.h"
+#include "baker/figures/figure_jobs.h"
 #include "baker/fonts/font_job.h"
 #include "baker/music/music_jobs.h"
 #include "baker/pictures/picture_job.h"
@@ -16,6 +17,8 @@ std::span<const JobKind> AllJobKinds() {
     static constexpr JobKind kKinds[] = {
         {"casts", FindCasts, BakeCasts},
         {"charts", FindCareer, BakeCareer, 1},
+        {"figures/cast", FindCustomization, BakeCustomization},
+        {"figures/models", FindFigures, BakeFigures, 5},
         {"fonts", FindFonts, BakeFonts, 2},
         {"music/menu", FindMenuLoops, BakeMenuLoop, 3},
         {"music/songs", FindSongScores, BakeSong, 6},
