@@ -9,6 +9,8 @@
 #include "engine/render/render_engine.h"
 #include "game/frontend/credits/credits_state.h"
 #include "game/frontend/leaderboards/leaderboards_overlay.h"
+#include "game/frontend/overlays/how_to_play_overlay.h"
+#include "game/frontend/overlays/story_overlay.h"
 #include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/popups/save_state.h"
 #include "game/menu/menu_manager.h"
@@ -44,10 +46,12 @@ public:
         RenderDevice::Instance().Clear(ClearFlags::All, {60, 30, 110});
         MenuManager::Instance().Draw();
     }
-    bool OnMessage(MessageId id, const Variant&) override {
+    bool OnMessage(MessageId id, const Variant& data) override {
         for (const char* answer : {"continue", "cancel", "closed"}) {
             if (IsMessage(id, String("Test/") + answer)) heard.push_back(answer);
         }
+        if (IsMessage(id, kHowToPlayClosedMessage)) heard.push_back("slides");
+        if (IsMessage(id, "storymode/popup close")) heard.push_back("story " + std::to_string(data.GetOr(-1)));
         return false;
     }
 
@@ -189,6 +193,50 @@ TEST_P(Popups, TheCreditsEndByThemselvesOrOnAKey) {
     Game().Tap(Key::Return);
     ASSERT_TRUE(WaitFor<Host>(2));
     EXPECT_EQ(Top<Host>()->screen, "StageMap");
+}
+
+TEST_P(Popups, TheSlidesIgnoreAnEarlyPressAndCloseAfterTheLast) {
+    const struct {
+        const char* name;
+        void (*open)();
+        int slides;
+    } series[] = {
+        {"controls", HowToPlayOverlay::OpenControls, 4},
+        {"multiplayer", HowToPlayOverlay::OpenMultiplayerControls, 2},
+        {"keyboard", [] { HowToPlayOverlay::OpenGamePlay(DeviceType::Keyboard); }, 4},
+        {"mat", [] { HowToPlayOverlay::OpenGamePlay(DeviceType::DanceMat); }, 4},
+    };
+    LaunchHost();
+    for (const auto& [name, open, slides] : series) {
+        open();
+        open();
+        ASSERT_TRUE(WaitFor<HowToPlayOverlay>());
+        Game().Tap(Key::Return);
+        Game().RunFor(0.5f);
+        for (int slide = 0; slide < slides; ++slide) {
+            ASSERT_TRUE(Top<HowToPlayOverlay>()) << name;
+            LookAt(String::CreateFormatted("how_to_play_%s%d", name, slide));
+            Game().Tap(Key::Return);
+            Game().Step();
+        }
+        ASSERT_TRUE(Top<Host>()) << name;
+    }
+    EXPECT_EQ(Top<Host>()->heard, std::vector<std::string>(4, "slides"));
+}
+
+TEST_P(Popups, EveryStorySegmentShowsAndAnnouncesItsEnd) {
+    LaunchHost();
+    Host& host = *Top<Host>();
+    for (const int segment : {0, 1, 2, 3, 4, 5, 6, 7, 8, 99}) {
+        RequestPush(
+            GameStateParameters("StoryModeOverlay").SetInt("storysegment", segment).SetInt("selfpop", segment != 99));
+        ASSERT_TRUE(WaitFor<StoryModeOverlay>());
+        LookAt("story" + std::to_string(segment));
+        Game().Tap(Key::Return);
+        Game().Step();
+        EXPECT_EQ(host.heard.back(), "story " + std::to_string(segment));
+        EXPECT_EQ(GameLogic::Instance().storyPopupShown, segment == 99);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenWidth, Popups, testing::Values(1280, 1024));

@@ -3,6 +3,8 @@
 #include "engine/data/object/factory.h"
 #include "game/frontend/credits/credits_state.h"
 #include "game/frontend/leaderboards/leaderboards_overlay.h"
+#include "game/frontend/overlays/how_to_play_overlay.h"
+#include "game/frontend/overlays/story_overlay.h"
 #include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/popups/save_state.h"
 #include "game/frontend/startup/language_select_state.h"
@@ -18,6 +20,8 @@ void RegisterFrontEndClasses() {
     states.Register<SplashScreenState>("SplashScreenState");
     states.Register<MessageBoxState>("MessageBoxState");
     states.Register<SaveState>("SaveState");
+    states.Register<HowToPlayOverlay>("HowToPlayOverlay");
+    states.Register<StoryModeOverlay>("StoryModeOverlay");
     states.Register<CreditsState>("CreditsState");
     states.Register<LeaderboardsOverlay>("LeaderboardsOverlay");
 }
