@@ -137,6 +137,10 @@ Piece Figure::Build(const Element& source) {
             return color ? swatch : piece.canvas.Project(point, facing);
         });
     }
+
+    const auto scale = static_cast<float>(source.Number(job, "scale", 1));
+    const Vector3 shift = ReadVector(job, source, "at") * kMetresPerUnit;
+    for (MeshVertex& vertex : piece.mesh.vertices) vertex.position = vertex.position * scale + shift;
     return piece;
 }
 
