@@ -4,6 +4,7 @@
 
 #include "engine/data/messages/message_server.h"
 #include "engine/data/object/factory.h"
+#include "engine/frame/mouse_cursor.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/render_engine.h"
@@ -35,7 +36,10 @@ public:
         MessageBoxState::CreateMenus();
         SaveState::CreateSaveMenu();
     }
-    void Start(GameStateParameters&) override { MessageServer::Instance().AddListener(this); }
+    void Start(GameStateParameters&) override {
+        MessageServer::Instance().AddListener(this);
+        MouseCursor::Instance().Show(true, true);
+    }
     void Exit() override {
         MessageBoxState::ReleaseMenus();
         SaveState::ReleaseSaveMenu();

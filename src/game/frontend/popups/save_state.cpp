@@ -147,6 +147,9 @@ void SaveState::ShowError(Phase next, const String& message) {
     popup.message->SetText(message);
     popup.continueButton->SetText(Text(asks ? kYesText : kOkayText));
     popup.continueButton->SetVisible(true);
+    const UVector2& cancelPlace = popup.cancelButton->GetPosition();
+    popup.continueButton->SetPosition(
+        {cancelPlace.x * (asks ? -1.0f : 0.0f), cancelPlace.y});  // Opposite it, or centred.
     popup.cancelButton->SetText(Text(kNoText));
     popup.cancelButton->SetVisible(asks);
     popup.menu->SetFocus(popup.continueButton);
