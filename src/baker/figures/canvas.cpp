@@ -8,10 +8,7 @@
 namespace baker {
 namespace {
 
-// As fractions of the texture.
-constexpr float kViewHeight = 7.0f / 16;
-constexpr float kSwatchSide = 1.0f / 8;
-
+constexpr float kSwatchSide = 1.0f / 8;  // Of the texture.
 constexpr size_t kMostSwatches = 8;
 constexpr float kMarginCentimetres = 2;
 
@@ -56,7 +53,7 @@ void Canvas::Include(const Vector3& point) {
 Vector2 Canvas::Project(const Vector3& point, const Vector3& faceNormal) const {
     const Vector2 flat = Flatten(point);
     const float view = fromTheSide || faceNormal.z >= 0 ? 0 : 1;
-    return {(flat.x - low.x) / (high.x - low.x), (view + (high.y - flat.y) / (high.y - low.y)) * kViewHeight};
+    return {(flat.x - low.x) / Span(), view * kViewHeight + (high.y - flat.y) / Span()};
 }
 
 Vector2 Canvas::Swatch(Job& job, const std::string& color, const Location& where) {
@@ -82,9 +79,8 @@ Element Canvas::View(std::string_view side, float top) const {
     }
 
     Element view = Patch("svg", {0, top}, {1, kViewHeight});
-    view.Set("preserveAspectRatio", "none");
-    view.Set("viewBox", FormatNumber(low.x) + ' ' + FormatNumber(-high.y) + ' ' + FormatNumber(high.x - low.x) + ' ' +
-                            FormatNumber(high.y - low.y));
+    view.Set("viewBox", FormatNumber(low.x) + ' ' + FormatNumber(-high.y) + ' ' + FormatNumber(Span()) + ' ' +
+                            FormatNumber(Span() * kViewHeight));
     view.children = {upright};
     return view;
 }

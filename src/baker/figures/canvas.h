@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "baker/markup/element.h"
@@ -28,7 +29,11 @@ public:
     std::optional<orvandel::Image> Paint(Job& job, const Element& coloring, int pixels) const;
 
 private:
+    static constexpr float kViewHeight = 7.0f / 16;  // Of the texture.
+
     Vector2 Flatten(const Vector3& point) const { return {fromTheSide ? point.z : point.x, point.y}; }
+    /// The centimetres across a view. Texels are square, or distant mip levels would blur one way before the other.
+    float Span() const { return std::max(high.x - low.x, (high.y - low.y) / kViewHeight); }
     Element View(std::string_view side, float top) const;
 
     const Element* paint;

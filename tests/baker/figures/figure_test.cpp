@@ -38,6 +38,12 @@ TEST_F(Figures, ACutBallComesOutClosedFacingOutwardAndOfTheRightVolume) {
     for (const auto& [edge, count] : edges) EXPECT_TRUE(count == 1 && edges.contains({edge.second, edge.first}));
 }
 
+TEST_F(Figures, AFlatBrimHasNoHoles) {
+    const Surface brim = Trace(ShapeOf({Member("ball", {{"at", "0 0.9 0"}, {"r", "16 1 16"}})}), 0.45f);
+    // True of every closed surface without handles.
+    EXPECT_EQ(brim.triangles.size(), 2 * brim.points.size() - 4);
+}
+
 TEST_F(Figures, MistakesInAShapeNameTheirLine) {
     const Element mistakes[] = {Member("sphere", {}), Member("ball", {{"r", "1 2"}}), Member("ball", {{"radius", "1"}}),
                                 Member("limb", {{"through", "0 0 0 1"}}), Member("box", {{"role", "remove"}})};

@@ -17,7 +17,9 @@ float BallDistance(const Vector3& point, const Vector3& radii) {
     const Vector3 inverse(1 / radii.x, 1 / radii.y, 1 / radii.z);
     const float level = point.Scaled(inverse).Length();
     const float slope = point.Scaled(inverse).Scaled(inverse).Length();
-    return slope > 0 ? level * (level - 1) / slope : -std::min({radii.x, radii.y, radii.z});
+    // Inside a flat ball the estimate points to the rim, though the faces are much nearer.
+    const float deepest = std::min({radii.x, radii.y, radii.z}) * std::sqrt(std::max(1 - level * level, 0.0f));
+    return slope > 0 ? std::max(level * (level - 1) / slope, -deepest) : -deepest;
 }
 
 float BoxDistance(const Vector3& point, const Vector3& half, float rounding) {
