@@ -19,6 +19,8 @@
 #include "game/stage/cameras/camera_manager.h"
 #include "game/stage/characters/character_manager.h"
 #include "game/stage/characters/customization_manager.h"
+#include "game/stage/effects/fx_manager.h"
+#include "game/stage/effects/post_processing.h"
 #include "game/stage/level/gimg/gimg_draw_list.h"
 #include "game/stage/level/register_classes.h"
 #include "game/stage/level/splines/spline_element.h"
@@ -30,6 +32,7 @@ void RegisterGameClasses() {
     RegisterServiceClasses();
     RegisterMenuClasses();
     RegisterLevelClasses();
+    RegisterEffectClasses();
     RegisterFrontEndClasses();
     RegisterGestureClasses();
     RegisterJudgingClasses();
@@ -45,6 +48,8 @@ void CreateGameSingletons() {
     AudioPlayer::Instance();
     CustomizationManager::Instance();
     CharacterManager::Instance();
+    FxManager::Instance();
+    PostProcessing::Instance();
     AudienceManager::Instance();
     CameraManager::Instance();
     SplineElementList::Instance();

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "game/stage/effects/stage_fx.h"
+
+namespace tavrolo {
+
+/// An effect whose settings blend into each other. Fading in, cross-fading and fading out are all one thing here: a
+/// timed blend from what is shown to a target.
+///
+/// `Settings` gives `Dark()`, itself without any light; `Blend(from, to, t)`; and `GetLightColor()` and `IsLight()`.
+template <class Settings>
+class FadingFx : public StageFxWith<Settings> {
+public:
+    void Serialize(Serializer& serializer) override {
+        SerializePlacement(serializer, this->transform);
+        this->SerializeSettings(serializer);
+    }
+
+    bool Start(const FxCue& cue) override {
+        if (!this->CanFollow(cue)) return false;
+        cursor.Begin(cue);
+        if (!this->active) shown = Cued().Dark();
+        this->active = true;
+        FadeTo(Cued(), State::Changing);
+        return true;
+    }
+
+    /// A light that was off stays off until the next fade.
+    bool StartImmediate(const FxCue& cue) override {
+        if (!this->CanFollow(cue)) return false;
+        cursor.Begin(cue);
+        shown = Cued();
+        state = State::Holding;
+        this->active = true;
+        this->light.color = shown.GetLightColor();
+        return true;
+    }
+
+    void FadeOut() override {
+        if (this->active) FadeTo(shown.Dark(), State::FadingOut);
+    }
+
+    void Stop() override { this->active = this->light.enabled = false; }
+
+    void Update(float dt) override {
+        if (!this->active) return;
+
+        this->light.direction = this->GetUpAxis();
+        const bool beat = TakeBeat(cursor.GetFadeTime());
+        if (state != State::Holding) {
+            StepFade(dt);
+        } else if (beat && cursor.HasSeveral() && cursor.CountBeat()) {
+            cursor.Advance();
+            FadeTo(Cued(), State::Changing);
+        }
+    }
+
+    const Settings& GetShown() const { return shown; }
+
+protected:
+    /// Whether this frame counts as a beat. Asked once in each.
+    virtual bool TakeBeat(float fadeTime) = 0;
+
+private:
+    enum class State { Holding, Changing, FadingOut };
+
+    const Settings& Cued() { return this->SettingsAt(cursor.GetSettingsIndex()); }
+
+    void FadeTo(const Settings& target, State next) {
+        from = shown;
+        to = target;
+        state = next;
+        secondsLeft = cursor.GetFadeTime();
+    }
+
+    void StepFade(float dt) {
+        secondsLeft -= dt;
+        const bool ended = !(secondsLeft > 0);
+        shown = ended ? to : Settings::Blend(from, to, 1 - secondsLeft / cursor.GetFadeTime());
+        this->light.color = shown.GetLightColor();
+        this->light.enabled = shown.IsLight();
+        if (!ended) return;
+
+        if (state == State::FadingOut) Stop();
+        state = State::Holding;
+        cursor.RestartCount();
+    }
+
+    CueCursor cursor;
+    State state = State::Holding;
+    float secondsLeft = 0;
+    Settings from, to, shown;
+};
+
+}  // namespace tavrolo

@@ -1,0 +1,103 @@
+#include "game/stage/effects/glow_pattern_fx.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/foundation/random.h"
+#include "engine/render/device/render_state.h"
+#include "engine/render/shaders/material_shader_assembly.h"
+#include "engine/render/shaders/shader_manager.h"
+#include "game/services/song/song.h"
+#include "game/stage/level/gimg/gimg_draw_list.h"
+
+namespace tavrolo {
+
+void GlowPatternFxSettings::Serialize(Serializer& serializer) {
+    constexpr float kColorsPerSecond = 32;
+
+    serializer.Field("ActiveElementCount", activeElementCount);
+    serializer.Field("LifeTime", lifeTime);
+    serializer.Field("FadeInTimeFactor", ramp.fadeIn);
+    serializer.Field("FadeOutTimeFactor", ramp.fadeOut);
+    for (int number = 1; ColorF & key : ramp.keys) serializer.Field("Color" + std::to_string(number++), key);
+    ramp.Build(lifeTime * kColorsPerSecond);
+}
+
+void GlowPatternFx::Serialize(Serializer& serializer) {
+    if (serializer.Field("Filename", fileName) && serializer.IsReading()) LoadModel();
+    SerializeSettings(serializer);
+}
+
+void GlowPatternFx::LoadModel() {
+    material = MakeRef<GlowPatternShaderMaterial>();
+    const ScopedMaterialCallback callback([this](const auto&, Ref<ShaderMaterial>& chosen, Ref<Shader>& shader) {
+        chosen = material;
+        shader = ShaderManager::Instance().GetShader("GlowPatternShader");
+        return true;
+    });
+
+    String path = "[PMHP]/" + fileName;
+    path.ReplaceNoCase("snw", "gimg", 0, false);
+    model = std::make_shared<GimgModelGroup>(path);
+    if (model->models.empty()) model.reset();
+    activeElements.clear();
+}
+
+bool GlowPatternFx::StartImmediate(const FxCue& cue) {
+    if (!CanFollow(cue)) return false;
+    cursor.Begin(cue);
+    active = true;
+    state = State::Cycling;
+    PickElements();
+    return true;
+}
+
+bool GlowPatternFx::Start(const FxCue& cue) {
+    if (!StartImmediate(cue)) return false;
+    state = State::FadingIn;
+    secondsLeft = cue.fadeTime;
+    return true;
+}
+
+void GlowPatternFx::PickElements() {
+    const GlowPatternFxSettings& now = SettingsAt(cursor.GetSettingsIndex());
+    secondsLeft = now.lifeTime;
+
+    const std::size_t meshCount = model ? model->models.front()->meshes.size() : 0;
+    const std::size_t count = std::min<std::size_t>(meshCount, now.activeElementCount);
+    activeElements.resize(meshCount);
+    std::iota(activeElements.begin(), activeElements.end(), 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::swap(activeElements[i], activeElements[i + RandomGenerator::NextInt(static_cast<int>(meshCount - i))]);
+    }
+    activeElements.resize(count);
+}
+
+void GlowPatternFx::Update(float dt) {
+    if (!active || state == State::Frozen) return;
+
+    secondsLeft = MaxFloat(secondsLeft - dt, 0);
+    if (state == State::FadingIn) {
+        if (secondsLeft == 0) state = State::Cycling;
+    } else if (Song::Instance().HasBeatTicked() && cursor.CountBeat()) {
+        cursor.Advance();
+        cursor.RestartCount();
+        PickElements();
+    }
+}
+
+void GlowPatternFx::Render(RendererInterface& renderer) {
+    if (!active || activeElements.empty()) return;
+
+    const GlowPatternFxSettings& now = SettingsAt(cursor.GetSettingsIndex());
+    material->color = ColorF(now.ramp.At(now.lifeTime > 0 ? secondsLeft / now.lifeTime : 0));
+
+    GimgDrawList& list = GimgDrawList::Instance();
+    list.Clear();
+    for (const int mesh : activeElements) model->models.front()->meshes[mesh].Submit(renderer);
+    const RenderState::CullMode bothSides(Cull::None);
+    list.Draw(GimgDrawList::Pass::Solid);
+    list.Draw(GimgDrawList::Pass::Transparent);
+}
+
+}  // namespace tavrolo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "game/stage/effects/stage_fx.h"
+#include "game/stage/particles/fast_particle_system.h"
+
+namespace tavrolo {
+
+struct ParticleFxSettings {
+    ParticleFxSettings() { system.autoEmit = false; }
+
+    void Serialize(Serializer& serializer) {
+        const Serializer::Group group(serializer, "particle system");
+        system.Serialize(serializer);
+    }
+
+    FastParticleSystem system;
+};
+
+/// Smoke, sparks or confetti. A cue chooses which of its systems emits; particles in the air live out their lives.
+class ParticleFx : public StageFxWith<ParticleFxSettings> {
+public:
+    void Serialize(Serializer& serializer) override {
+        SerializePlacement(serializer, transform);
+        SerializeSettings(serializer);
+    }
+
+    bool Start(const FxCue& cue) override { return Choose(cue, true); }
+
+    /// Leaves the chosen system's emission off.
+    bool StartImmediate(const FxCue& cue) override { return Choose(cue, false); }
+
+    void FadeOut() override {
+        if (active) SettingsAt(current).system.autoEmit = false;
+    }
+
+    void Stop() override {
+        FadeOut();
+        active = false;
+    }
+
+    void Update(float dt) override {
+        if (!active) return;
+        for (auto& [system] : settings) {
+            system.parent = this;
+            system.Update(dt);
+        }
+    }
+
+    bool IsDrawnLate() const override { return true; }
+
+    void RenderSecondPass(RendererInterface& renderer) override {
+        if (!active) return;
+        for (auto& [system] : settings) system.Render(renderer);
+    }
+
+private:
+    bool Choose(const FxCue& cue, bool emit) {
+        if (!CanFollow(cue)) return false;
+        FadeOut();
+        active = true;
+        current = cue.settings.front();
+        SettingsAt(current).system.autoEmit = emit;
+        return true;
+    }
+
+    int current = 0;
+};
+
+}  // namespace tavrolo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/foundation/singleton.h"
+#include "engine/render/render_object.h"
+#include "game/services/engine_names.h"
+
+namespace tavrolo {
+
+/// The bloom of a dance. In each frame: `BindTarget` puts the finished scene aside; the glow sources are drawn between
+/// `BeginScene` and `EndScene`, against the scene's depth; `RenderGlow` blurs them at half size; and `Submit`, with a
+/// camera in pixels, puts the scene back and adds them. The strengths are those of the `FxManager`'s level.
+class PostProcessing : public Singleton<PostProcessing>, public RenderObject {
+public:
+    PostProcessing();
+    ~PostProcessing() override;
+
+    /// Everything else is for the time between these two.
+    void Init();
+    void Deinit();
+
+    void BindTarget();
+    void BeginScene(bool clear);
+    void EndScene();
+    void RenderGlow();
+    void Render(RendererInterface& renderer) override;
+
+private:
+    struct Resources;
+    std::unique_ptr<Resources> resources;
+};
+
+}  // namespace tavrolo

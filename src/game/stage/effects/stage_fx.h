@@ -1,0 +1,113 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/data/object/serializer.h"
+#include "game/stage/level/elements/game_element.h"
+
+namespace tavrolo {
+
+/// What a stage set-up tells one effect.
+struct FxCue {
+    /// Indices of the effect's settings, to step through. Never empty.
+    std::vector<int> settings;
+    float interval = 2;     // Beats between steps.
+    float fadeTime = 0.5f;  // Seconds.
+};
+
+/// An effect's part in the dynamic lightmaps.
+struct FxLight {
+    ColorF color;
+    Vector3 direction = kAxisY;
+    bool enabled = false;
+};
+
+/// Base of the effects that stage set-ups drive. Each has a list of settings; a cue says which of them to show, and
+/// the effect then runs by itself to the song's beat. The level's cast "Fx" owns it.
+class StageFx : public TavroloGameElement {
+public:
+    /// Both are false, and do nothing, when the effect lacks the cue's first settings.
+    virtual bool Start(const FxCue& cue) = 0;
+    virtual bool StartImmediate(const FxCue& cue) = 0;
+
+    virtual void FadeOut() = 0;
+    virtual void Stop() = 0;
+
+    /// After every effect's `Render`.
+    virtual void RenderSecondPass(RendererInterface& /*renderer*/) {}
+
+    /// Late effects are drawn by falling sort key, which is a depth under the pushed camera.
+    virtual bool IsDrawnLate() const { return false; }
+    virtual float GetSortKey() const;
+
+    /// Drawn into the glow instead of the scene.
+    virtual bool SkipsMainRender() const { return false; }
+
+    bool IsActive() const { return active; }
+    const FxLight& GetLight() const { return light; }
+
+protected:
+    Vector3 GetUpAxis() const { return transform.GetRotation().Rotate(kAxisY).Normalized(); }
+    static float DepthOf(const Vector3& point);
+
+    bool active = false;
+    FxLight light;
+};
+
+/// Visits a count, and that many groups "<prefix>00", "<prefix>01"...
+template <class Record>
+void SerializeNumbered(Serializer& serializer, std::string_view countKey, const char* prefix,
+                       std::vector<Record>& records) {
+    constexpr int kMostRecords = 256;
+    records.resize(serializer.Count(countKey, records.size(), kMostRecords));
+    for (int number = 0; Record & record : records) {
+        const Serializer::Group group(serializer, String::CreateFormatted("%s%02d", prefix, number++));
+        record.Serialize(serializer);
+    }
+}
+
+/// An effect with its settings.
+template <class Settings>
+class StageFxWith : public StageFx {
+public:
+    std::vector<Settings> settings;
+
+protected:
+    void SerializeSettings(Serializer& serializer) {
+        Stop();
+        SerializeNumbered(serializer, "SettingsCount", "Settings", settings);
+    }
+
+    bool CanFollow(const FxCue& cue) const {
+        return cue.settings.front() >= 0 && cue.settings.front() < std::ssize(settings);
+    }
+
+    /// The nearest that there is; only for an effect that has some.
+    Settings& SettingsAt(int index) { return settings[ClampInt(0, index, static_cast<int>(settings.size()) - 1)]; }
+};
+
+/// Walks round a cue's settings, counting beats.
+class CueCursor {
+public:
+    void Begin(const FxCue& newCue) {
+        cue = newCue;
+        position = 0;
+        beats = 0;
+    }
+
+    /// True when that completes the interval.
+    bool CountBeat() { return static_cast<float>(++beats) >= cue.interval; }
+    void RestartCount() { beats = 0; }
+    void Advance() { position = (position + 1) % cue.settings.size(); }
+
+    int GetSettingsIndex() const { return cue.settings[position]; }
+    bool HasSeveral() const { return cue.settings.size() > 1; }
+    float GetFadeTime() const { return cue.fadeTime; }
+
+private:
+    FxCue cue{{0}};
+    std::size_t position = 0;
+    int beats = 0;
+};
+
+}  // namespace tavrolo

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "engine/data/object/serializer.h"
+#include "engine/foundation/math/vector.h"
+#include "game/services/engine_names.h"
+
+/// What gives each new particle its place and its velocity. Every shape draws points around the origin.
+namespace tavrolo {
+
+struct PointEmitter {
+    Vector3 Emit() const { return {}; }
+    void Serialize(Serializer&) {}
+};
+
+struct BoxEmitter {
+    Vector3 Emit() const;
+    void Serialize(Serializer& serializer) { serializer.Field("Size", halfExtents); }
+
+    Vector3 halfExtents;
+};
+
+/// On the surface.
+struct SphereEmitter {
+    Vector3 Emit() const;
+    void Serialize(Serializer& serializer) { serializer.Field("radius", radius); }
+
+    float radius = 0;
+};
+
+/// A ring, or a disc that is denser in the middle, around the axis `plane`.
+struct CircleEmitter {
+    Vector3 Emit() const;
+    void Serialize(Serializer& serializer);
+
+    float radius = 0;
+    int plane = 1;
+    bool filled = false;
+    float ringWidth = 0;
+    float height = 0;
+};
+
+struct VectorEmitter {
+    Vector3 Emit() const;
+    void Serialize(Serializer& serializer);
+
+    Vector3 position;
+
+    /// Stored by its index.
+    std::variant<PointEmitter, BoxEmitter, SphereEmitter, CircleEmitter> shape;
+
+    /// For an owner to find an added emitter by.
+    int tag = 0;
+};
+
+/// A main emitter, and any number of added ones that share the work with it for a while.
+class GenericVectorEmitter {
+public:
+    /// Index 0 is the main emitter.
+    VectorEmitter& GetEmitterAt(int index) { return entries[index].emitter; }
+    int GetEmitterCount() const { return static_cast<int>(entries.size()); }
+
+    /// Drops the added emitters, and restarts the main one.
+    void SetEmitter(const VectorEmitter& emitter) { entries.assign(1, {emitter}); }
+
+    /// The result is good until the list next changes.
+    VectorEmitter& AddEmitter(const VectorEmitter& emitter) { return entries.emplace_back(Entry{emitter}).emitter; }
+    VectorEmitter& AddBoxEmitter(const Vector3& center, const Vector3& halfExtents, int tag);
+    VectorEmitter& AddCopyOf(int tag);
+
+    /// Among the added emitters only: 0 and null for none.
+    int IndexOfTag(int tag) const;
+    VectorEmitter* FindByTag(int tag);
+    void RemoveByTag(int tag);
+
+    void StopEntry(int index) { entries[index].running = false; }
+
+    int ChooseEntry(bool skipMain = false) const;
+    Vector3 EmitFrom(int index) const { return entries[index].emitter.Emit(); }
+    Vector3 Emit() const { return EmitFrom(ChooseEntry()); }
+
+    /// Ages the emitters, and says whether any still runs. Each lasts `duration`, or for ever if that is 0; an added
+    /// one is then removed, unless it is to be kept.
+    bool Step(float dt, float duration, bool keep = false);
+
+    /// Stores the main emitter. Reading makes the added ones fresh copies of it.
+    void Serialize(Serializer& serializer);
+
+    /// A system leaves out of its settings a position emitter that is not enabled.
+    bool enabled = true;
+
+private:
+    struct Entry {
+        VectorEmitter emitter;
+        float time = 0;
+        bool running = true;
+    };
+
+    std::vector<Entry> entries{1};
+};
+
+}  // namespace tavrolo
