@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/menu/items/menu_slider.h"
+#include "game/menu/menu.h"
+
+namespace tavrolo {
+
+inline constexpr const char* kMusicVolumeChangedMessage = "tavrolo/menu/musicVolumeChanged";
+inline constexpr const char* kSfxVolumeChangedMessage = "tavrolo/menu/sfxVolumeChanged";
+inline constexpr const char* kMusicVolumeSelectedMessage = "tavrolo/menu/musicVolumeSelected";
+inline constexpr const char* kSfxVolumeSelectedMessage = "tavrolo/menu/sfxVolumeSelected";
+inline constexpr const char* kVolumeUnselectedMessage = "tavrolo/menu/VolumeUnselected";
+inline constexpr const char* kBackButtonSelectedMessage = "tavrolo/menu/BackButtonSelected";
+
+/// The music and sound-effect sliders of an audio menu, with their labels and frames. The menu owns the items.
+struct VolumeSliders {
+    static VolumeSliders AddTo(Menu& menu);
+
+    /// Sets both from `GameSettings`.
+    void ShowStoredVolumes();
+    /// Lets this slider be dragged and greys the other. Null greys both.
+    void Select(const MenuSlider* slider);
+    /// Gives the music slider the focus, and has it say so even if it had the focus before.
+    void FocusMusic();
+
+    MenuSlider* music = nullptr;
+    MenuSlider* sfx = nullptr;
+};
+
+/// Lets the player hear how loud a volume is.
+void PlayVolumeSample(float volume);
+
+}  // namespace tavrolo
