@@ -52,6 +52,13 @@ void SetStandardButtonImages(MenuButton& button, StandardButton kind) {
     }
 }
 
+void AddShade(Menu& menu, String name) {
+    MenuImage* shade = menu.Add<MenuImage>(std::move(name));
+    shade->SetArea({VPoint(0, 0), UVector2({100, 100}, Unit::ParentX)});
+    shade->SetColor(ColorF::kBlack.WithAlpha(0.75f));
+    shade->SetTexture("[CP]/Menu/Textures/black.tga");
+}
+
 MenuItem* AddOrnament(Menu& menu, MenuItem* parent, int pulseCount, float pulsePause) {
     constexpr float kPulseTime = 0.15f;
     constexpr float kPulseAmplitude = 0.25f;

@@ -21,6 +21,9 @@ MenuButton* AddBackButton(Menu& menu, const UVector2& position, MenuItem* parent
                           bool addToCast = true);
 void SetStandardButtonImages(MenuButton& button, StandardButton kind);
 
+/// Darkens whatever lies behind the menu.
+void AddShade(Menu& menu, String name = "Dark Background Image");
+
 /// "Ornament", the emblem inside a ring menu. It grows in when shown, and its speaker then pulses `pulseCount` times,
 /// or for ever when that is negative.
 MenuItem* AddOrnament(Menu& menu, MenuItem* parent, int pulseCount, float pulsePause);

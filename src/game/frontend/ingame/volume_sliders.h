@@ -19,7 +19,7 @@ struct VolumeSliders {
     /// Sets both from `GameSettings`.
     void ShowStoredVolumes();
     /// Lets this slider be dragged and greys the other. Null greys both.
-    void Select(const MenuSlider* slider);
+    void Select(const MenuSlider* selected);
     /// Gives the music slider the focus, and has it say so even if it had the focus before.
     void FocusMusic();
 

@@ -2,9 +2,9 @@
 
 #include "engine/foundation/log.h"
 #include "game/menu/effects/highlight_effects.h"
-#include "game/menu/items/menu_image.h"
 #include "game/menu/items/menu_scale_image.h"
 #include "game/menu/menu_manager.h"
+#include "game/menu/standard_parts.h"
 
 namespace tavrolo {
 namespace {
@@ -21,13 +21,6 @@ MenuText* AddButton(Menu& menu, MenuItem* container, const char* name, float wid
     button->SetFocusable();
     button->AddEffect<MenuColorEffect>(MenuEvent::Focused);
     return button;
-}
-
-void AddShade(Menu& menu) {
-    MenuImage* shade = menu.Add<MenuImage>("Dark Background Image");
-    shade->SetArea({VPoint(0, 0), UVector2({100, 100}, Unit::ParentX)});
-    shade->SetColor(ColorF::kBlack.WithAlpha(0.75f));
-    shade->SetTexture("[CP]/Menu/Textures/black.tga");
 }
 
 }  // namespace

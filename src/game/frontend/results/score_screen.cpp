@@ -1,0 +1,104 @@
+#include "game/frontend/results/score_screen.h"
+
+#include <algorithm>
+
+#include "engine/text/text_manager.h"
+#include "game/services/rules/game_logic.h"
+#include "game/services/song/song.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr int kHeadlineText = 10070;
+constexpr int kPointsText = 10027;
+
+constexpr const char* kCrownNames[] = {"CroneBronze", "CroneSilver", "CroneGold"};
+constexpr float kFirstCrownX = -120;
+constexpr float kCrownSpacing = 75;
+
+}  // namespace
+
+ScoreScreen::ScoreScreen(ResultPanelOwner& owner)
+    : ResultPanel(owner, {.name = "ScoreScreen", .headlineTextId = kHeadlineText, .height = 400, .choiceWidth = 400}) {
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i] = LoadMenuTexture(GetPictureFile(static_cast<ResultPicture>(i)));
+        if (pictures[i]) pictures[i]->SetAddressing(AddressMode::Clamp);
+    }
+    SetResultPicture(ResultPicture::Neutral);
+    AddCrowns();
+    AddScoreRows();
+    FinishBuilding();
+}
+
+void ScoreScreen::AddCrowns() {
+    const GameLogic& logic = GameLogic::Instance();
+    const ControlCategory category = GameLogic::GetControlCategory(logic.GetDeviceType(logic.customizationSlot));
+    const PointsAndMedals limits = Song::Instance().GetRecord().GetPointsAndMedals(static_cast<int>(category));
+    const int points[] = {limits.bronze, limits.silver, limits.gold};
+
+    for (size_t i = 0; i < crowns.size(); ++i) {
+        crowns[i].image = AddToContainer<MenuImage>(kCrownNames[i], VPoint(10, 10));
+        crowns[i].points = AddToContainer<MenuText>(String(kCrownNames[i]) + "Text", VPoint(40, 30));
+        crowns[i].points->SetText(std::to_string(points[i]));
+    }
+}
+
+void ScoreScreen::AddScoreRows() {
+    for (int i = 0; i < std::ssize(rows); ++i) {
+        rows[i] = menu->Add<MenuText>(rowContainer->GetName() + "/Score" + std::to_string(i + 1), rowContainer);
+        rows[i]->SetSize(VPoint(400, 50));
+        rows[i]->SetVisible(false);
+    }
+}
+
+void ScoreScreen::SetResultPicture(ResultPicture kind) {
+    picture->SetTexture(GetPictureFile(kind), pictures[static_cast<int>(kind)]);
+    picture->SetPosition(VPoint(kind == ResultPicture::Good ? -140 : -90, -130));
+}
+
+void ScoreScreen::HideScoreRows() {
+    for (int i = 0; i < kTeamRow; ++i) rows[i]->SetVisible(false);
+}
+
+void ScoreScreen::SetScoreRow(int score, int row, const String& name) {
+    if (row < 0 || row >= std::ssize(rows)) return;
+    rows[row]->SetText(String::CreateFormatted(" %s : %i", name.CStr(), score) +
+                       TextManager::Instance().GetText(kPointsText));
+    rows[row]->SetVisible(true);
+    CenterScoreRows();
+}
+
+// One to five rows share the same space, in their order and without gaps for the unused ones.
+void ScoreScreen::CenterScoreRows() {
+    const auto isUsed = [](const MenuText* row) { return row->HasFlag(MenuItem::kVisible); };
+    const UScalar height = rows[0]->GetSize().y;
+    UScalar y = (rowContainer->GetSize().y - height * static_cast<float>(std::ranges::count_if(rows, isUsed))) * 0.5f;
+    for (MenuText* row : rows) {
+        if (!isUsed(row)) continue;
+        row->SetPosition({row->GetPosition().x, y});
+        y += height;
+    }
+}
+
+void ScoreScreen::Arrange() {
+    const bool career = GameLogic::Instance().GetGameMode() == GameMode::Career;
+    float x = kFirstCrownX;
+    for (const CrownLimit& crown : crowns) {
+        crown.image->SetPosition(VPoint(x, -130));
+        crown.points->SetPosition(VPoint(x, -105));
+        crown.image->SetVisible(career);
+        crown.points->SetVisible(career);
+        x += kCrownSpacing;
+    }
+    picture->SetVisible(career);
+    voiceOverBox->SetVisible(career);
+    // The cast leaves room for the picture.
+    if (!career) container->SetPosition(VPoint(0, 0));
+}
+
+void ScoreScreen::OnContinuePressed() {
+    owner.ClearVoiceOver();
+    ChooseContinue();
+}
+
+}  // namespace tavrolo

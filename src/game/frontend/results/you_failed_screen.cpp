@@ -1,0 +1,73 @@
+#include "game/frontend/results/you_failed_screen.h"
+
+#include "engine/data/messages/message_server.h"
+#include "engine/text/text_manager.h"
+#include "game/frontend/ingame/front_end_request.h"
+#include "game/frontend/popups/message_box_state.h"
+#include "game/frontend/popups/popup_texts.h"
+#include "game/services/rules/game_logic.h"
+#include "game/services/save/game_data.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr int kHeadlineText = 10075;
+constexpr int kLeaveQuestionText = 10018;
+constexpr int kMainMenuText = 10024;
+constexpr const char* kQuestion = "Menu/YouFailedScreen/BackMainMenu";
+
+bool IsCareerWithoutScore() {
+    return GameLogic::Instance().GetGameMode() == GameMode::Career &&
+           !GameData::Instance().GetCurrentCareerRecord().HasScoreFromSong(0);
+}
+
+}  // namespace
+
+YouFailedScreen::YouFailedScreen(ResultPanelOwner& owner)
+    : ResultPanel(owner,
+                  {.name = "YouFailedScreen", .headlineTextId = kHeadlineText, .height = 300, .choiceWidth = 200}) {
+    picture->SetTexture(GetPictureFile(ResultPicture::Bad));
+    FinishBuilding();
+}
+
+void YouFailedScreen::Arrange() {
+    const bool career = GameLogic::Instance().GetGameMode() == GameMode::Career;
+    picture->SetVisible(career);
+    voiceOverBox->SetVisible(career);
+    ornament->SetVisible(!career);
+    if (IsCareerWithoutScore()) goOn->SetTextId(kMainMenuText);
+    if (!career) container->SetPosition(VPoint(0, 50));
+}
+
+void YouFailedScreen::OnContinuePressed() {
+    if (!IsCareerWithoutScore()) return ChooseContinue();
+    if (asking) return;
+
+    SetAsking(true);
+    const TextManager& texts = TextManager::Instance();
+    MessageBoxState::ShowOkayCancel(kQuestion, {}, texts.GetText(kLeaveQuestionText), texts.GetText(kCancelText),
+                                    texts.GetText(kConfirmText), false);
+}
+
+void YouFailedScreen::SetAsking(bool on) {
+    asking = on;
+    owner.SetVoiceOverVisible(!on);
+}
+
+bool YouFailedScreen::OnMessage(MessageId id, const Variant& data) {
+    if (!AcceptsChoices()) return false;
+    if (IsMessage(id, String(kQuestion) + "/cancel")) {
+        SetAsking(false);
+        return false;
+    }
+    if (IsMessage(id, String(kQuestion) + "/continue")) {
+        SetAsking(false);
+        owner.ClearVoiceOver();
+        ChooseContinue();
+        RequestFrontEnd();
+        return true;
+    }
+    return ResultPanel::OnMessage(id, data);
+}
+
+}  // namespace tavrolo
