@@ -1,0 +1,160 @@
+#include "game/frontend/ingame/in_game_pause_menu.h"
+
+#include "game/frontend/ingame/name_entry_menu.h"
+#include "game/frontend/panel_fixture.h"
+#include "game/services/rules/game_settings.h"
+
+namespace tavrolo {
+namespace {
+
+using testing::ElementsAre;
+
+class PauseMenuTest : public PanelTest, public PauseMenuOwner {
+protected:
+    void Dance(GameMode mode = GameMode::Quickplay, EngineOptions options = {.graphics = false}) {
+        StartIn(mode, options);
+        pause.Create();
+        update = [this](float dt) { pause.Update(dt); };
+        onMessage = [this](MessageId id, const Variant& data) { pause.OnMessage(id, data); };
+    }
+
+    Activity GetActivity() const override { return activity; }
+    void ReplaySong() override { ++replays; }
+    static bool IsPaused() { return GameSettings::Instance().IsPaused(); }
+    void Escape() { Driver().Tap(Key::Escape); }
+
+    InGamePauseMenu pause{*this};
+    Activity activity = Activity::Dancing;
+    int replays = 0;
+};
+
+TEST_F(PauseMenuTest, CountsDownOnlyWhereThereAreStepsToMeet) {
+    Dance();
+    activity = Activity::Uninterruptible;
+    Escape();
+    EXPECT_FALSE(IsPaused());
+
+    activity = Activity::Outro;
+    Escape();
+    EXPECT_TRUE(IsPaused());
+    EXPECT_FALSE(Item("Container|ReplaySong").IsFocusable());
+    Escape();
+    EXPECT_FALSE(IsPaused());
+
+    activity = Activity::Dancing;
+    Escape();
+    Choose("Container|ContinueGame");
+    Driver().RunFor(2.8f);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_FALSE(Item("Container").IsVisible());
+    Driver().RunFor(0.3f);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(TopMenu(), "");
+}
+
+TEST_F(PauseMenuTest, ACountdownCanBeInterruptedAndMayEndExactlyOnZero) {
+    Dance();
+    Escape();
+    Escape();
+    Escape();
+    Driver().RunFor(4);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(Item("Container").IsVisible());
+
+    pause.StartResume();
+    pause.Update(2.99f);
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(PauseMenuTest, AVolumeIsDraggedAndEscapeGoesBackOnePageAtATime) {
+    Dance(GameMode::Quickplay, {.width = 1280, .height = 720});
+    Escape();
+    Look("pause");
+    Choose("Container|HelpAndOptions");
+    Look("pause_help");
+    Choose("Container|AudioSettings");
+    Choose("Container|SfxVolumeSlider");
+    Look("pause_audio");
+    EXPECT_NEAR(GameSettings::Instance().GetSfxVolume(), 0.5f, 0.01f);
+    EXPECT_EQ(GameSettings::Instance().GetMusicVolume(), 1);
+
+    Escape();
+    EXPECT_EQ(TopMenu(), "IngameHelpMenu");
+    EXPECT_THAT(TakeRequests(), ElementsAre("SaveState "));
+    Escape();
+    EXPECT_EQ(TopMenu(), "IngamePauseMenuNormal");
+    EXPECT_FALSE(pause.IsCountingDown());
+}
+
+TEST_F(PauseMenuTest, HearsNothingWhileTheHowToPlayOverlayIsUp) {
+    Dance();
+    Escape();
+    Choose("Container|HelpAndOptions");
+    Choose("Container|HowToPlay");
+    Send("Menu/IngameHelp/Back");
+    EXPECT_EQ(TopMenu(), "IngameHelpMenu");
+    Send("HowToPlay/Close");
+    Send("Menu/IngameHelp/Back");
+    EXPECT_EQ(TopMenu(), "IngamePauseMenuNormal");
+}
+
+TEST_F(PauseMenuTest, AsksBeforeReplayingOrLeaving) {
+    Dance();
+    Escape();
+    Choose("Container|ReplaySong");
+    EXPECT_THAT(TakeRequests(), ElementsAre("MessageBoxState Menu/IngamePause/ReplaySong"));
+    EXPECT_EQ(replays, 0);
+    Send("Menu/IngamePause/ReplaySong/continue");
+    EXPECT_EQ(replays, 1);
+    EXPECT_FALSE(IsPaused());
+
+    Escape();
+    Send("Menu/IngamePause/BackStagemap/continue");
+    GameLogic::Instance().SetGameMode(GameMode::Career);
+    Escape();
+    Send("Menu/IngamePause/BackStagemap/continue");
+    GameLogic::Instance().trainingFlag = true;
+    Escape();
+    Send("Menu/IngamePause/BackStagemap/continue");
+    Escape();
+    Send("Menu/IngamePause/BackMainMenu/continue");
+    EXPECT_THAT(TakeRequests(), ElementsAre("MainMenuState SelectSong", "MainMenuState stagemap",
+                                            "MainMenuState TrainingSongSelection", "MainMenuState "));
+}
+
+TEST_F(PauseMenuTest, MultiplayerCannotReplay) {
+    Dance(GameMode::MultiplayerCoop);
+    Escape();
+    EXPECT_FALSE(Item("Container|ReplaySong").IsFocusable());
+}
+
+TEST_F(PauseMenuTest, ANewCareerHasNoStageMapToGoTo) {
+    Dance(GameMode::Career);
+    Escape();
+    EXPECT_FALSE(Item("Container|BackStagemap").IsVisible());
+}
+
+TEST_F(PauseMenuTest, AControllerErrorKeepsTheGamePaused) {
+    Dance();
+    Escape();
+    pause.SetControllerError(InGamePauseMenu::ControllerError::Disconnected, 1);
+    pause.StartResume();
+    Driver().RunFor(3.1f);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(Item("Container").IsVisible());
+    EXPECT_THAT(TakeRequests(), ElementsAre("MessageBoxState ControllerError"));
+}
+
+TEST_F(PanelTest, TheNameEntryKeepsANameWhileItIsOpen) {
+    StartIn(GameMode::Career, {.width = 1280, .height = 720});
+    const Menu* popup = OpenNameEntryMenu();
+    SetEnteredName("Zoe");
+    Look("name_entry");
+    EXPECT_EQ(popup->GetFocusedItem(), FindNameEntry());
+    EXPECT_EQ(GetEnteredName(), "ZOE ");
+    CloseNameEntryMenu();
+    EXPECT_EQ(GetEnteredName(), "");
+}
+
+}  // namespace
+}  // namespace tavrolo
