@@ -2,7 +2,9 @@
 
 #include "engine/data/object/factory.h"
 #include "game/frontend/credits/credits_state.h"
+#include "game/frontend/host/main_menu_state.h"
 #include "game/frontend/leaderboards/leaderboards_overlay.h"
+#include "game/frontend/overlays/balance_board_check_overlay.h"
 #include "game/frontend/overlays/how_to_play_overlay.h"
 #include "game/frontend/overlays/story_overlay.h"
 #include "game/frontend/popups/message_box_state.h"
@@ -18,8 +20,10 @@ void RegisterFrontEndClasses() {
     Factory<GameState>& states = Factory<GameState>::Instance();
     states.Register<LanguageSelectState>("LanguageSelectState");
     states.Register<SplashScreenState>("SplashScreenState");
+    states.Register<MainMenuState>("MainMenuState");
     states.Register<MessageBoxState>("MessageBoxState");
     states.Register<SaveState>("SaveState");
+    states.Register<BalanceBoardCheckOverlay>("BalanceBoardCheckOverlay");
     states.Register<HowToPlayOverlay>("HowToPlayOverlay");
     states.Register<StoryModeOverlay>("StoryModeOverlay");
     states.Register<CreditsState>("CreditsState");

@@ -1,0 +1,62 @@
+#include "game/frontend/host/backdrop.h"
+
+#include "engine/foundation/random.h"
+#include "engine/render/immediate_draw.h"
+#include "engine/render/resources/texture_manager.h"
+#include "game/menu/layout/align.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr float kSlideDistance = 1500;
+/// How much of the remaining way is covered in a second.
+constexpr float kSlideRate = 4.5f;
+/// Of the picture's centre, from the screen's.
+constexpr Vector2 kRestingPlace{-61, -21};
+
+Vector2 PickDirection() {
+    const float y = RandomGenerator::NextFloatSigned();
+    Vector2 direction(RandomGenerator::NextFloatSigned(), y);
+    direction.Normalize();
+    return direction;
+}
+
+}  // namespace
+
+Backdrop::Backdrop() : direction(PickDirection()) {}
+
+void Backdrop::Load() {
+    picture = TextureManager::Instance().LoadTexture("[CP]/Menu/Textures/background.tga");
+}
+
+void Backdrop::SlideOut() {
+    direction = PickDirection();
+    offset = {};
+    target = direction * kSlideDistance;
+}
+
+void Backdrop::SlideIn() {
+    offset = direction * -kSlideDistance;
+    target = {};
+}
+
+void Backdrop::Update(float dt) {
+    offset = offset + (target - offset) * MinFloat(dt * kSlideRate, 1);
+}
+
+void Backdrop::DrawFill(std::uint8_t alpha) {
+    const Vector2 screen = FPoint(100, 100).ToPixels();
+    DrawFilledRect(0, 0, screen.x, screen.y, kColor.WithAlpha(alpha));
+}
+
+void Backdrop::DrawPicture() const {
+    if (!picture) return;
+
+    const float height = kReferenceScreenSize.y;
+    const UVector2 center = FPoint(50, 50) + UVector2(kRestingPlace - offset, Unit::VirtualX);
+    const UVector2 size = VPoint(height * picture->GetWidth() / picture->GetHeight(), height);
+    const FloatRect area = AlignRectToAnchor({center, size}, Align::Center).ToPixels();
+    DrawTexturedRect(area.x, area.y, area.width, area.height, Color32::kWhite, picture.Get());
+}
+
+}  // namespace tavrolo

@@ -1,0 +1,77 @@
+#include "game/frontend/overlays/balance_board_calibration.h"
+
+#include "engine/frame/mouse_cursor.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/immediate_draw.h"
+#include "engine/render/resources/texture_manager.h"
+#include "engine/text/text_display.h"
+#include "engine/text/text_manager.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr int kCalibrationText = 35000;
+constexpr int kFunctionCheckText = 36000;
+constexpr int kNoText = -1;
+
+/// By step. The second line of the text has the next id.
+constexpr struct {
+    int textId;
+    const char* picture;
+} kSteps[] = {
+    {35001, "activ"},   {kNoText, "activ"}, {35003, "StepOff"}, {35005, "StepOff"},
+    {35019, "battery"}, {35007, "StepOn"},  {35009, "Warning"}, {35011, "connected"},
+    {35013, "Warning"}, {35015, "OK"},      {35017, "Warning"},
+};
+
+}  // namespace
+
+void BalanceBoardCalibration::LoadTextures() {
+    static_assert(std::size(kSteps) == kStepCount);
+    for (int i = 0; i < kStepCount; ++i) {
+        pictures[i] = TextureManager::Instance().LoadTexture(
+            String::CreateFormatted("[CP]/Menu/Textures/wiimote/wii_board_%s.tga", kSteps[i].picture));
+    }
+}
+
+void BalanceBoardCalibration::Begin(bool isFunctionCheck) {
+    functionCheck = isFunctionCheck;
+    active = true;
+    SetStep(Step::SwitchOn);
+}
+
+void BalanceBoardCalibration::SetStep(Step newStep) {
+    step = newStep;
+    if (const int textId = kSteps[static_cast<int>(step)].textId; textId != kNoText) SetStepText(textId, textId + 1);
+}
+
+void BalanceBoardCalibration::SetStepText(int firstTextId, int secondTextId) {
+    TextManager& texts = TextManager::Instance();
+    stepText = texts.GetText(firstTextId) + "[br]" + texts.GetText(secondTextId);
+}
+
+void BalanceBoardCalibration::Finish() {
+    active = false;
+    MouseCursor::Instance().Show(true, true);
+}
+
+void BalanceBoardCalibration::Draw() const {
+    constexpr float kPictureSide = 128;
+
+    if (!active) return;
+    MouseCursor::Instance().Show(false, true);
+
+    const RenderState::Blending blending;
+    const DisplayMode screen = RenderDevice::Instance().GetDisplayMode();
+    DrawFilledRect(0, 0, screen.width, screen.height, Color32::kBlack);
+    if (Texture* picture = pictures[static_cast<int>(step)].Get()) {
+        DrawTexturedRect((screen.width - kPictureSide) / 2, 50, kPictureSide, kPictureSide, Color32::kWhite, picture);
+    }
+
+    TextDisplay& display = TextDisplay::Instance();
+    display.DrawText(TextManager::Instance().GetText(functionCheck ? kFunctionCheckText : kCalibrationText), 500, 50,
+                     100, 200);
+    display.DrawText(stepText, 500, 500, 100, 250);
+}
+
+}  // namespace tavrolo

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/frontend/host/front_end_host.h"
+#include "game/menu/items/menu_button.h"
+#include "game/menu/menu.h"
+
+namespace tavrolo {
+
+/// A screen that shows one menu for as long as it is current, and that the back key and the back button both leave.
+class MenuScreen : public FrontEndScreen {
+public:
+    void Create() override;
+    void Destroy() override;
+    void Enter(ScreenId previous) override;
+    void Leave(ScreenId next) override;
+    bool HandleInput(float dt) override;
+    bool OnMessage(MessageId id, const Variant& data) override;
+
+protected:
+    /// `parent` is where `GoBack` leads unless it is overridden.
+    MenuScreen(FrontEndHost& host, const char* menuName, ScreenId parent)
+        : FrontEndScreen(host), menuName(menuName), parent(parent) {}
+
+    /// Adds the items. The menu's cast is laid over them afterwards.
+    virtual void Build() = 0;
+    virtual void GoBack() { host.RequestScreen(parent); }
+
+    /// At the bottom left.
+    MenuButton* AddCornerBackButton();
+    void AddPulsingOrnament();
+
+    /// The manager's, from `Create` to `Destroy`.
+    Menu* menu = nullptr;
+    ScreenId previousScreen = ScreenId::None;
+
+private:
+    const char* menuName;
+    ScreenId parent;
+};
+
+/// The n of a message called "<prefix>n". Whatever follows the number is ignored.
+std::optional<int> GetMessageNumber(MessageId id, std::string_view prefix);
+
+/// In the player's language.
+String GetMenuText(int textId);
+
+}  // namespace tavrolo

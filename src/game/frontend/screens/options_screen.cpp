@@ -1,0 +1,72 @@
+#include "game/frontend/screens/options_screen.h"
+
+#include "engine/data/messages/message_server.h"
+#include "game/frontend/overlays/how_to_play_overlay.h"
+#include "game/services/state/state_requests.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr const char* kCredits = "tavrolo/menu/Credits";
+constexpr const char* kAudio = "tavrolo/menu/Audio";
+constexpr const char* kResolution = "tavrolo/menu/Resolution";
+constexpr const char* kHighScore = "tavrolo/menu/HighScore";
+constexpr const char* kHighScoreCoop = "tavrolo/menu/HighScoreCoop";
+constexpr const char* kHighScoreFaceOff = "tavrolo/menu/HighScoreFaceOff";
+constexpr const char* kControls = "tavrolo/menu/Controls";
+constexpr const char* kHowToPlay = "tavrolo/menu/HowToPlay";
+constexpr const char* kControlsSelection = "tavrolo/menu/ControlsSelection";
+
+constexpr int kHighScoreText = 10070;
+constexpr RingEntry kFirstEntries[] = {
+    {10005, kCredits}, {10006, kAudio}, {20012, kResolution}, {kHighScoreText, kHighScore}};
+/// Their texts follow `kHighScoreText`.
+constexpr RingEntry kMultiplayerScores[] = {{10028, kHighScoreCoop}, {10029, kHighScoreFaceOff}};
+constexpr RingEntry kHelpEntries[] = {{10004, kControls}, {100045, kHowToPlay}};
+constexpr RingEntry kTrainingEntries[] = {{10043, kControlsSelection}};
+
+constexpr std::pair<const char*, ScreenId> kRoutes[] = {
+    {kAudio, ScreenId::Audio},
+    {kResolution, ScreenId::Resolution},
+    {kHighScore, ScreenId::HighScores},
+    {kHighScoreCoop, ScreenId::HighScores},
+    {kHighScoreFaceOff, ScreenId::HighScores},
+    {kHowToPlay, ScreenId::HowToPlay},
+    {kControlsSelection, ScreenId::ControlsSelect},
+};
+
+}  // namespace
+
+void OptionsScreen::FillRing() {
+    AddEntries(kFirstEntries);
+    for (const RingEntry& entry : kMultiplayerScores) {
+        ring->AddEntry(GetMenuText(kHighScoreText) + " " + GetMenuText(entry.textId), entry.action);
+    }
+    AddEntries(kHelpEntries);
+    if (host.openedFromTraining) AddEntries(kTrainingEntries);
+}
+
+void OptionsScreen::GoBack() {
+    host.RequestScreen(host.openedFromTraining ? ScreenId::StageMap : ScreenId::MainMenu);
+}
+
+bool OptionsScreen::OnMessage(MessageId id, const Variant& data) {
+    for (const auto& [message, screen] : kRoutes) {
+        if (!IsMessage(id, message)) continue;
+        host.useCoopTable = IsMessage(id, kHighScoreCoop);
+        host.useFaceOffTable = IsMessage(id, kHighScoreFaceOff);
+        host.RequestScreen(screen);
+        return true;
+    }
+
+    if (IsMessage(id, kControls)) {
+        HowToPlayOverlay::OpenControls();
+    } else if (IsMessage(id, kCredits)) {
+        RequestSwitch(GameStateParameters("CreditsState"));
+    } else {
+        return RingScreen::OnMessage(id, data);
+    }
+    return true;
+}
+
+}  // namespace tavrolo

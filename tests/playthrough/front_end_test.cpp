@@ -1,0 +1,257 @@
+#include "playthrough/front_end.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/data/messages/message_server.h"
+#include "engine/data/object/factory.h"
+#include "game/frontend/credits/credits_state.h"
+#include "game/frontend/host/screen_table.h"
+#include "game/frontend/leaderboards/leaderboards_overlay.h"
+#include "game/frontend/overlays/balance_board_check_overlay.h"
+#include "game/frontend/overlays/how_to_play_overlay.h"
+#include "game/frontend/popups/message_box_state.h"
+#include "game/frontend/screens/song_select_screen.h"
+#include "game/menu/menu_manager.h"
+#include "game/services/rules/game_logic.h"
+#include "game/services/rules/game_settings.h"
+#include "game/services/save/display_settings.h"
+#include "game/services/song/song_list.h"
+#include "game/services/state/state_requests.h"
+
+namespace tavrolo {
+namespace {
+
+/// Shows what a dance would have been started with.
+class DanceProbe : public GameState {
+public:
+    void Init(GameStateParameters& parameters) override {
+        song = parameters.GetString("Song");
+        level = parameters.GetString("Level");
+    }
+    void Load(GameStateParameters&) override {}
+    void Start(GameStateParameters&) override {}
+    void Exit() override {}
+    void Render() override {}
+
+    String song, level;
+};
+
+void Send(std::string_view message) {
+    MessageServer::Instance().SendMessage(message);
+}
+
+TEST_F(FrontEnd, QuickplayLeadsFromTheLogosThroughAPreviewToTheChosenSong) {
+    Launch({}, kUnseen);
+    Factory<GameState>::Instance().Register<DanceProbe>("DanceState");
+    ASSERT_TRUE(WaitFor<MainMenuState>());
+    ASSERT_TRUE(Reach(ScreenId::MainMenu));
+    EXPECT_EQ(TopMenu().GetName(), "SplashScreen");
+    EXPECT_EQ(Host().GetMusic().GetVolumeLevels().left, 0.75f);
+
+    Game().Tap(Key::Return);
+    Choose("tavrolo/menu/Quickplay");
+    Game().Click(5, 5);
+    ASSERT_TRUE(Reach(ScreenId::SelectSong));
+    EXPECT_EQ(Ring().GetEntryCount(), 5);
+    EXPECT_EQ(Host().GetMusic().GetVolumeLevels().left, 0);
+
+    const auto& screen = static_cast<SongSelectScreen&>(*Host().GetScreen(ScreenId::SelectSong));
+    EXPECT_EQ(screen.GetPreviewedEntry(), 0);
+    PointAtEntry("songInfo/3");
+    EXPECT_EQ(screen.GetPreviewedEntry(), 3);
+    EXPECT_TRUE(screen.GetPreview().IsOpen());
+    Send("Tavrolo/HomeButtonShow");
+    EXPECT_TRUE(screen.GetPreview().IsPaused());
+
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(WaitFor<DanceProbe>());
+    EXPECT_EQ(Top<DanceProbe>()->song, SongList::Instance().GetSongName(3));
+    EXPECT_EQ(Top<DanceProbe>()->level, SongList::Instance().GetSong(3).associatedLevel);
+    EXPECT_EQ(GameLogic::Instance().GetGameMode(), GameMode::Quickplay);
+
+    RequestSwitch(GameStateParameters("MainMenuState").SetString("screen", "selectsong").SetInt("starMenuMusic", 1));
+    ASSERT_TRUE(Reach(ScreenId::SelectSong));
+    Game().Tap(Key::Escape);
+    ASSERT_TRUE(Reach(ScreenId::MainMenu));
+    EXPECT_EQ(TopMenu().GetName(), "MainMenu");
+    EXPECT_GT(Host().GetMusic().GetVolumeLevels().left, 0);
+}
+
+TEST_F(FrontEnd, TheSongRingStaysWithinTheSongList) {
+    LaunchToMainMenu();
+    SongList::Instance().GetSettings().songs.resize(2);
+    Choose("tavrolo/menu/Quickplay");
+    ASSERT_TRUE(Reach(ScreenId::SelectSong));
+    EXPECT_EQ(Ring().GetEntryCount(), 2);
+
+    Send("songInfo/2\n");
+    EXPECT_THAT(TakeReports(), testing::HasSubstr("song 2"));
+    EXPECT_TRUE(Reach(ScreenId::SelectSong));
+}
+
+TEST_F(FrontEnd, BackShowsTheTitleAndExitAsksFirst) {
+    LaunchToMainMenu();
+    Game().Tap(Key::Escape);
+    EXPECT_EQ(TopMenu().GetName(), "SplashScreen");
+    Game().Click(5, 5);
+
+    Choose("tavrolo/menu/ExitGame");
+    ASSERT_TRUE(WaitFor<MessageBoxState>());
+    Game().Step(2);
+    ClickOn("Container/Cancel");
+    ASSERT_TRUE(Reach(ScreenId::MainMenu));
+
+    Choose("tavrolo/menu/ExitGame");
+    ASSERT_TRUE(WaitFor<MessageBoxState>());
+    Game().Step(2);
+    ClickOn("Container/Continue");
+    EXPECT_FALSE(Game().Runner().IsRunning());
+}
+
+TEST_F(FrontEnd, ALaterRequestWinsAndNothingIsHeardDuringAChange) {
+    Launch({"name=MainMenuState", "screen=Nowhere"}, kUnseen);
+    ASSERT_TRUE(Reach(ScreenId::MainMenu));
+    Host().RequestScreen(ScreenId::Audio);
+    Game().RunFor(0.8f);
+    Host().RequestScreen(ScreenId::Options);
+    Game().RunFor(0.8f);
+    EXPECT_EQ(Host().GetCurrentScreen(), ScreenId::MainMenu);
+    Send("tavrolo/menu/Quickplay");
+    ASSERT_TRUE(Reach(ScreenId::Options));
+    EXPECT_EQ(MenuManager::Instance().CountVisibleMenus(), 1);
+
+    for (int slot = 0; slot < kScreenCount; ++slot) {
+        if (const auto id = static_cast<ScreenId>(slot); !Host().GetScreen(id)) Host().RequestScreen(id);
+    }
+    Game().Step();
+    EXPECT_FALSE(Host().IsChangingScreen());
+}
+
+TEST_F(FrontEnd, VolumesAndResolutionSurviveARestart) {
+    LaunchToMainMenu({.width = 1600, .height = 900});
+    Choose("tavrolo/menu/Options");
+    ASSERT_TRUE(Reach(ScreenId::Options));
+    Choose("tavrolo/menu/Audio");
+    ASSERT_TRUE(Reach(ScreenId::Audio));
+    ClickOn(*TopMenu().FindItem("Container|MusicVolumeSlider"), 0.3f);
+    ClickOn(*TopMenu().FindItem("Container|SfxVolumeSlider"), 0.6f);
+    EXPECT_FLOAT_EQ(Host().GetMusic().GetVolumeLevels().right, 0.3f);
+    ClickOn("wiiBack");
+    ASSERT_TRUE(Reach(ScreenId::Options));
+
+    Choose("tavrolo/menu/Resolution");
+    ASSERT_TRUE(Reach(ScreenId::Resolution));
+    Choose("tavrolo/menu/Resolution 1600 900");
+    ASSERT_TRUE(WaitFor<MessageBoxState>());
+    Game().Step(2);
+    Look("front_end_restart_notice");
+    ClickOn("Container/Continue");
+    ASSERT_TRUE(Reach(ScreenId::Options));
+
+    LaunchToMainMenu();
+    EXPECT_FLOAT_EQ(GameSettings::Instance().GetMusicVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(GameSettings::Instance().GetSfxVolume(), 0.6f);
+    EXPECT_EQ(DisplaySettings::Load(false), (platform::DisplayMode{1600, 900}));
+}
+
+TEST_F(FrontEnd, TheOptionsLeadToTheHelpAndTheCredits) {
+    Launch({"name=MainMenuState", "screen=Options"}, kUnseen);
+    ASSERT_TRUE(Reach(ScreenId::Options));
+    const int usualEntries = Ring().GetEntryCount();
+    Choose("tavrolo/menu/HowToPlay");
+    ASSERT_TRUE(Reach(ScreenId::HowToPlay));
+
+    PointAtEntry("tavrolo/menu/HowToPlay/Keyboard");
+    EXPECT_EQ(GetMenuText(Ring().GetEntry(Ring().GetEntryInSlot(Ring().GetHighlightedSlot())).textId), "Keyboard");
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(WaitFor<HowToPlayOverlay>());
+    Game().RunFor(0.5f);
+    for (int slide = 0; slide < 10 && Top<HowToPlayOverlay>(); ++slide) {
+        Game().Tap(Key::Return);
+        Game().Step(3);
+    }
+    ASSERT_TRUE(Reach(ScreenId::HowToPlay));
+
+    Host().openedFromTraining = true;
+    Game().Tap(Key::Escape);
+    ASSERT_TRUE(Reach(ScreenId::Options));
+    EXPECT_EQ(Ring().GetEntryCount(), usualEntries + 1);
+    Choose("tavrolo/menu/ControlsSelection");
+    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+    ClickOn("wiiBack");
+    ASSERT_TRUE(Reach(ScreenId::Options));
+
+    Choose("tavrolo/menu/Credits");
+    EXPECT_TRUE(WaitFor<CreditsState>());
+}
+
+TEST_F(FrontEnd, WithAPadQuickplayAsksForTheDevice) {
+    LaunchToMainMenu();
+    platform::Input().ConnectPad(platform::PadType::DanceMat);
+    Choose("tavrolo/menu/Quickplay");
+    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+    EXPECT_EQ(Ring().GetEntryCount(), 2);
+    Choose("menu/controlSelect/dancemat");
+    ASSERT_TRUE(Reach(ScreenId::SelectSong));
+    EXPECT_EQ(GameLogic::Instance().GetDeviceType(3), DeviceType::DanceMat);
+
+    Game().Tap(Key::Escape);
+    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+    Game().Tap(Key::Escape);
+    EXPECT_TRUE(Reach(ScreenId::MainMenu));
+}
+
+TEST_F(FrontEnd, OnlyAPassedBoardCheckLeadsOn) {
+    Launch({"name=MainMenuState", "screen=ControlsSelect", "Control=CONTROLLER"});
+    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+    for (const bool passes : {false, true}) {
+        EXPECT_EQ(GameLogic::Instance().GetDeviceType(0), DeviceType::Controller);
+        BalanceBoardCheckOverlay::Push(passes);
+        ASSERT_TRUE(WaitFor<BalanceBoardCheckOverlay>());
+        Look("front_end_balance_board");
+        for (int twice = 0; twice < 2; ++twice) {
+            Send(passes ? "balance board/calibration success" : "balance board/calibration fail");
+        }
+        ASSERT_TRUE(Reach(passes ? ScreenId::SelectSong : ScreenId::ControlsSelect));
+    }
+    EXPECT_EQ(GameLogic::Instance().GetDeviceType(0), DeviceType::BalanceBoard);
+}
+
+TEST_F(FrontEnd, ASongOpensItsLeaderboard) {
+    Launch({"name=MainMenuState", "screen=LeaderBoards"}, kUnseen);
+    ASSERT_TRUE(Reach(ScreenId::Leaderboards));
+    Choose("stageLeaderboards/3");
+    ASSERT_TRUE(WaitFor<LeaderboardsOverlay>());
+    EXPECT_EQ(Top<LeaderboardsOverlay>()->GetCursor().board, 6);
+}
+
+class EveryScreen : public FrontEnd, public testing::WithParamInterface<platform::DisplayMode> {};
+
+TEST_P(EveryScreen, CanBeSeenAndPointedAt) {
+    const std::string suffix = "_" + std::to_string(GetParam().width);
+    Launch({"name=MainMenuState"}, {GetParam().width, GetParam().height});
+    ASSERT_TRUE(Reach(ScreenId::MainMenu));
+    Look("screen_Title" + suffix);
+    Game().Tap(Key::Return);
+
+    for (const bool again : {false, true}) {
+        for (const ScreenKind& kind : GetScreenTable()) {
+            SCOPED_TRACE(kind.name);
+            GameLogic::Instance().SetGameMode(GameMode::Quickplay);
+            Host().RequestScreen(kind.id);
+            ASSERT_TRUE(Reach(kind.id));
+            if (MenuManager::Instance().CountVisibleMenus() == 0) continue;
+
+            ExpectAllWithinReach();
+            if (again) Look("screen_" + (kind.name + suffix));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnd, EveryScreen,
+                         testing::Values(platform::DisplayMode{1280, 720}, platform::DisplayMode{1920, 1080},
+                                         platform::DisplayMode{1024, 768}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+}  // namespace
+}  // namespace tavrolo
