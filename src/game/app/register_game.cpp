@@ -7,6 +7,7 @@
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/dance/hud/register_classes.h"
 #include "game/dance/judging/register_classes.h"
+#include "game/dance/state/dance_state.h"
 #include "game/frontend/register_classes.h"
 #include "game/menu/register_classes.h"
 #include "game/services/audio/audio_player.h"
@@ -37,6 +38,7 @@ void RegisterGameClasses() {
     RegisterGestureClasses();
     RegisterJudgingClasses();
     RegisterHudClasses();
+    Factory<GameState>::Instance().Register<DanceState>("DanceState");
 }
 
 void CreateGameSingletons() {

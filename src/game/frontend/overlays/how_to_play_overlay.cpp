@@ -39,6 +39,10 @@ void HowToPlayOverlay::OpenGamePlay(DeviceType device) {
     }
 }
 
+bool HowToPlayOverlay::IsOpen() {
+    return OverlayFlag::Instance().open;
+}
+
 void HowToPlayOverlay::OpenControls() {
     Open(About(HowToPlayTopic::Controls));
 }

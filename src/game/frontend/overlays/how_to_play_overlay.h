@@ -21,6 +21,8 @@ public:
     /// The controls of each device; or only the last two slides, which end with those of two players at one keyboard.
     static void OpenControls();
     static void OpenMultiplayerControls();
+    /// From the request until it has left.
+    static bool IsOpen();
 
     void Init(GameStateParameters& parameters) override;
     void Load(GameStateParameters& parameters) override;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/dance/state/dance_rules.h"
+#include "game/frontend/results/result_panel.h"
+
+namespace tavrolo {
+
+/// Decides what the host says, and when; the `VoiceOverManager` has it said.
+class Announcer final : public ResultPanelOwner {
+public:
+    /// The `Hud` must be loaded, and the `Song` have its record.
+    void Load();
+    /// Also unloads the `Hud`.
+    void Unload();
+
+    void Welcome();
+    /// Each frame of a training run. Now and then it remarks on the combo, and then takes some of that away.
+    void Coach(DancingController& pupil, float dt);
+    void CommentOnFailure();
+    /// For Career. Returns the picture that goes with the words.
+    ResultPicture CommentOnResult(Crown crown);
+
+    void ClearVoiceOver() override;
+    void SetVoiceOverVisible(bool visible) override;
+
+private:
+    float secondsSinceCoaching = 0;
+    bool praised = false;
+};
+
+}  // namespace tavrolo

@@ -1,0 +1,208 @@
+#include "game/dance/state/dance_stage.h"
+
+#include <algorithm>
+
+#include "engine/data/cast/cast_tree.h"
+#include "engine/data/files/file_system.h"
+#include "engine/render/cameras/camera.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/device/render_state.h"
+#include "engine/render/render_engine.h"
+#include "game/services/song/song.h"
+#include "game/stage/audience/audience_manager.h"
+#include "game/stage/characters/character_manager.h"
+#include "game/stage/effects/fx_manager.h"
+#include "game/stage/effects/post_processing.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr const char* kCameraCast = "Cameras";
+constexpr uint32_t kAudienceWaits = 1;
+constexpr uint32_t kAudienceDances = 2;
+
+bool IsRehearsalRoom(const String& level) {
+    return std::ranges::any_of(std::array{"TR1", "TR2", "TR3"},
+                               [&](const char* room) { return level.CompareNoCase(room) == 0; });
+}
+
+void ActivateIfKnown(const String& setup) {
+    FxManager& show = FxManager::Instance();
+    show.ActivateStageSetup(show.FindStageSetup(setup));
+}
+
+void ActivateOrGoDark(const String& setup) {
+    FxManager& show = FxManager::Instance();
+    const int index = show.FindStageSetup(setup);
+    if (index < 0) return show.StopAll();
+    Song::Instance().HasSeeked() ? show.ActivateStageSetupImmediately(index) : show.ActivateStageSetup(index);
+}
+
+void SubmitShow(FxManager::RenderMode mode) {
+    FxManager::Instance().SetRenderMode(mode);
+    FxManager::Instance().Submit();
+}
+
+}  // namespace
+
+DanceStage::DanceStage(GameState& owner) : owner(owner), level(FxManager::Instance()) {
+    director.SetName("Camera Stage Setup");
+}
+
+void DanceStage::Init(GameStateParameters& parameters) {
+    PostProcessing::Instance().Init();
+    Level::DefineShortcuts(parameters.GetString("Level"));
+    FxManager::Instance().CreateLevelSettings();
+    level.Init(parameters);
+    FxManager::Instance().Init(HasMirror(), false);
+
+    Cast* cameras = CastManager::Instance().GetTree().GetOrCreateCast(kCameraCast);
+    cameras->AddMember(&director);
+    cameras->SetFileName("[LP]/cameras");
+    CharacterManager::Instance().CreateMaterials();
+}
+
+void DanceStage::Load(GameStateParameters& parameters) {
+    props = LoadProps(GetName());
+    level.Load(parameters);
+    FxManager::Instance().Load();
+    CastManager::Instance().GetTree().Load(kCameraCast);
+
+    FileSystem::Instance().AddShortcut("[ANIMP]", "[PP]/Common/Characters/Animations");
+    FileSystem::Instance().AddShortcut("[TEXP]", "[PP]/Common/Characters/Textures");
+    CharacterManager::Instance().CreateOutlineMaterial();
+}
+
+void DanceStage::Start(GameStateParameters& parameters) {
+    level.Start(parameters);
+    FxManager::Instance().Start();
+}
+
+void DanceStage::Exit() {
+    props.clear();
+    level.Unload();
+    CharacterManager::Instance().ReleaseMaterials();
+    FxManager::Instance().Exit();
+    director.ClearCurrentCamera();
+    CastManager::Instance().GetTree().DeleteCast(kCameraCast);
+    PostProcessing::Instance().Deinit();
+}
+
+bool DanceStage::HasMirror() const {
+    return IsRehearsalRoom(GetName());
+}
+
+void DanceStage::BeginIntro() {
+    shownPhase = SongPhase::None;
+    showsStarPower = false;
+    director.StartIntro();
+    AudienceManager::Instance().SetState(kAudienceWaits);
+    ActivateIfKnown(level.GetSettings().preStageSetup);
+}
+
+void DanceStage::BeginDance() {
+    director.StartRandom();
+    AudienceManager::Instance().SetState(kAudienceDances);
+}
+
+void DanceStage::BeginOutro() {
+    director.StartOutro();
+    AudienceManager::Instance().SetState(kAudienceWaits);
+    ActivateIfKnown(level.GetSettings().postStageSetup);
+}
+
+void DanceStage::UpdateScenery(float dt, float performance) {
+    director.SetPerformance(performance);
+    director.Update(dt);
+
+    PerspectiveCamera& camera = owner.GetPerspectiveCamera();
+    camera.transform = director.HasCurrentCamera() ? director.GetCameraTransform() : Transform({0, 1.5f, -8});
+    camera.fov = director.GetFov();
+    camera.Update(dt);
+
+    level.Update(dt);
+    for (const auto& prop : props) prop->Update(dt);
+}
+
+void DanceStage::UpdateShow(float dt, bool bonusActive) {
+    FollowSong(bonusActive);
+
+    const ScopedCamera camera(owner.GetPerspectiveCamera());
+    FxManager::Instance().Update(dt);
+    AudienceManager::Instance().Update(dt);
+    CharacterManager::Instance().SyncCamera(owner.GetPerspectiveCamera());
+    CharacterManager::Instance().Update(dt);
+}
+
+void DanceStage::FollowSong(bool bonusActive) {
+    const Song& song = Song::Instance();
+    if (!song.IsMusicPlaying() || !(song.HasBeatTicked() || song.HasSeeked())) return;
+
+    const LevelSettings& settings = level.GetSettings();
+    if (bonusActive) {
+        if (!showsStarPower) ActivateIfKnown(settings.starPowerSetup);
+    } else if (showsStarPower || song.GetPhase() != shownPhase) {
+        shownPhase = song.GetPhase();
+        ActivateOrGoDark(settings.GetStageSetup(shownPhase));
+    }
+    showsStarPower = bonusActive;
+}
+
+void DanceStage::Render() {
+    {
+        const ScopedCamera camera(owner.GetPerspectiveCamera());
+        FxManager::Instance().RenderOffscreenTargets();
+        FxManager::Instance().RenderDynamicLightmaps();
+        level.SetLightmapTexture();
+        AudienceManager::Instance().PrepareInstances(FxManager::Instance());
+        CharacterManager::Instance().RenderOffscreenPass();
+    }
+    RenderScene();
+    RenderBloom();
+}
+
+void DanceStage::RenderScene() {
+    CharacterManager& characters = CharacterManager::Instance();
+    // The dancers' depth stays, so that the level fills in round their outlined picture.
+    RenderDevice::Instance().GetMainWindow().Bind();
+    RenderDevice::Instance().Clear(ClearFlags::Color, Color32::kBlack.WithAlpha(0));
+    {
+        const ScopedCamera pixels(owner.GetOrthogonalCamera());
+        characters.RenderOutlines();
+    }
+
+    const ScopedCamera camera(owner.GetPerspectiveCamera());
+    level.SubmitForRendering();
+    level.RenderSortedParts();
+    AudienceManager::Instance().Submit();
+    for (const auto& prop : props) prop->Submit();
+    characters.RenderCharacters();
+    characters.RenderBlobShadows();
+    level.RenderGlowParts();
+    SubmitShow(FxManager::RenderMode::Scene);
+    FxManager::Instance().SubmitStageFx();
+}
+
+void DanceStage::RenderBloom() {
+    PostProcessing& bloom = PostProcessing::Instance();
+    bloom.BindTarget();
+    bloom.BeginScene(true);
+    {
+        const ScopedCamera camera(owner.GetPerspectiveCamera());
+        level.RenderGlowLayer();
+        SubmitShow(FxManager::RenderMode::Glow);
+        CharacterManager::Instance().RenderGlowSources();
+    }
+    bloom.EndScene();
+    bloom.RenderGlow();
+
+    const ScopedCamera pixels(owner.GetOrthogonalCamera());
+    bloom.Submit();
+}
+
+void DanceStage::ForgetElement(std::string_view name) {
+    director.ClearCurrentCamera();
+    FxManager::Instance().RemoveEffect(name);
+}
+
+}  // namespace tavrolo

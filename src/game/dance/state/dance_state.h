@@ -1,0 +1,103 @@
+#pragma once
+
+#include <optional>
+
+#include "game/dance/state/announcer.h"
+#include "game/dance/state/crowd_ambience.h"
+#include "game/dance/state/dance_stage.h"
+#include "game/frontend/ingame/in_game_pause_menu.h"
+#include "game/frontend/results/high_score_menu.h"
+#include "game/frontend/results/score_screen.h"
+#include "game/frontend/results/you_failed_screen.h"
+
+namespace tavrolo {
+
+class ExplanatorHud;
+
+/// In their usual order, but for the last two: the high scores are shown once they have been saved.
+enum class DancePhase { Intro, WaitForStart, Dancing, SongEnded, Failed, Results, HighScoreEntry, Saving };
+
+/// One song, from the stage's intro to the high-score table.
+///
+/// Its parameters are "Song" and "Level". "GameMode", "PlayerCount", "Control" and "IsTraining" override what the front
+/// end has left in `GameLogic`.
+class DanceState final : public GameState, public MessageListener, private PauseMenuOwner {
+public:
+    void Init(GameStateParameters& parameters) override;
+    void Load(GameStateParameters& parameters) override;
+    void Start(GameStateParameters& parameters) override;
+    void Exit() override;
+    bool HandleInput(float dt) override;
+    void Update(float dt) override;
+    void Render() override;
+    bool OnMessage(MessageId id, const Variant& data) override;
+
+    /// Back to the intro, without loading anything.
+    void ReplaySong() override;
+
+    DancePhase GetPhase() const { return phase; }
+    const DancingControllers& GetControllers() const { return controllers; }
+
+private:
+    Activity GetActivity() const override;
+    DancingController& GetLead() const { return *controllers.front(); }
+
+    void CreateControllers();
+    void UpdateCursor() const;
+    std::optional<float> GetCrowdApproval() const;
+    void DrawHints() const;
+
+    // These are in dance_phases.cpp.
+    void SetPhase(DancePhase next);
+    void UpdatePhase(float dt);
+    void EnterIntro();
+    void UpdateIntro();
+    bool HasEveryoneSkipped();
+    void UpdateWaitForStart();
+    void EnterDancing();
+    void UpdateDancing(float dt);
+    bool HasFailed(float dt);
+    void UpdateExplanator(float dt);
+    void StopDancing();
+    void EnterSongEnded();
+    void EnterFailed();
+    void EnterResults();
+    void UpdatePanel(ResultPanel& panel);
+    void EnterHighScoreEntry();
+    void EnterSaving();
+    void UpdateSaving();
+    void LeaveDance();
+
+    /// Null when the song is unknown, in which case nothing else is loaded either.
+    const SongDescription* songRecord = nullptr;
+    DancingSettings dancingSettings;
+    DancingControllers controllers;
+    /// Those of a face-off's earlier round, by player.
+    std::vector<int> earlierScores;
+
+    DanceStage stage{*this};
+    CrowdAmbience crowd;
+    Announcer announcer;
+
+    InGamePauseMenu pauseMenu{*this};
+    std::optional<ScoreScreen> scoreScreen;
+    std::optional<YouFailedScreen> youFailedScreen;
+    HighScoreMenu highScoreMenu;
+    /// Only for those who dance gestures.
+    ExplanatorHud* explanatorItem = nullptr;
+
+    DancePhase phase = DancePhase::Intro;
+    /// In seconds, as are the next three.
+    float phaseTime = 0;
+    /// How long the performance has been at zero.
+    float failTime = 0;
+    /// When the host welcomes the player; 0 once that has happened.
+    float introCueTime = 0;
+    float explanatorTimer = 0;
+    bool leaving = false;
+};
+
+/// The parameter in which a round passes a player's score on to the next.
+String GetEarlierScoreKey(int player);
+
+}  // namespace tavrolo
