@@ -100,8 +100,8 @@ void Announcer::Unload() {
 }
 
 void Announcer::Welcome() {
-    const bool speaks = IsTraining() ? GameData::Instance().GetCurrentCareerRecord().trainingIntro
-                                     : IsCareer() && !IsCheckpointSong();
+    const bool speaks =
+        IsTraining() ? GameData::Instance().GetCurrentCareerRecord().trainingIntro : IsCareer() && !IsCheckpointSong();
     if (!speaks) return;
     VoiceOverManager::Instance().SetDisplayLayout(Align::Top, Align::Top);
     Say(IsTraining() ? kTrainingWelcome : kWelcome);

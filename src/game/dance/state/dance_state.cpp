@@ -132,7 +132,8 @@ void DanceState::Init(GameStateParameters& parameters) {
     DancingInputManager::Instance().Start(&dancingSettings);
     stage.Init(parameters);
     VoiceOverManager::InitAudio();
-    if (GameLogic::Instance().GetDeviceType(0) == DeviceType::BalanceBoard) BalanceBoardUtil::Instance().SetActive(true);
+    if (GameLogic::Instance().GetDeviceType(0) == DeviceType::BalanceBoard)
+        BalanceBoardUtil::Instance().SetActive(true);
     AudioPlayer::Instance().StopGroup("GLOBAL/Menu");
 }
 
@@ -207,7 +208,8 @@ void DanceState::Start(GameStateParameters& parameters) {
     // A story overlay may cover the state before its first update, and would otherwise show an unposed stage.
     stage.UpdateScenery(0, GetLead().GetPerformance());
     stage.UpdateShow(0, false);
-    if (IsCareer() && IsTraining()) GameData::Instance().GetCurrentCareerRecord().ShowStorySegment(kTrainingStory, true);
+    if (IsCareer() && IsTraining())
+        GameData::Instance().GetCurrentCareerRecord().ShowStorySegment(kTrainingStory, true);
 }
 
 void DanceState::Exit() {

@@ -33,8 +33,8 @@ std::vector<CustomizationOptions> ChooseLooks() {
         return looks;
     }
 
-    const CustomizationOptions& lead =
-        IsCareer() ? data.GetCurrentCareerRecord().customization : data.GetCustomizationOptions(logic.customizationSlot);
+    const CustomizationOptions& lead = IsCareer() ? data.GetCurrentCareerRecord().customization
+                                                  : data.GetCustomizationOptions(logic.customizationSlot);
     if (IsCareer() && (IsTraining() || IsCheckpointSong())) return {lead, MakeHost()};
     if (!IsCareer() && logic.trainingFlag) return {lead};
     return {lead, MakePartner(lead, 0), MakePartner(lead, 1)};
