@@ -104,8 +104,8 @@ TEST_F(GameStateStackThreadTest, CommandsRunInOrderOneLoadAtATime) {
 
     stack.Push(Named("e"));
     stack.Switch(Named("f"));
-    EXPECT_EQ(Settle(), "e.init e.load e.start e.exit f.init f.load f.start");
-    EXPECT_EQ(stack.GetStateCount(), 2u);
+    EXPECT_EQ(Settle(), "e.init e.load e.start e.exit d.exit f.init f.load f.start");
+    EXPECT_EQ(stack.GetStateCount(), 1u);
 }
 
 TEST_F(GameStateStackThreadTest, APushTakesTwoPassesEvenOnTheMainThread) {
