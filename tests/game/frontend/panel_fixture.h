@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/text/text_manager.h"
 #include "game/menu/menu_fixture.h"
 #include "game/services/rules/game_logic.h"
+#include "game/services/rules/localization.h"
 #include "game/services/save/game_data.h"
 #include "game/services/state/state_requests.h"
 
@@ -14,8 +14,8 @@ protected:
     void StartIn(GameMode mode, EngineOptions options = {.graphics = false}) {
         Start(options);
         MenuManager::Instance().Clear();
-        TextManager::Instance().SetLanguage("en", "[PP]/Common/Text/en/");
-        ASSERT_TRUE(TextManager::Instance().LoadSheet("general", "general"));
+        Localization::Instance().SetLanguage(Localization::FindLanguage("EN"));
+        ASSERT_TRUE(Localization::Instance().LoadTexts());
         GameData::Instance().Init();
         GameLogic::Instance().SetGameMode(mode);
         Application().onUpdate = [this](float dt) {

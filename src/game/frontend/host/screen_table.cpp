@@ -1,5 +1,6 @@
 #include "game/frontend/host/screen_table.h"
 
+#include "game/frontend/results/high_score_screen.h"
 #include "game/frontend/screens/audio_options_screen.h"
 #include "game/frontend/screens/blank_screen.h"
 #include "game/frontend/screens/controls_select_screen.h"
@@ -28,6 +29,7 @@ constexpr ScreenKind kScreens[] = {
     {ScreenId::Leaderboards, "LeaderBoards", Make<LeaderboardsScreen>},
     {ScreenId::Achievements, "Achievements", Make<AchievementsScreen>},
     {ScreenId::SelectSong, "SelectSong", Make<SongSelectScreen>},
+    {ScreenId::HighScores, "HighScoreScreen", Make<HighScoreScreen>},
     {ScreenId::HowToPlay, "HowToPlay", Make<HowToPlayScreen>},
 };
 

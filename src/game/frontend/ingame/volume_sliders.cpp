@@ -55,10 +55,10 @@ void VolumeSliders::FocusMusic() {
     menu.SetFocus(music);
 }
 
-void PlayVolumeSample(float volume) {
+void PlayVolumeSample(float volume, bool usualSample) {
     constexpr float kCenterPan = 0.5f;
     AudioPlayer& player = AudioPlayer::Instance();
-    SoundId sample = player.FindSoundId("GUI/fail");
+    SoundId sample = usualSample ? player.FindSoundId("GUI/fail") : kNoSound;
     if (sample == kNoSound) sample = player.GetRandomSoundOfGroup("GLOBAL/Menu");
     if (sample != kNoSound) player.PlaySound(sample, true, true, volume, kCenterPan);
 }

@@ -27,7 +27,7 @@ struct VolumeSliders {
     MenuSlider* sfx = nullptr;
 };
 
-/// Lets the player hear how loud a volume is.
-void PlayVolumeSample(float volume);
+/// Lets the player hear how loud a volume is, by the usual sample or else by any of the menus' ticks.
+void PlayVolumeSample(float volume, bool usualSample = true);
 
 }  // namespace tavrolo

@@ -3,6 +3,7 @@
 #include "engine/data/messages/message_server.h"
 #include "engine/frame/mouse_cursor.h"
 #include "game/frontend/ingame/front_end_request.h"
+#include "game/frontend/screens/screen_texts.h"
 #include "game/menu/menu_input.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/standard_parts.h"
@@ -129,7 +130,7 @@ void HighScoreMenu::FillTable(const std::optional<HighScoresData::Entry>& highli
     for (int category = 0; category < kRankedCategoryCount; ++category) {
         const Tab& tab = tabs[category];
         tab.title->SetText({});
-        if (song >= 0 && song < kMaxSongs) tab.title->SetTextId(kFirstSongTitleText + song);
+        if (song >= 0 && song < kMaxSongs) tab.title->SetTextId(kFirstSongText + song);
 
         const HighScoresData::Table& table = scores.GetTable(static_cast<ControlCategory>(category), song);
         for (size_t i = 0; i < table.size(); ++i) {

@@ -12,9 +12,6 @@
 
 namespace tavrolo {
 
-/// The titles of the songs follow, in the order of the song list.
-inline constexpr int kFirstSongTitleText = 12000;
-
 /// The high scores of one song, with a tab for each control category. Its owner passes every message on.
 class HighScoreMenu : NonCopyable {
 public:

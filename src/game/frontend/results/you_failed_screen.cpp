@@ -5,6 +5,7 @@
 #include "game/frontend/ingame/front_end_request.h"
 #include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/popups/popup_texts.h"
+#include "game/frontend/screens/screen_texts.h"
 #include "game/services/rules/game_logic.h"
 #include "game/services/save/game_data.h"
 
@@ -12,7 +13,6 @@ namespace tavrolo {
 namespace {
 
 constexpr int kHeadlineText = 10075;
-constexpr int kLeaveQuestionText = 10018;
 constexpr int kMainMenuText = 10024;
 constexpr const char* kQuestion = "Menu/YouFailedScreen/BackMainMenu";
 
@@ -45,7 +45,7 @@ void YouFailedScreen::OnContinuePressed() {
 
     SetAsking(true);
     const TextManager& texts = TextManager::Instance();
-    MessageBoxState::ShowOkayCancel(kQuestion, {}, texts.GetText(kLeaveQuestionText), texts.GetText(kCancelText),
+    MessageBoxState::ShowOkayCancel(kQuestion, {}, texts.GetText(kReallyLeaveText), texts.GetText(kCancelText),
                                     texts.GetText(kConfirmText), false);
 }
 

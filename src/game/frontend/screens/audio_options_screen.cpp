@@ -1,16 +1,14 @@
 #include "game/frontend/screens/audio_options_screen.h"
 
 #include "engine/data/messages/message_server.h"
+#include "game/frontend/ingame/volume_sliders.h"
 #include "game/frontend/popups/save_state.h"
 #include "game/menu/effects/highlight_effects.h"
-#include "game/services/audio/audio_player.h"
 #include "game/services/rules/game_settings.h"
 
 namespace tavrolo {
 namespace {
 
-constexpr const char* kSliderLeft = "tavrolo/menu/VolumeUnselected";
-constexpr const char* kBackButtonSelected = "tavrolo/menu/BackButtonSelected";
 constexpr ColorF kRestingColor{150, 150, 150};
 
 /// By channel.
@@ -22,18 +20,13 @@ constexpr struct Volume {
     float (GameSettings::*get)() const;
     void (GameSettings::*set)(float);
 } kVolumes[] = {
-    {"Container|MusicVolume", 10010, "tavrolo/menu/musicVolumeChanged", "tavrolo/menu/musicVolumeSelected",
+    {"Container|MusicVolume", 10010, kMusicVolumeChangedMessage, kMusicVolumeSelectedMessage,
      &GameSettings::GetMusicVolume, &GameSettings::SetMusicVolume},
-    {"Container|SfxVolume", 10011, "tavrolo/menu/sfxVolumeChanged", "tavrolo/menu/sfxVolumeSelected",
-     &GameSettings::GetSfxVolume, &GameSettings::SetSfxVolume},
+    {"Container|SfxVolume", 10011, kSfxVolumeChangedMessage, kSfxVolumeSelectedMessage, &GameSettings::GetSfxVolume,
+     &GameSettings::SetSfxVolume},
     {"Container|wiiRemoteVolume", MenuText::kLiteral, "tavrolo/menu/wiiRemoteVolumeChanged", nullptr,
      &GameSettings::GetRemoteVolume, &GameSettings::SetRemoteVolume},
 };
-
-void PlaySample(SoundId wanted, float level) {
-    AudioPlayer& audio = AudioPlayer::Instance();
-    audio.PlaySound(wanted != kNoSound ? wanted : audio.GetRandomSoundOfGroup("GLOBAL/Menu"), true, true, level);
-}
 
 }  // namespace
 
@@ -42,7 +35,7 @@ void AudioOptionsScreen::Build() {
     container->SetSize(UVector2(kReferenceScreenSize, Unit::VirtualX));
     for (const Channel channel : {kMusic, kEffects, kRemoteSpeaker}) AddChannel(channel, container);
     AddPulsingOrnament();
-    AddCornerBackButton()->SetEventAction(MenuEvent::FocusGained, kBackButtonSelected);
+    AddCornerBackButton()->SetEventAction(MenuEvent::FocusGained, kBackButtonSelectedMessage);
 }
 
 void AudioOptionsScreen::AddChannel(Channel channel, MenuItem* container) {
@@ -65,7 +58,7 @@ void AudioOptionsScreen::AddChannel(Channel channel, MenuItem* container) {
     }
     slider->SetEventAction(MenuEvent::FocusGained, volume.selected);
     slider->SetEventAction(MenuEvent::Pressed, volume.selected);
-    slider->SetEventAction(MenuEvent::FocusLost, kSliderLeft);
+    slider->SetEventAction(MenuEvent::FocusLost, kVolumeUnselectedMessage);
     slider->AddEffect<MenuColorEffect>(MenuEvent::Focused);
 }
 
@@ -92,7 +85,7 @@ bool AudioOptionsScreen::OnMessage(MessageId id, const Variant& data) {
         if (IsMessage(id, volume.changed)) ChangeVolume(channel);
         if (volume.selected && IsMessage(id, volume.selected)) Select(sliders[channel]);
     }
-    if (IsMessage(id, kSliderLeft) || IsMessage(id, kBackButtonSelected)) Select(nullptr);
+    if (IsMessage(id, kVolumeUnselectedMessage) || IsMessage(id, kBackButtonSelectedMessage)) Select(nullptr);
     return MenuScreen::OnMessage(id, data);
 }
 
@@ -102,7 +95,7 @@ void AudioOptionsScreen::ChangeVolume(Channel channel) {
     if (channel == kMusic) {
         host.SetMusicVolume(level);
     } else {
-        PlaySample(channel == kEffects ? AudioPlayer::Instance().FindSoundId("GUI/fail") : kNoSound, level);
+        PlayVolumeSample(level, channel == kEffects);
     }
 }
 

@@ -51,10 +51,10 @@ MenuButton* MenuScreen::AddCornerBackButton() {
     return button;
 }
 
-void MenuScreen::AddPulsingOrnament() {
+void MenuScreen::AddPulsingOrnament(MenuItem* container) {
     constexpr int kForEver = -1;
     constexpr float kSecondsBetweenPulses = 0.4f;
-    AddOrnament(*menu, nullptr, kForEver, kSecondsBetweenPulses);
+    AddOrnament(*menu, container, kForEver, kSecondsBetweenPulses);
 }
 
 std::optional<int> GetMessageNumber(MessageId id, std::string_view prefix) {

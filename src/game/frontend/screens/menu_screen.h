@@ -30,7 +30,7 @@ protected:
 
     /// At the bottom left.
     MenuButton* AddCornerBackButton();
-    void AddPulsingOrnament();
+    void AddPulsingOrnament(MenuItem* container = nullptr);
 
     /// The manager's, from `Create` to `Destroy`.
     Menu* menu = nullptr;

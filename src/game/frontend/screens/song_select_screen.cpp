@@ -27,14 +27,6 @@ constexpr int kDownloadEntry = kMaxSongs;
 constexpr int kDownloadStandsInFor = 14;
 constexpr int kDownloadText = 100000;
 
-int CountReachedSongs() {
-    int last = 0;
-    for (int slot = 0; slot < kCareerSlotCount; ++slot) {
-        last = std::max(last, GameData::Instance().GetCareerRecord(slot).GetHighestReachableSong(true));
-    }
-    return std::min(last + 1, SongList::Instance().GetSongCount());
-}
-
 void AddEntryEvents(RingMenu& ring, int place, int entry) {
     for (const auto& [event, prefix] : kEntryEvents) {
         ring.AddEntryEventAction(place, event, prefix + std::to_string(entry));
@@ -50,6 +42,14 @@ void StartSong(int entry) {
 }
 
 }  // namespace
+
+int CountReachedSongs() {
+    int last = 0;
+    for (int slot = 0; slot < kCareerSlotCount; ++slot) {
+        last = std::max(last, GameData::Instance().GetCareerRecord(slot).GetHighestReachableSong(true));
+    }
+    return std::min(last + 1, SongList::Instance().GetSongCount());
+}
 
 void SongSelectScreen::Build() {
     RingScreen::Build();

@@ -4,6 +4,9 @@
 
 namespace tavrolo {
 
+/// How many songs, from the first, some career has opened up.
+int CountReachedSongs();
+
 /// The songs that any career has reached. A preview of the one under the pointer takes the place of the menu music,
 /// and choosing one starts the dance.
 class SongSelectScreen : public RingScreen {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/frontend/results/high_score_menu.h"
+#include "game/frontend/screens/ring_screen.h"
+
+namespace tavrolo {
+
+/// The songs that any career has reached, on a ring; choosing one shows its high scores in the ring's place. The host
+/// says which mode's tables those are.
+class HighScoreScreen : public RingScreen {
+public:
+    explicit HighScoreScreen(FrontEndHost& host) : RingScreen(host, "HighScoreMenu", ScreenId::None) {}
+
+    void Destroy() override;
+    void Enter(ScreenId previous) override;
+    bool OnMessage(MessageId id, const Variant& data) override;
+
+private:
+    void Build() override;
+    void FillRing() override;
+    void GoBack() override;
+    void ShowRing();
+    void ShowTable(int song);
+
+    MenuItem* ringContainer = nullptr;
+    MenuFadeEffect* ringFade = nullptr;
+    HighScoreMenu table;
+};
+
+}  // namespace tavrolo
