@@ -1,0 +1,15 @@
+#pragma once
+
+#include "baker/core/job.h"
+
+namespace baker {
+
+/// Each `sets/*.set.xml` becomes the geometry, lightmap, props and layouts of the levels that it names.
+std::vector<std::string> FindSets(const Content& content);
+void BakeSet(Job& job);
+
+/// Each `sets/*.loops.xml` becomes the animations of an audience.
+std::vector<std::string> FindCrowdLoops(const Content& content);
+void BakeCrowdLoops(Job& job);
+
+}  // namespace baker

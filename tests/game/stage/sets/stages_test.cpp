@@ -1,0 +1,196 @@
+#include "engine/data/cast/cast_tree.h"
+#include "engine/data/files/file_system.h"
+#include "engine/render/device/render_device.h"
+#include "engine/render/render_engine.h"
+#include "game/stage/audience/audience_manager.h"
+#include "game/stage/cameras/camera_manager.h"
+#include "game/stage/cameras/camera_stage_setup.h"
+#include "game/stage/characters/dancer_studio.h"
+#include "game/stage/effects/fx_manager.h"
+#include "game/stage/effects/post_processing.h"
+#include "game/stage/level/elements/general_game_element.h"
+#include "game/stage/level/level.h"
+#include "game/stage/level/register_classes.h"
+
+using namespace tavrolo;
+
+namespace {
+
+constexpr float kFrameSeconds = 0.05f;
+constexpr float kMirrorZ = -4.653f;
+
+/// A baked level with its show, its cameras and a dancer, drawn through the passes of a dance.
+class StagesTest : public DancerStudio, public testing::WithParamInterface<const char*> {
+protected:
+    StagesTest() {
+        StartGame();
+        RegisterLevelClasses();
+        RegisterEffectClasses();
+        FileSystem::Instance().AddShortcut("[PFP]", "DvdPc/pc");
+        SetUpStage();
+        Load(GetParam());
+    }
+
+    ~StagesTest() override {
+        CastManager::Instance().GetTree().DeleteCast("Cameras");
+        level.Unload();
+        Show().Exit();
+        PostProcessing::Instance().Deinit();
+    }
+
+    static FxManager& Show() { return FxManager::Instance(); }
+    static bool IsMirrored() { return std::string_view(GetParam()).starts_with("TR"); }
+
+    void Load(const String& name) {
+        GameStateParameters parameters("Stages");
+        Level::DefineShortcuts(name);
+        Show().CreateLevelSettings();
+        level.Init(parameters.SetString("Level", name));
+        Show().Init(IsMirrored(), false);
+        PostProcessing::Instance().Init();
+        level.Load(parameters);
+        Show().Load();
+        props = LoadProps(name);
+
+        CastTree& casts = CastManager::Instance().GetTree();
+        Cast* cameras = casts.GetOrCreateCast("Cameras");
+        cameras->SetFileName("[LP]/cameras");
+        director.SetName("Camera Stage Setup");
+        cameras->AddMember(&director);
+        for (const char* cast : {"Cameras", "Fx", "Level"}) {
+            std::vector<String> unread;
+            casts.Load(cast, &unread);
+            for (const String& field : unread) ADD_FAILURE() << "nothing reads " << field;
+        }
+
+        level.Start(parameters);
+        Show().Start();
+        CustomizationOptions look;
+        look.SetGender(Gender::Female);
+        look.ApplyDefaults();
+        AddDancer(look, {}, IsMirrored());
+    }
+
+    void Play(const String& setup, float seconds) {
+        ASSERT_GE(Show().FindStageSetup(setup), 0) << "there is no set-up '" << setup << "'";
+        Show().ActivateStageSetup(Show().FindStageSetup(setup));
+        const ScopedCamera scene(camera);
+        for (float time = 0; time < seconds; time += kFrameSeconds) {
+            level.Update(kFrameSeconds);
+            Show().Update(kFrameSeconds);
+            AudienceManager::Instance().Update(kFrameSeconds);
+            for (const auto& prop : props) prop->Update(kFrameSeconds);
+        }
+    }
+
+    void LookThrough(CameraElement& element, float seconds) {
+        element.Restart(true);
+        for (float time = 0; time <= seconds; time += kFrameSeconds) element.Update(kFrameSeconds);
+        camera.transform = element.transform;
+        camera.fov = element.GetFov();
+        Advance(0);
+    }
+
+    Image Film(const char* cameraName, float seconds) {
+        LookThrough(*CameraManager::Instance().FindCamera(cameraName), seconds);
+        return Screenshot(std::string("stage_") + GetParam() + "_" + cameraName, [this] {
+            DrawOffscreen();
+            DrawStage();
+            AddGlow();
+        });
+    }
+
+    Level level{Show()};
+
+private:
+    void DrawOffscreen() {
+        const ScopedCamera scene(camera);
+        Show().RenderOffscreenTargets();
+        Show().RenderDynamicLightmaps();
+        level.SetLightmapTexture();
+        AudienceManager::Instance().PrepareInstances(Show());
+        CharacterManager::Instance().RenderOffscreenPass();
+    }
+
+    void DrawStage() {
+        CharacterManager& characters = CharacterManager::Instance();
+        RenderDevice::Instance().Clear(ClearFlags::Color, {0, 255, 255});
+        characters.RenderOutlines();
+
+        const ScopedCamera scene(camera);
+        level.SubmitForRendering();
+        level.RenderSortedParts();
+        AudienceManager::Instance().Submit();
+        for (const auto& prop : props) prop->Submit();
+        characters.RenderCharacters();
+        characters.RenderBlobShadows();
+        const RenderState::ZWriteEnable keepDepth(false);
+        level.RenderGlowParts();
+        Show().SetRenderMode(FxManager::RenderMode::Scene);
+        Show().Submit();
+    }
+
+    void AddGlow() {
+        PostProcessing& bloom = PostProcessing::Instance();
+        bloom.BindTarget();
+        bloom.BeginScene(true);
+        {
+            const ScopedCamera scene(camera);
+            level.RenderGlowLayer();
+            Show().SetRenderMode(FxManager::RenderMode::Glow);
+            Show().Submit();
+        }
+        bloom.EndScene();
+        bloom.RenderGlow();
+        bloom.Submit();
+    }
+
+    Props props;
+    CameraStageSetup director;
+};
+
+/// Cyan is both the missing picture and what shows through a hole in the set.
+int CountCyan(const Image& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            count += picture.GetPixel(x, y).WithAlpha(255) == Color32(0, 255, 255);
+    }
+    return count;
+}
+
+TEST_P(StagesTest, PlaysItsWholeShowAndHasNoHoles) {
+    // Single pixels slip between faces that meet edge to edge.
+    constexpr int kCracks = 30;
+    const LevelSettings& settings = level.GetSettings();
+    Play(settings.preStageSetup, 1);
+    EXPECT_LT(CountCyan(Film("Opening", 0.1f)), kCracks);
+    for (const String& setup : settings.stageSetups) Play(setup, 0.2f);
+    Play("Verse", 1.5f);
+    EXPECT_LT(CountCyan(Film("Left", 0.1f)), kCracks);
+    Play("Chorus", 1.5f);
+    EXPECT_LT(CountCyan(Film("Front", 2)), kCracks);
+    Play(settings.starPowerSetup, 2);
+    Play(settings.postStageSetup, 1);
+    EXPECT_LT(CountCyan(Film("Closing", 4)), kCracks);
+
+    for (CameraElement* element : CameraManager::Instance().GetCameras()) {
+        for (const float seconds : {0.0f, 2.0f, 4.0f, 9.0f}) {
+            LookThrough(*element, seconds);
+            if (IsMirrored()) {
+                EXPECT_GT(camera.transform.GetTranslation().z, kMirrorZ) << element->GetName();
+            }
+            for (const Vector3 point : {Vector3(0, 0, 0), Vector3(0, 1.9f, 0)}) {
+                const Vector3 seen =
+                    camera.transform.GetRotation().Inverted().Rotate(point - camera.transform.GetTranslation());
+                EXPECT_LT(std::abs(seen.y), seen.z * std::tan(camera.fov / 2))
+                    << element->GetName() << " crops the dancer";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StagesTest, testing::Values("TestLevel", "TR1", "TR2", "TR3", "ST1", "ST2", "ST3"),
+                         [](const auto& level) { return level.param; });
+
+}  // namespace
