@@ -190,7 +190,10 @@ TEST_P(StagesTest, PlaysItsWholeShowAndHasNoHoles) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, StagesTest, testing::Values("TestLevel", "TR1", "TR2", "TR3", "ST1", "ST2", "ST3"),
+INSTANTIATE_TEST_SUITE_P(Levels, StagesTest,
+                         testing::Values("TestLevel", "TR1", "TR2", "TR3", "ST1", "ST2", "ST3", "TU1", "TU2", "TU3",
+                                         "DC1", "DC2", "DC3", "YS1", "YS2", "YS3", "AS1", "AS2", "AS3", "HS1", "HS2",
+                                         "HS3", "TS1", "TS2", "TS3"),
                          [](const auto& level) { return level.param; });
 
 }  // namespace
