@@ -15,6 +15,7 @@
 #include "game/services/rules/game_logic.h"
 #include "game/services/rules/game_settings.h"
 #include "game/services/save/display_settings.h"
+#include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
 #include "game/services/state/state_requests.h"
 
@@ -87,6 +88,46 @@ TEST_F(FrontEnd, TheSongRingStaysWithinTheSongList) {
     Send("songInfo/2\n");
     EXPECT_THAT(TakeReports(), testing::HasSubstr("song 2"));
     EXPECT_TRUE(Reach(ScreenId::SelectSong));
+}
+
+TEST_F(FrontEnd, TheSongRingsButtonLeadsToTheDancers) {
+    LaunchToMainMenu();
+    Choose("tavrolo/menu/Quickplay");
+    ASSERT_TRUE(Reach(ScreenId::SelectSong));
+    ClickOn("SongSelectMenu/customizeButton");
+    ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+    Game().Tap(Key::Escape);
+    ASSERT_TRUE(Reach(ScreenId::SelectSong));
+    PointAtEntry("songInfo/0");
+    ClickOn("SongSelectMenu/customizeButton");
+    ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+
+    ClickOn("Container/SelectChar1");
+    const CustomizationOptions& look = GameData::Instance().GetCustomizationOptions(0);
+    EXPECT_EQ(GameLogic::Instance().GetChosenCharacter(0), 4);
+    EXPECT_EQ(look.GetGender(), Gender::Male);
+    EXPECT_EQ(look.GetMesh(Slot::Base), 1);
+    EXPECT_EQ(look.GetMesh(Slot::Hair), look.FindStartOutfit()->hair);
+}
+
+TEST_F(FrontEnd, TwoPlayersAtAKeyboardSeeTheirKeysAndAreAskedBeforeLeaving) {
+    Launch({"name=MainMenuState", "screen=ControlsSelect"}, {1024, 768});
+    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+    GameLogic::Instance().SetGameMode(GameMode::MultiplayerCoop);
+    Choose("menu/controlSelect/keyboard");
+    ASSERT_TRUE(WaitFor<HowToPlayOverlay>());
+    Game().RunFor(0.5f);
+    Game().Tap(Key::Return);
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+    EXPECT_EQ(GameLogic::Instance().GetDeviceType(1), DeviceType::SharedKeyboard);
+    Look("front_end_whose_turn");
+
+    Game().Tap(Key::Escape);
+    ASSERT_TRUE(WaitFor<MessageBoxState>());
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+    EXPECT_EQ(MenuManager::Instance().CountVisibleMenus(), 1);
 }
 
 TEST_F(FrontEnd, BackShowsTheTitleAndExitAsksFirst) {

@@ -3,6 +3,7 @@
 #include "game/frontend/results/high_score_screen.h"
 #include "game/frontend/screens/audio_options_screen.h"
 #include "game/frontend/screens/blank_screen.h"
+#include "game/frontend/screens/character_select_screen.h"
 #include "game/frontend/screens/controls_select_screen.h"
 #include "game/frontend/screens/how_to_play_screen.h"
 #include "game/frontend/screens/leaderboards_screen.h"
@@ -28,6 +29,7 @@ constexpr ScreenKind kScreens[] = {
     {ScreenId::Resolution, "Resolution", Make<ResolutionOptionsScreen>},
     {ScreenId::Leaderboards, "LeaderBoards", Make<LeaderboardsScreen>},
     {ScreenId::Achievements, "Achievements", Make<AchievementsScreen>},
+    {ScreenId::SelectCharacter, "SelectCharacter", Make<CharacterSelectScreen>},
     {ScreenId::SelectSong, "SelectSong", Make<SongSelectScreen>},
     {ScreenId::HighScores, "HighScoreScreen", Make<HighScoreScreen>},
     {ScreenId::HowToPlay, "HowToPlay", Make<HowToPlayScreen>},

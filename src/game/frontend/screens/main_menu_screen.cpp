@@ -9,6 +9,7 @@
 #include "game/frontend/leaderboards/leaderboards_overlay.h"
 #include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/popups/save_state.h"
+#include "game/frontend/screens/current_player.h"
 #include "game/frontend/screens/screen_texts.h"
 #include "game/menu/menu_input.h"
 #include "game/menu/menu_manager.h"
@@ -40,16 +41,6 @@ constexpr float kFaintestPulse = 0.2f;
 
 bool AreSavesOpen() {
     return GameData::Instance().HasSaveGameManager();
-}
-
-void SelectController(int controller) {
-    GameLogic::Instance().ClearControllerFlags();
-    GameLogic::Instance().SetControllerFlag(controller, true);
-}
-
-void SetDefaultProfileName() {
-    const int player = GameLogic::Instance().customizationSlot;
-    GameData::Instance().GetCustomizationOptions(player).SetName(GetMenuText(kFirstPlayerNameText + player));
 }
 
 }  // namespace
@@ -226,7 +217,7 @@ void MainMenuScreen::ChooseCareer() {
 
 void MainMenuScreen::ChooseQuickplay() {
     BeginSinglePlayer(GameMode::Quickplay);
-    SetDefaultProfileName();
+    GetCurrentPlayersLook().SetName(GetDefaultPlayerName());
     if (GamepadInputPc::Instance().IsConnected(0)) return host.RequestScreen(ScreenId::ControlsSelect);
 
     GameLogic::Instance().SetDeviceType(DeviceType::Keyboard, 0);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/frontend/screens/menu_screen.h"
+#include "game/menu/items/menu_controller_icon.h"
+
+namespace tavrolo {
+
+/// The six dancers. Choosing one puts the current player in that dancer's start outfit and leads to the customization
+/// screen. With several players it shows whose turn it is.
+class CharacterSelectScreen : public MenuScreen {
+public:
+    explicit CharacterSelectScreen(FrontEndHost& host)
+        : MenuScreen(host, "CharacterSelectionMenu", ScreenId::SelectSong) {}
+
+    void Enter(ScreenId previous) override;
+    void Leave(ScreenId next) override;
+    bool OnMessage(MessageId id, const Variant& data) override;
+
+private:
+    void Build() override;
+    void GoBack() override;
+    MenuItem* AddCharacterButton(int character, MenuItem* container);
+    void ShowWhoseTurn();
+
+    MenuItem* firstButton = nullptr;
+    MenuText* playerName = nullptr;
+    MenuControllerIcon* playerIcon = nullptr;
+};
+
+}  // namespace tavrolo
