@@ -4,6 +4,7 @@
 #include "baker/charts/career_job.h"
 #include "baker/figures/figure_jobs.h"
 #include "baker/fonts/font_job.h"
+#include "baker/moves/move_jobs.h"
 #include "baker/music/music_jobs.h"
 #include "baker/pictures/picture_job.h"
 #include "baker/score/score.h"
@@ -21,6 +22,8 @@ std::span<const JobKind> AllJobKinds() {
         {"figures/cast", FindCustomization, BakeCustomization},
         {"figures/models", FindFigures, BakeFigures, 5},
         {"fonts", FindFonts, BakeFonts, 2},
+        {"moves/clips", FindClipLists, BakeClipList, 2},
+        {"moves/dances", FindSongScores, BakeDance, 2},
         {"music/menu", FindMenuLoops, BakeMenuLoop, 3},
         {"music/songs", FindSongScores, BakeSong, 6},
         {"pictures", FindPictures, BakePictures, 1},

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "baker/core/files.h"
+#include "baker/moves/animator.h"
+#include "baker/moves/choreography.h"
+#include "baker/snw/snw_writer.h"
+#include "baker/workshop.h"
+#include "sinew/sinew.h"
+
+namespace baker {
+namespace {
+
+constexpr const char* kExtremities[] = {"bjLeftHand", "bjRightHand", "bjLeftToe", "bjRightToe"};
+
+/// The game's own moves, on each skeleton.
+class Moves : public testing::TestWithParam<const char*> {
+protected:
+    Clip Perform(std::string_view routine, bool loops = true) {
+        return Animate(puppet, book.ReadRoutine(job, routine, {}).value(), 0.5f, loops);
+    }
+
+    Clip DanceTo(const std::string& path) {
+        score = LoadScore(job, path).value();
+        const Routine dance = ChoreographSong(job, book, score, StemOf(path)).value();
+        return Animate(puppet, dance, static_cast<float>(score.SecondsPerBeat()), false);
+    }
+
+    static std::vector<Vector3> PathOf(const Clip& clip, std::string_view bone) {
+        std::vector<Vector3> path;
+        const int index = clip.skeleton.Find(bone);
+        for (const Pose& frame : clip.frames) path.push_back(clip.skeleton.ToWorld(frame)[index].position);
+        return path;
+    }
+
+    Content content{KESTRAVA_CONTENT};
+    Job job{content, "test"};
+    MoveBook book = MoveBook::Load(job).value();
+    Puppet puppet = Puppet::Load(job, GetParam()).value();
+    Score score;
+};
+
+TEST_P(Moves, FeetNeitherSinkNorSlide) {
+    constexpr float kFloor = 0.025f;
+    for (const auto& [name, move] : book.moves) {
+        // Turning on the spot drags the feet round.
+        if (name.ends_with("Pirouette")) continue;
+        for (const char* toe : {"bjLeftToe", "bjRightToe"}) {
+            const std::vector<Vector3> path = PathOf(Perform(name + " groove"), toe);
+            float lowest = kFloor, slide = 0;
+            for (size_t i = 1; i < path.size(); ++i) {
+                lowest = std::min(lowest, path[i].y);
+                if (std::max(path[i].y, path[i - 1].y) > kFloor + 0.001f) continue;
+                slide = std::max(slide, (path[i] - path[i - 1]).Length());
+            }
+            EXPECT_GT(lowest, kFloor - 0.001f) << name << ' ' << toe;
+            EXPECT_LT(slide, 0.003f) << name << ' ' << toe;
+        }
+    }
+}
+
+TEST_P(Moves, HandsMeetOnTheBeat) {
+    const Clip clip = Perform("showClap");
+    const std::vector<Vector3> left = PathOf(clip, "bjLeftHand"), right = PathOf(clip, "bjRightHand");
+    const auto gap = [&](size_t frame) { return (right[frame] - left[frame]).Length(); };
+    size_t closest = 15;
+    for (size_t frame = 15; frame < 45; ++frame) closest = gap(frame) < gap(closest) ? frame : closest;
+
+    EXPECT_NEAR(static_cast<double>(closest), 30, 1);
+    EXPECT_LT(gap(closest), 0.1f);
+    EXPECT_GT(gap(15), 0.6f);
+}
+
+TEST_P(Moves, AMirroredMoveIsItsReflection) {
+    const Clip clip = Perform("windUp"), mirrored = Perform("~windUp");
+    for (const std::string part : {"Fingers", "ForeArm", "Calf", "Toe"}) {
+        const std::vector<Vector3> right = PathOf(clip, "bjRight" + part), left = PathOf(mirrored, "bjLeft" + part);
+        for (size_t i = 0; i < right.size(); ++i) {
+            ASSERT_LT((right[i].Scaled({-1, 1, 1}) - left[i]).Length(), 0.005f) << part << ' ' << i;
+        }
+    }
+}
+
+TEST_P(Moves, EveryDanceLastsItsSongWithoutAPop) {
+    for (const std::string& path : FindSongScores(content)) {
+        const Clip clip = DanceTo(path);
+        EXPECT_NEAR(static_cast<double>(clip.frames.size() - 1) * clip.secondsPerFrame, score.Seconds(), 0.001);
+
+        // No bone turns by 45 degrees from one frame to the next.
+        for (size_t frame = 1; frame < clip.frames.size(); ++frame) {
+            for (size_t bone = 0; bone < clip.skeleton.bones.size(); ++bone) {
+                const float dot = clip.frames[frame][bone].orientation.Dot(clip.frames[frame - 1][bone].orientation);
+                ASSERT_GT(std::abs(dot), std::cos(orvandel::kPi / 8))
+                    << path << ' ' << clip.skeleton.bones[bone].name << " in frame " << frame;
+            }
+        }
+    }
+}
+
+TEST_P(Moves, ACompressedDanceStaysWithinTwoMillimetres) {
+    using namespace sinew;
+    const Clip clip = DanceTo("music/songs/takecareofthisworld.score");
+    const std::string bytes = EncodeSnw(job, {{{clip.skeleton, {}}}, {clip}}, {});
+    const OwnedFile file(ReadEntireFileFromMemory(static_cast<int32_t>(bytes.size()), bytes.data()));
+    const sinew_file_info& info = *GetFileInfo(file.get());
+    const int32_t boneCount = info.Skeletons[0]->Bones.Count;
+    auto* instance = InstantiateModel(*info.Models[0]);
+    auto* control = StartAnimationOnInstance(0, *info.Animations[0], *instance);
+    auto* world = NewWorldPose(boneCount);
+    auto* local = NewLocalPose(boneCount);
+
+    float worst = 0;
+    for (size_t frame = 0; frame + 1 < clip.frames.size(); ++frame) {
+        SetModelClock(*instance, static_cast<float>(frame) * clip.secondsPerFrame);
+        SampleModelAnimationsAccelerated(*instance, boneCount, kIdentity4x4, local, *world);
+        const Pose expected = clip.skeleton.ToWorld(clip.frames[frame]);
+        for (const char* name : kExtremities) {
+            const int bone = clip.skeleton.Find(name);
+            const float* matrix = world->World(bone);
+            worst = std::max(worst, (Vector3(matrix[12], matrix[13], matrix[14]) - expected[bone].position).Length());
+        }
+    }
+    EXPECT_LT(worst, 0.002f);
+
+    FreeLocalPose(local);
+    FreeWorldPose(world);
+    FreeControl(control);
+    FreeModelInstance(instance);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Moves, testing::Values("female", "male"));
+
+using MoveSources = WorkshopTest;
+
+TEST_F(MoveSources, AMistakeIsReportedWithItsLine) {
+    Borrow("figures/rig.xml");
+    const struct {
+        const char *moves, *routine, *error;
+    } cases[] = {
+        {"0 elbow 3", "rest", "a.moves:2: there is no control or shape called elbow"},
+        {"0 head 1 2 3 4", "rest", "a.moves:2: head takes a shape or 1 to 3 numbers"},
+        {"2 head 1", "rest", "a.moves:2: this beat is outside the move"},
+        {"1 arms 30 90 0\n1 larm 30 90 0", "rest", "a.moves:3: the keys of larm are out of order"},
+        {"move hop 0", "rest", "a.moves:2: a move's beats and pace must be above 0"},
+        {"move rest 1", "rest", "a.moves:2: there is already a move called rest"},
+        {"", "~hop:4", "a.clips.xml:1: there is no move called ~hop:4"},
+        {"", "rest:1", "a.clips.xml:1: rest:1 is shorter than its move"},
+        {"", " ", "a.clips.xml:1: a routine needs a move"},
+    };
+    for (const auto& [moves, routine, error] : cases) {
+        Author("moves/a.moves", std::string("move rest 2\n") + moves);
+        Author("moves/a.clips.xml",
+               std::string("<clips><loop name='a' rig='male' tempo='90' moves='") + routine + "'/></clips>");
+        EXPECT_THAT(Bake(), testing::HasSubstr(error));
+    }
+}
+
+}  // namespace
+}  // namespace baker
