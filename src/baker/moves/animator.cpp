@@ -28,6 +28,8 @@ constexpr float kArmSag = 0.8f;
 // A hand trails behind an arm that rises or falls: seconds of the arm's speed, and at most so many degrees.
 constexpr float kWristDrag = 0.06f;
 constexpr float kMostWristDrag = 25;
+// A fist does not trail.
+constexpr float kFistCurl = 100;
 
 /// Follows a timeline with each control on its spring.
 class Follower {
@@ -46,7 +48,9 @@ public:
         }
         Posture result = posture;
         for (const Control arm : {Control::LeftArm, Control::RightArm}) {
-            result[arm][kArmWrist] += kMostWristDrag * std::tanh(speeds[arm][kArmRaise] * kWristDrag / kMostWristDrag);
+            const float slack = std::clamp(1 - posture[arm][kArmFingers] / kFistCurl, 0.0f, 1.0f);
+            const float drag = std::tanh(speeds[arm][kArmRaise] * kWristDrag / kMostWristDrag) * kMostWristDrag;
+            result[arm][kArmWrist] += drag * slack;
         }
         return result;
     }
