@@ -8,7 +8,7 @@
 #include "baker/music/music_jobs.h"
 #include "baker/pictures/picture_job.h"
 #include "baker/score/score.h"
-#include "baker/sets/set_jobs.h"
+#include "baker/sets/set_job.h"
 #include "baker/shaders/shader_job.h"
 #include "baker/sounds/sound_job.h"
 #include "baker/texts/text_job.h"
@@ -27,8 +27,7 @@ std::span<const JobKind> AllJobKinds() {
         {"music/menu", FindMenuLoops, BakeMenuLoop, 3},
         {"music/songs", FindSongScores, BakeSong, 6},
         {"pictures", FindPictures, BakePictures, 1},
-        {"sets/crowd", FindCrowdLoops, BakeCrowdLoops},
-        {"sets/scenery", FindSets, BakeSet, 3},
+        {"sets", FindSets, BakeSet, 3},
         {"shaders", FindShaders, BakeShader},
         {"sounds", FindSounds, BakeSounds, 1},
         {"texts", FindTexts, BakeTexts},

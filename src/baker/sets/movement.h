@@ -7,9 +7,8 @@ namespace baker {
 
 /// Something that a bone does over and over: it spins, swings and slides. Angles are in degrees about `axis`.
 struct Movement {
-    int bone = 0;
+    float seconds = 1;  ///< Of one loop.
     Vector3 axis = orvandel::kAxisY;
-    float angle = 0;   ///< The middle of the swing.
     float swing = 0;   ///< To either side.
     float spins = 0;   ///< Whole turns in one loop.
     Vector3 slide;     ///< To either side.
@@ -19,7 +18,6 @@ struct Movement {
 
 Movement ReadMovement(Job& job, const Element& element);
 
-/// Several movements of one bone add up, the earlier ones innermost.
-Clip MakeLoop(const Skeleton& skeleton, std::span<const Movement> movements, float seconds);
+Clip MakeLoop(const Skeleton& skeleton, int bone, const Movement& movement);
 
 }  // namespace baker

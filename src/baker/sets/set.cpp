@@ -47,12 +47,6 @@ uint32_t ReadColor(Job& job, const Element& element, std::string_view name) {
     return static_cast<uint32_t>(value.value_or(0));
 }
 
-Vector3 ReadLightColor(Job& job, const Element& element, std::string_view name) {
-    const uint32_t color = ReadColor(job, element, name);
-    const auto channel = [&](int shift) { return static_cast<float>(color >> shift & 0xff) / 255; };
-    return {channel(16), channel(8), channel(0)};
-}
-
 Frame ReadFrame(Job& job, const Element& element, const Frame& outer) {
     const auto about = [&](const Vector3& axis, std::string_view name) {
         return Quaternion(axis, ReadFloat(job, element, name, 0) * kRadiansPerDegree);
@@ -141,14 +135,17 @@ private:
 
     void ReadLight(const Element& element, const Context& context) {
         element.AllowOnly(job, {"at", "color", "power", "range"});
-        const Vector3 color = ReadLightColor(job, element, "color") * ReadFloat(job, element, "power", 1);
+        const Vector3 color = UnpackColor(ReadColor(job, element, "color")) * ReadFloat(job, element, "power", 1);
         set.lights.push_back({context.frame.origin, color, ReadFloat(job, element, "range", 8)});
     }
 
     void ReadProp(const Element& element, const Context& context) {
-        element.AllowOnly(job, {"at", "seconds", "axis", "angle", "swing", "spins", "slide", "cycles", "phase"});
-        SetProp prop{context.frame.origin, ReadMovement(job, element), ReadFloat(job, element, "seconds", 4), {}};
+        element.AllowOnly(job, {"at", "seconds", "axis", "swing", "spins", "slide", "cycles", "phase"});
+        SetProp prop{context.frame.origin, ReadMovement(job, element), {}};
         ReadChildren(element, context, prop.shape);
+        if (std::ranges::any_of(prop.shape, [](const Patch& patch) { return !patch.surface.texture.empty(); })) {
+            job.Fail(element.where, "the parts of a prop take a color, not a texture");
+        }
         set.props.push_back(std::move(prop));
     }
 
@@ -165,8 +162,8 @@ std::optional<Set> LoadSet(Job& job, const std::string& path) {
     Set set;
     root->AllowOnly(job, {"levels", "sky", "ground"});
     set.levels = Words(root->Require(job, "levels"));
-    set.skyLight = ReadLightColor(job, *root, "sky");
-    set.groundLight = ReadLightColor(job, *root, "ground");
+    set.skyLight = UnpackColor(ReadColor(job, *root, "sky"));
+    set.groundLight = UnpackColor(ReadColor(job, *root, "ground"));
     SetReader(job, set).ReadChildren(*root, {}, set.scenery);
     if (job.Failed()) return std::nullopt;
     return set;

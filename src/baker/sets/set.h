@@ -11,7 +11,7 @@
 /// A set as plain values, in world space. Colours are red, green and blue from 0 to 1.
 namespace baker {
 
-/// How a surface takes light. The first four are lit by the set's lamps; the others show as they are.
+/// How a surface takes light. The first three are lit by the set's lamps; the others show as they are.
 enum class Finish { Matte, Gloss, Cutout, Chrome, Bright, Neon, Glass, Screen };
 
 struct Surface {
@@ -24,6 +24,12 @@ struct Surface {
     bool CastsShadow() const { return finish <= Finish::Gloss; }
     auto operator<=>(const Surface&) const = default;
 };
+
+/// From 0xrrggbb.
+inline Vector3 UnpackColor(uint32_t color) {
+    const auto channel = [&](int shift) { return static_cast<float>(color >> shift & 0xff) / 255; };
+    return {channel(16), channel(8), channel(0)};
+}
 
 /// The rectangle around a flat patch. Each vertex has its place in it, from 0 to 1, as its `lightmapUv`.
 struct Chart {
@@ -58,7 +64,6 @@ struct PatternLamp {
 struct SetProp {
     Vector3 pivot;
     Movement movement;
-    float seconds = 1;
     Shape shape;
 };
 

@@ -1,12 +1,9 @@
-#include "baker/sets/set_jobs.h"
+#include "baker/sets/set_job.h"
 
 #include <cstdio>
 #include <map>
 
 #include "baker/core/files.h"
-#include "baker/markup/markup.h"
-#include "baker/rig/rig.h"
-#include "baker/sets/attributes.h"
 #include "baker/sets/gimg_writer.h"
 #include "baker/sets/lighting.h"
 #include "baker/snw/snw_writer.h"
@@ -18,6 +15,9 @@ namespace {
 /// The pictures of all levels lie in one folder: here as the baker names it, and as seen from a level's "Textures".
 constexpr char kSharedFolder[] = "common/levels/shared/";
 constexpr char kSharedFromLevel[] = "../../shared/";
+
+/// A prop can name no picture outside its own level's folder.
+constexpr char kPropTexture[] = "white.tga";
 
 /// A pattern's lamp stands this far proud of the shape that it lights up, to win the depth test.
 constexpr float kLampLift = 0.006f;
@@ -39,7 +39,13 @@ std::string MaterialType(Finish finish) {
     return finish == Finish::Glass ? "MB-transparent" : finish == Finish::Cutout ? "MB_AlphaTest" : "opaque";
 }
 
-/// Turns a lit set into files. What its levels have in common is encoded once.
+orvandel::Image Swatch(uint32_t color) {
+    orvandel::Image image(1, 1);
+    image.SetPixel(0, 0, orvandel::Color32::FromRgba(color << 8 | 0xff));
+    return image;
+}
+
+/// Lights a set and turns it into files. What its levels have in common is encoded once.
 class SetWriter {
 public:
     explicit SetWriter(Job& job) : job(job), stem(StemOf(job.Name())) {}
@@ -61,6 +67,7 @@ public:
             for (size_t i = 0; i < props.size(); ++i) {
                 job.Write(common + "props/" + level + "_model" + std::to_string(i + 1) + ".snw", props[i]);
             }
+            if (!props.empty()) job.Write(common + "textures/" + kPropTexture, orvandel::EncodeTga(Swatch(0xffffff)));
             WriteLayout(common + "meshes/seats.snw", set.seats);
             WriteLayout(common + "meshes/speakers.snw", set.speakers);
         }
@@ -81,9 +88,7 @@ private:
         if (swatch.empty()) {
             char name[sizeof "rrggbbaa"];
             std::snprintf(name, sizeof name, "%06x", surface.color);
-            orvandel::Image image(1, 1);
-            image.SetPixel(0, 0, orvandel::Color32::FromRgba(surface.color << 8 | 0xff));
-            swatch = SharePicture(name, image);
+            swatch = SharePicture(name, Swatch(surface.color));
         }
         return swatch;
     }
@@ -124,34 +129,32 @@ private:
         return patterns;
     }
 
-    Mesh MakeMesh(const Shape& shape, int bone) {
+    /// The colour of each patch goes into its vertices, so one white picture serves the whole mesh.
+    Mesh MakeMesh(const Shape& shape, int bone) const {
         Mesh mesh;
         mesh.name = stem;
         mesh.hasColors = true;
-        std::map<std::string, int> materials;
+        mesh.materials = {{"painted", {{"color", kPropTexture}}}};
         for (const Patch& patch : shape) {
-            const std::string texture = TextureOf(patch.surface);
-            const auto [material, isNew] = materials.emplace(texture, static_cast<int>(materials.size()));
-            if (isNew) mesh.materials.push_back({texture, {{"color", texture}}});
-
             const auto base = static_cast<uint32_t>(mesh.vertices.size());
             for (size_t i = 0; i < patch.indices.size(); i += 3) {
                 const uint32_t* corners = &patch.indices[i];
-                mesh.triangles.push_back({{base + corners[0], base + corners[1], base + corners[2]}, material->second});
+                mesh.triangles.push_back({{base + corners[0], base + corners[1], base + corners[2]}});
             }
-            mesh.vertices.insert(mesh.vertices.end(), patch.vertices.begin(), patch.vertices.end());
+            for (MeshVertex vertex : patch.vertices) {
+                vertex.color = {vertex.color.Xyz().Scaled(UnpackColor(patch.surface.color)), 1};
+                vertex.influences[0] = {bone, 1};
+                mesh.vertices.push_back(vertex);
+            }
         }
-        for (MeshVertex& vertex : mesh.vertices) vertex.influences[0] = {bone, 1};
         return mesh;
     }
 
     std::string EncodeProp(const SetProp& prop) {
         constexpr int kPivotBone = 1;
         const Skeleton skeleton{"prop", {{"root", kNoBone, {}}, {"pivot", 0, {prop.pivot, {}}}}};
-        Movement movement = prop.movement;
-        movement.bone = kPivotBone;
         const Scene scene{{{skeleton, {MakeMesh(prop.shape, kPivotBone)}}},
-                          {MakeLoop(skeleton, {&movement, 1}, prop.seconds)}};
+                          {MakeLoop(skeleton, kPivotBone, prop.movement)}};
         return EncodeSnw(job, scene, {job.Name()});
     }
 
@@ -175,30 +178,6 @@ std::vector<std::string> FindSets(const Content& content) {
 
 void BakeSet(Job& job) {
     if (auto set = LoadSet(job, job.Name())) SetWriter(job).Write(*set);
-}
-
-std::vector<std::string> FindCrowdLoops(const Content& content) {
-    return content.List("sets", ".loops.xml");
-}
-
-void BakeCrowdLoops(Job& job) {
-    const auto root = LoadMarkup(job, job.Name());
-    if (!root) return;
-    const auto rig = LoadRig(job, root->Require(job, "rig"));
-    if (!rig) return;
-
-    for (const Element& loop : root->children) {
-        std::vector<Movement> movements;
-        for (const Element& move : loop.children) {
-            move.AllowOnly(job, {"bone", "axis", "angle", "swing", "spins", "slide", "cycles", "phase"});
-            movements.push_back(ReadMovement(job, move));
-            movements.back().bone = rig->Find(move.Require(job, "bone"));
-            if (movements.back().bone == kNoBone) job.Fail(move.where, "the rig has no bone " + move.Get("bone"));
-        }
-        if (job.Failed()) return;
-        const Clip clip = MakeLoop(*rig, movements, ReadFloat(job, loop, "seconds", 1));
-        WriteSnw(job, kSharedFolder + loop.Require(job, "name") + ".snw", {{}, {clip}}, loop.where);
-    }
 }
 
 }  // namespace baker

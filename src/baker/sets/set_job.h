@@ -8,8 +8,4 @@ namespace baker {
 std::vector<std::string> FindSets(const Content& content);
 void BakeSet(Job& job);
 
-/// Each `sets/*.loops.xml` becomes the animations of an audience.
-std::vector<std::string> FindCrowdLoops(const Content& content);
-void BakeCrowdLoops(Job& job);
-
 }  // namespace baker
