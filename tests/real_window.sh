@@ -29,10 +29,38 @@ stop() {
     wait $pid || fail "The game ended with code $?."
 }
 
+# Does something, again and again, until the game has traced this line.
+until_traced() {
+    local line=$1 deadline=$((SECONDS + 120))
+    shift
+    until grep -qx "$line" "$output"; do
+        ((SECONDS < deadline)) || fail "The game never traced \"$line\"."
+        "$@"
+        sleep 0.3
+    done
+}
+
+press_return() {
+    xdotool search --name Kestrava windowfocus key Return
+}
+
+# The pointer strays first, since menus follow it only when it moves.
+choose_at() {
+    xdotool mousemove $(($1 + 1)) "$2" mousemove "$1" "$2" sleep 0.2
+    press_return
+}
+
 start
 sleep 3
 stop
 [ ! -s "$output" ] || fail "A healthy run prints nothing."
+
+# Past the logos and the title, then Quickplay, the first song and its intro.
+start --set Debug/Trace/enabled=true
+until_traced "Entered screen 0" press_return
+until_traced "Entered screen 10" choose_at 400 338
+until_traced "Entered dance phase 2" choose_at 400 269
+stop
 
 cp "$game" "$HOME/kestrava"
 "$HOME/kestrava" --autotest >"$output" 2>&1 && code=0 || code=$?

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/data/messages/message_server.h"
-#include "engine/data/object/factory.h"
+#include "game/dance/state/dance_state.h"
 #include "game/frontend/credits/credits_state.h"
 #include "game/frontend/host/screen_table.h"
 #include "game/frontend/leaderboards/leaderboards_overlay.h"
@@ -17,33 +17,17 @@
 #include "game/services/save/display_settings.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
-#include "game/services/state/state_requests.h"
+#include "playthrough/scripted_dancer.h"
 
 namespace tavrolo {
 namespace {
-
-/// Shows what a dance would have been started with.
-class DanceProbe : public GameState {
-public:
-    void Init(GameStateParameters& parameters) override {
-        song = parameters.GetString("Song");
-        level = parameters.GetString("Level");
-    }
-    void Load(GameStateParameters&) override {}
-    void Start(GameStateParameters&) override {}
-    void Exit() override {}
-    void Render() override {}
-
-    String song, level;
-};
 
 void Send(std::string_view message) {
     MessageServer::Instance().SendMessage(message);
 }
 
-TEST_F(FrontEnd, QuickplayLeadsFromTheLogosThroughAPreviewToTheChosenSong) {
+TEST_F(FrontEnd, QuickplayLeadsFromTheLogosThroughADanceAndBack) {
     Launch({}, kUnseen);
-    Factory<GameState>::Instance().Register<DanceProbe>("DanceState");
     ASSERT_TRUE(WaitFor<MainMenuState>());
     ASSERT_TRUE(Reach(ScreenId::MainMenu));
     EXPECT_EQ(TopMenu().GetName(), "SplashScreen");
@@ -65,12 +49,24 @@ TEST_F(FrontEnd, QuickplayLeadsFromTheLogosThroughAPreviewToTheChosenSong) {
     EXPECT_TRUE(screen.GetPreview().IsPaused());
 
     Game().Tap(Key::Return);
-    ASSERT_TRUE(WaitFor<DanceProbe>());
-    EXPECT_EQ(Top<DanceProbe>()->song, SongList::Instance().GetSongName(3));
-    EXPECT_EQ(Top<DanceProbe>()->level, SongList::Instance().GetSong(3).associatedLevel);
+    ASSERT_TRUE(WaitFor<DanceState>());
+    EXPECT_EQ(Song::Instance().GetRecord().index, 3);
     EXPECT_EQ(GameLogic::Instance().GetGameMode(), GameMode::Quickplay);
 
-    RequestSwitch(GameStateParameters("MainMenuState").SetString("screen", "selectsong").SetInt("starMenuMusic", 1));
+    // Every step is hit, and whatever else the dance shows is dismissed with Return.
+    bool scored = false;
+    for (int frame = 0; frame < 30000 && !Top<MainMenuState>(); ++frame) {
+        const DanceState* dance = Top<DanceState>();
+        scored |= dance && dance->GetPhase() == DancePhase::Results;
+        if (dance && dance->GetPhase() == DancePhase::Dancing) {
+            PressDueSteps();
+            Game().Step();
+        } else {
+            Game().Tap(Key::Return);
+            ASSERT_TRUE(WaitFor<GameState>());
+        }
+    }
+    EXPECT_TRUE(scored);
     ASSERT_TRUE(Reach(ScreenId::SelectSong));
     Game().Tap(Key::Escape);
     ASSERT_TRUE(Reach(ScreenId::MainMenu));

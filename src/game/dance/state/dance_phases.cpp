@@ -1,6 +1,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/foundation/log.h"
 #include "engine/foundation/random.h"
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/dance/hud/explanator_hud.h"
@@ -37,6 +38,7 @@ bool TeachHowToPlay() {
 }  // namespace
 
 void DanceState::SetPhase(DancePhase next) {
+    LoadStepHook("Entered dance phase %d", static_cast<int>(next));
     phase = next;
     phaseTime = 0;
     switch (phase) {

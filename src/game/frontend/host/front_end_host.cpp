@@ -108,6 +108,7 @@ void FrontEndHost::FinishEntering() {
     current = next;
     phase = Phase::Idle;
     screen.OnEntered();
+    LoadStepHook("Entered screen %d", static_cast<int>(current));
 }
 
 void FrontEndHost::Render() {

@@ -33,15 +33,13 @@ void MainMenuState::Init(GameStateParameters& parameters) {
     MessageServer::Instance().AddListener(this);
     FileSystem::Instance().AddShortcut("[MP]", "[PP]/Common/Menu");
     SelectDeviceByName(parameters.GetString("Control"));
-    if (host.GetScreen(ScreenId::Customization)) {
-        dressingRoom.emplace(parameters, GetPerspectiveCamera(), GetOrthogonalCamera());
-    }
+    dressingRoom.emplace(parameters, GetPerspectiveCamera(), GetOrthogonalCamera());
     MessageServer::Instance().SendMessage("ControllerLot/Enable");
 }
 
 void MainMenuState::Load(GameStateParameters& parameters) {
     host.Load();
-    if (dressingRoom) dressingRoom->Load(parameters);
+    dressingRoom->Load(parameters);
     // Last, so that they lie over the screens' menus.
     MessageBoxState::CreateMenus();
     SaveState::CreateSaveMenu();
@@ -50,7 +48,7 @@ void MainMenuState::Load(GameStateParameters& parameters) {
 void MainMenuState::Start(GameStateParameters& parameters) {
     host.RequestMainMenu();
     host.SelectScreenByName(parameters.GetString("screen"));
-    if (dressingRoom) dressingRoom->Start(parameters);
+    dressingRoom->Start(parameters);
 
     GameLogic::Instance().customizationSlot = 0;
     GameLogic::Instance().downloadSong = false;
@@ -67,7 +65,7 @@ void MainMenuState::Exit() {
 }
 
 void MainMenuState::Update(float dt) {
-    if (dressingRoom) dressingRoom->Update(dt);
+    dressingRoom->Update(dt);
     const bool inputTaken = host.HandleInput(dt);
     host.Update(dt);
     if (!inputTaken) MenuManager::Instance().Update(dt);

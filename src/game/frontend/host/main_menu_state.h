@@ -26,7 +26,7 @@ public:
 
 private:
     FrontEndHost host;
-    /// Only if the host has the one screen that shows it.
+    /// From `Init` to `Exit`. Only the customization screen shows it.
     std::optional<DressingRoom> dressingRoom;
 };
 
