@@ -54,7 +54,8 @@ void MenuManager::PlayUiSound(UiSound sound) const {
 }
 
 void MenuManager::PlayHighlightSound() const {
-    AudioPlayer::Instance().PlayRandomSoundOfGroup(kHighlightGroup);
+    // Never queued, or a sweep of the pointer would go on ticking after it has ended.
+    AudioPlayer::Instance().PlayRandomSoundOfGroup(kHighlightGroup, true, true);
 }
 
 Menu* MenuManager::CreateMenu(String name, bool visible) {

@@ -1,9 +1,12 @@
+#include "game/menu/items/menu_button.h"
+#include "game/menu/items/menu_controller_icon.h"
 #include "game/menu/items/menu_slider.h"
 #include "game/menu/items/menu_switch_image_item.h"
 #include "game/menu/items/menu_text_entry.h"
 #include "game/menu/items/ring_menu.h"
 #include "game/menu/menu_fixture.h"
 #include "game/menu/text_entry.h"
+#include "game/services/audio/audio_player.h"
 
 namespace tavrolo {
 namespace {
@@ -124,6 +127,92 @@ TEST_F(MenuTest, ScrollingRowsEnterInTurnAndLeave) {
     EXPECT_EQ(active(), std::pair(true, true));
     Driver().RunFor(2);
     EXPECT_EQ(active(), std::pair(false, false));
+}
+
+TEST_F(MenuTest, ScrollingRowsWrapOrStopAtTheEdgeOfTheRegion) {
+    using enum MenuScrollText::Direction;
+    using enum MenuScrollText::Orientation;
+    using enum MenuScrollText::ScrollType;
+    Start();
+    // The region runs from 2 to 198 across and from 0 to 100 down. A row ends up at `edge`, less so many of its
+    // lengths.
+    const struct {
+        MenuScrollText::ScrollType type;
+        MenuScrollText::Direction direction;
+        float edge, lengths;
+    } cases[] = {{Wrap, Leftwards, 198, 0}, {Wrap, Rightwards, 2, 1}, {Wrap, Upwards, 100, 1},
+                 {Wrap, Downwards, 0, 1},   {Stop, Leftwards, 2, 0},  {Stop, Rightwards, 198, 1},
+                 {Stop, Upwards, 0, 0},     {Stop, Downwards, 100, 1}};
+    for (const auto& [type, direction, edge, lengths] : cases) {
+        const bool sideways = direction == Leftwards || direction == Rightwards;
+        MenuScrollText roll;
+        roll.SetArea(VRect(0, 0, 200, 100));
+        roll.SetScrollMode(MenuScrollText::DrawMode::Clipped, sideways ? Horizontal : Vertical, direction,
+                           HorizontalAlign::Left, VerticalAlign::Top);
+        roll.SetScrollType(type);
+        roll.AddRow("row");
+        roll.Update(10);
+        const URect& rect = roll.GetRows()[0].rect;
+        const auto axis = sideways ? &UVector2::x : &UVector2::y;
+        EXPECT_NEAR((rect.position.*axis).value, edge - lengths * (rect.size.*axis).value, 1e-3) << edge;
+    }
+}
+
+TEST_F(MenuTest, AButtonShowsThePictureOfItsState) {
+    Start({.width = 64, .height = 64});
+    auto* button = menu->Add<MenuButton>();
+    button->SetArea(PRect(8, 8, 16, 16));
+    button->dropsFocusOffCursor = true;
+    const Ref<Texture> white = MakeRef<Texture>(SolidImage(1, 1, Color32::kWhite));
+    const Color32 colors[] = {Color32::kWhite, Color32::kRed, Color32::kGreen, Color32::kBlue};
+    for (int state = 0; state < std::ssize(colors); ++state) {
+        button->SetImageTexture("", white, static_cast<ButtonState>(state));
+        button->SetImageColor(ColorF(colors[state]), static_cast<ButtonState>(state));
+    }
+    const auto shows = [&](ButtonState state) {
+        Step();
+        return CountPixels(DrawMenus(), colors[static_cast<int>(state)]) == 16 * 16;
+    };
+
+    EXPECT_TRUE(shows(ButtonState::Normal));
+    PointAt({12, 12});
+    EXPECT_TRUE(shows(ButtonState::Focused));
+    button->SetLayering(ButtonLayering::NormalOnTop);
+    EXPECT_TRUE(shows(ButtonState::Normal));
+    button->SetLayering(ButtonLayering::StateOnly);
+
+    button->SetDrawMode(ButtonDrawMode::Toggle);
+    button->SetSelected(true);
+    PointAt({50, 50});
+    EXPECT_TRUE(shows(ButtonState::Pressed));
+    button->SetFocusable(false);
+    EXPECT_TRUE(shows(ButtonState::Disabled));
+}
+
+TEST_F(MenuTest, TheControllerIconCyclesRound) {
+    Start();
+    MenuControllerIcon icon;
+    icon.Update(1);
+    icon.SetCycling(true);
+    for (const int number : {1, 2, 3, 3, 4, 1}) {
+        icon.Update(0.14f);
+        EXPECT_THAT(icon.GetTextureName(), testing::EndsWith(std::to_string(number) + ".tga"));
+        EXPECT_TRUE(icon.GetTexture());
+    }
+}
+
+TEST_F(MenuTest, ASweepOverTextsLeavesNoTicksQueued) {
+    Start();
+    AudioPlayer& audio = AudioPlayer::Instance();
+    MenuManager::Instance().Initialize();
+    auto* text = menu->Add<MenuText>();
+    text->SetFocusable();
+    for (int i = 0; i < 20; ++i) text->FireEvent(MenuEvent::FocusGained);
+    EXPECT_GT(audio.GetVoiceCount(), 0);
+
+    audio.StopGroup("GLOBAL/Menu");
+    Step();
+    EXPECT_EQ(audio.GetVoiceCount(), 0);
 }
 
 }  // namespace

@@ -258,7 +258,8 @@ void AudioPlayer::ScaleLevels(SoundId id, float factor, float duration) {
 void AudioPlayer::Update(float dt) {
     const ScopedLock guard(lock);
     std::erase_if(active, [](AudioPlayerData* sound) {
-        if (!sound->IsDone()) return false;
+        // A stream that is kept open rewinds when it is stopped, and so never gets done.
+        if (!sound->IsDone() && sound->GetState() != State::Stopped) return false;
         sound->Stop();
         return true;
     });

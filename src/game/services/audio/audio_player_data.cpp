@@ -59,6 +59,11 @@ void AudioPlayerData::Stop() {
     }
 }
 
+void AudioPlayerData::StopAndRestoreLevels() {
+    Stop();
+    if (!muted) Source().SetVolumeLevels(storedLevels.left, storedLevels.right);
+}
+
 void AudioPlayerData::Pause() {
     if (state != State::Playing) return;
     PauseSource(true);

@@ -35,6 +35,8 @@ public:
     void Stop();
     void Pause();
     void Resume();
+    /// For the end of a fade-out, which must not leave the next play silent.
+    void StopAndRestoreLevels();
     bool IsDone() const { return Source().IsFinished(); }
 
     void SetMuted(bool mute);

@@ -40,7 +40,7 @@ bool AudioPlayerEvent::Update(float dt) {
     }
 
     Apply(end);
-    if (kind == SoundTransition::FadeOut) sound.Stop();
+    if (kind == SoundTransition::FadeOut) sound.StopAndRestoreLevels();
     if (kind != SoundTransition::FollowMusicVolume) return false;
     elapsed = 0;
     start = end;

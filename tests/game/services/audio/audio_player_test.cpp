@@ -207,6 +207,24 @@ TEST_F(AudioPlayerTest, AFadeOutWaitsForTheFadeInBeforeIt) {
     }
 }
 
+TEST_F(AudioPlayerTest, FadedOutMusicFreesItsVoiceAndCanBeFadedInAgain) {
+    const String path = WriteSound("tune.wav", 1000);
+    for (const bool keptOpen : {false, true}) {
+        SCOPED_TRACE(keptOpen);
+        player.AddSound(SoundDescription::Named(path, Music, 1, true, keptOpen, true));
+        const SoundId id = player.FindSoundId(path);
+        player.PlaySound(id, false, false, 0.8f);
+        player.StartTransition(FadeOut, id, 1, true);
+        player.Update(1);
+        player.Update(1);
+        EXPECT_EQ(player.GetVoiceCount(), 0);
+
+        player.StartTransition(FadeIn, id, 1, true);
+        player.Update(1);
+        EXPECT_EQ(Heard(), 800);
+    }
+}
+
 TEST_F(AudioPlayerTest, TwoUpdatesInOneFrameAdvanceTimeOnce) {
     const SoundId id = Add(1000);
     player.PlaySound(id);
