@@ -271,6 +271,9 @@ TEST_P(EveryScreen, CanBeSeenAndPointedAt) {
     Look("screen_Title" + suffix);
     Game().Tap(Key::Return);
 
+    // Without a score the stage map would start the first song.
+    GameData::Instance().GetCurrentCareerRecord().SetBestScore(0, ControlCategory::GestureOrKeyboard, 1);
+
     for (const bool again : {false, true}) {
         for (const ScreenKind& kind : GetScreenTable()) {
             SCOPED_TRACE(kind.name);

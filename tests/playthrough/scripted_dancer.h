@@ -10,7 +10,7 @@
 
 namespace tavrolo {
 
-/// Holds down, on the keyboard or on the first mat, exactly what the song asks for in the coming frame.
+/// Holds down, on the keyboard, its left half or the first mat, exactly what the song asks for in the coming frame.
 inline void PressDueSteps() {
     constexpr float kFrame = ApplicationDriver::kFrameTime;
     constexpr Key kKeys[][kDirectionCount] = {{Key::A, Key::W, Key::D, Key::S},
@@ -26,14 +26,15 @@ inline void PressDueSteps() {
         if (now >= step.time && now < step.time + length) due[static_cast<int>(step.GetInputType())] = true;
     }
 
-    const bool onMat = GameLogic::Instance().GetDeviceType(0) == DeviceType::DanceMat;
+    const DeviceType device = GameLogic::Instance().GetDeviceType(0);
+    const bool onMat = device == DeviceType::DanceMat;
     for (int number = 1; number < kInputTypeCount; ++number) {
         const auto type = static_cast<InputType>(number);
-        if (onMat != (SourceOf(type) == InputSource::Mat)) continue;
+        if ((onMat || device == DeviceType::SharedKeyboard) != (SourceOf(type) == InputSource::Mat)) continue;
         if (onMat) {
             platform::Input().SetPadButton(0, kArrows[DirectionOf(type)], due[number]);
         } else {
-            platform::Input().SetKey(kKeys[static_cast<int>(SourceOf(type))][DirectionOf(type)], due[number]);
+            platform::Input().SetKey(kKeys[SourceOf(type) == InputSource::RightStick][DirectionOf(type)], due[number]);
         }
     }
 }

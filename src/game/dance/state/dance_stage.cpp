@@ -23,7 +23,7 @@ constexpr uint32_t kAudienceDances = 2;
 
 bool IsRehearsalRoom(const String& level) {
     return std::ranges::any_of(std::array{"TR1", "TR2", "TR3"},
-                               [&](const char* room) { return level.CompareNoCase(room) == 0; });
+                               [&](const char* room) { return EqualsNoCase(level, room); });
 }
 
 void ActivateIfKnown(const String& setup) {

@@ -24,6 +24,7 @@
 #include "game/frontend/ingame/front_end_request.h"
 #include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/popups/save_state.h"
+#include "game/frontend/screens/screen_texts.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/audio/audio_player.h"
 #include "game/services/rules/game_settings.h"
@@ -39,7 +40,7 @@ constexpr const char* kSettingsCast = "DanceState";
 void ReadControl(const String& name) {
     using enum DeviceType;
     for (const DeviceType device : {Gesture, BalanceBoard, Controller, DanceMat}) {
-        if (name.CompareNoCase(Song::GetControlName(device)) == 0) GameLogic::Instance().SetAllDeviceTypes(device);
+        if (EqualsNoCase(name, Song::GetControlName(device))) GameLogic::Instance().SetAllDeviceTypes(device);
     }
 }
 
@@ -49,7 +50,7 @@ void ReadGameMode(const String& name) {
                                                            {"MultiplayerFaceOff", GameMode::MultiplayerFaceOff},
                                                            {"MultiplayerCoop", GameMode::MultiplayerCoop}};
     for (const auto& [modeName, mode] : kModes) {
-        if (name.CompareNoCase(modeName) == 0) GameLogic::Instance().SetGameMode(mode);
+        if (EqualsNoCase(name, modeName)) GameLogic::Instance().SetGameMode(mode);
     }
 }
 
@@ -117,6 +118,12 @@ void DanceState::Init(GameStateParameters& parameters) {
     if (IsTraining()) parameters.SetString("Level", "TR3");
     for (int player = 0; parameters.Has(GetEarlierScoreKey(player)); ++player) {
         earlierScores.push_back(parameters.GetInt(GetEarlierScoreKey(player)));
+    }
+
+    // The front end names the players, but a dance can be started without it.
+    for (int player = 0; player < kMaxPlayers; ++player) {
+        CustomizationOptions& look = GameData::Instance().GetCustomizationOptions(player);
+        if (look.GetName().empty()) look.SetName(TextManager::Instance().GetText(kFirstPlayerNameText + player));
     }
 
     Song& song = Song::Instance();

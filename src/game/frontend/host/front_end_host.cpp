@@ -133,7 +133,7 @@ void FrontEndHost::StartMenuMusic() {
     music.Play(kMenuMusicShare * MusicVolume());
 }
 
-void FrontEndHost::StartDance(int songIndex) {
+void FrontEndHost::StartDance(int songIndex, bool training) {
     const SongList& songs = SongList::Instance();
     if (songIndex < 0 || songIndex >= songs.GetSongCount()) {
         DebugPrint("Cannot dance to song %d: the song list has %d.", songIndex, songs.GetSongCount());
@@ -141,7 +141,11 @@ void FrontEndHost::StartDance(int songIndex) {
     }
     const SongDescription& song = songs.GetSong(songIndex);
     const String level = song.associatedLevel.empty() ? String("TestLevel") : song.associatedLevel;
-    RequestSwitch(GameStateParameters("DanceState").SetString("Level", level).SetString("Song", song.name));
+    GameStateParameters parameters("DanceState");
+    if (training) parameters.SetInt("IsTraining", 1);
+    GameLogic::Instance().SetRound(0);
+    GameLogic::Instance().trainingFlag = false;
+    RequestSwitch(parameters.SetString("Level", level).SetString("Song", song.name));
 }
 
 }  // namespace tavrolo

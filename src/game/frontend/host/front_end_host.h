@@ -41,7 +41,7 @@ public:
     const AudioStream& GetMusic() const { return music; }
 
     /// Leaves the front end. An index outside the song list is reported, and starts nothing.
-    static void StartDance(int songIndex);
+    static void StartDance(int songIndex, bool training = false);
 
     // Notes that one screen leaves for another.
 

@@ -5,6 +5,7 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/render_engine.h"
+#include "game/frontend/dressing/customization_screen.h"
 #include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/popups/save_state.h"
 #include "game/menu/menu_manager.h"
@@ -34,6 +35,7 @@ void MainMenuState::Init(GameStateParameters& parameters) {
     FileSystem::Instance().AddShortcut("[MP]", "[PP]/Common/Menu");
     SelectDeviceByName(parameters.GetString("Control"));
     dressingRoom.emplace(parameters, GetPerspectiveCamera(), GetOrthogonalCamera());
+    static_cast<CustomizationScreen*>(host.GetScreen(ScreenId::Customization))->SetCamera(GetPerspectiveCamera());
     MessageServer::Instance().SendMessage("ControllerLot/Enable");
 }
 

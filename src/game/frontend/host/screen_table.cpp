@@ -1,5 +1,11 @@
 #include "game/frontend/host/screen_table.h"
 
+#include "game/frontend/career/save_slot_selection_screen.h"
+#include "game/frontend/career/stage_map_screen.h"
+#include "game/frontend/career/training_screens.h"
+#include "game/frontend/dressing/customization_screen.h"
+#include "game/frontend/multiplayer/multiplayer_mode_screen.h"
+#include "game/frontend/multiplayer/register_controls_screen.h"
 #include "game/frontend/results/high_score_screen.h"
 #include "game/frontend/screens/audio_options_screen.h"
 #include "game/frontend/screens/blank_screen.h"
@@ -29,9 +35,16 @@ constexpr ScreenKind kScreens[] = {
     {ScreenId::Resolution, "Resolution", Make<ResolutionOptionsScreen>},
     {ScreenId::Leaderboards, "LeaderBoards", Make<LeaderboardsScreen>},
     {ScreenId::Achievements, "Achievements", Make<AchievementsScreen>},
-    {ScreenId::SelectCharacter, "SelectCharacter", Make<CharacterSelectScreen>},
     {ScreenId::SelectSong, "SelectSong", Make<SongSelectScreen>},
     {ScreenId::HighScores, "HighScoreScreen", Make<HighScoreScreen>},
+    {ScreenId::SelectCharacter, "SelectCharacter", Make<CharacterSelectScreen>},
+    {ScreenId::StageMap, "StageMap", Make<StageMapScreen>},
+    {ScreenId::MultiplayerMode, "MultiplayerMode", Make<MultiplayerModeScreen>},
+    {ScreenId::RegisterControls, "RegisterControls", Make<RegisterControlsScreen>},
+    {ScreenId::TrainingSongSelection, "TrainingSongSelection", Make<TrainingSongSelectionScreen>},
+    {ScreenId::Training, "Training", Make<TrainingScreen>},
+    {ScreenId::SaveSlotSelection, "SaveSlotSelection", Make<SaveSlotSelectionScreen>},
+    {ScreenId::Customization, "CustomizationScreen", Make<CustomizationScreen>, 0},
     {ScreenId::HowToPlay, "HowToPlay", Make<HowToPlayScreen>},
 };
 

@@ -1,7 +1,6 @@
 #include "game/frontend/screens/character_select_screen.h"
 
 #include "engine/data/messages/message_server.h"
-#include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/screens/current_player.h"
 #include "game/frontend/screens/screen_texts.h"
 #include "game/services/rules/game_logic.h"
@@ -12,9 +11,6 @@ namespace {
 
 constexpr const char* kCharacterChosen = "tavrolo/menu/selectCharacter/";
 constexpr const char* kLeaveQuestion = "tavrolo/menu/songSelect/backToMultiplayerMode";
-
-constexpr int kLeaveText = 14002;
-constexpr int kStayText = 14003;
 
 // The women come first, and each gender has a row.
 constexpr int kPerGender = 3;
@@ -95,10 +91,7 @@ void CharacterSelectScreen::GoBack() {
     switch (GameLogic::Instance().GetGameMode()) {
     case GameMode::Career: return host.RequestScreen(ScreenId::SaveSlotSelection);
     case GameMode::Quickplay: return MenuScreen::GoBack();
-    default:
-        menu->SetVisible(false);
-        MessageBoxState::ShowOkayCancel(kLeaveQuestion, {}, GetMenuText(kReallyLeaveText), GetMenuText(kStayText),
-                                        GetMenuText(kLeaveText), false);
+    default: menu->SetVisible(false); AskToConfirm(kLeaveQuestion, kReallyLeaveText);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "game/frontend/host/front_end_host.h"
 #include "game/menu/items/menu_button.h"
@@ -31,18 +32,29 @@ protected:
     /// At the bottom left.
     MenuButton* AddCornerBackButton();
     void AddPulsingOrnament(MenuItem* container = nullptr);
+    /// A hidden menu over the screen's own, which is loaded and released with that. Going back closes it first.
+    Menu* AddPopup(const char* name);
+    /// False when none was open.
+    bool ClosePopups();
 
     /// The manager's, from `Create` to `Destroy`.
     Menu* menu = nullptr;
     ScreenId previousScreen = ScreenId::None;
 
 private:
+    std::vector<Menu*> popups;
     const char* menuName;
     ScreenId parent;
 };
 
 /// The n of a message called "<prefix>n". Whatever follows the number is ignored.
 std::optional<int> GetMessageNumber(MessageId id, std::string_view prefix);
+
+/// A line of text that lights up under the pointer and can be chosen.
+MenuText* AddTextChoice(Menu& menu, String name, MenuItem* parent, String action = {});
+
+/// A question with the answers "<name>/continue" and "<name>/cancel", of which the second has the focus.
+void AskToConfirm(const char* name, int textId, int noTextId = 14003, int yesTextId = 14002);
 
 /// In the player's language.
 String GetMenuText(int textId);

@@ -1,0 +1,97 @@
+#include "game/frontend/career/save_slot_selection_screen.h"
+
+#include "engine/data/messages/message_server.h"
+#include "engine/input/input_devices.h"
+#include "game/frontend/popups/save_state.h"
+#include "game/frontend/screens/screen_texts.h"
+#include "game/menu/standard_parts.h"
+#include "game/services/rules/game_logic.h"
+#include "game/services/rules/game_settings.h"
+#include "game/services/save/game_data.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr const char* kSlotChosen = "tavrolo/menu/slot/";
+constexpr const char* kUse = "tavrolo/menu/saveSlot/useSlot";
+constexpr const char* kDelete = "tavrolo/menu/saveSlot/deleteSlot";
+
+constexpr int kUseText = 10008;
+constexpr int kDeleteText = 10038;
+constexpr int kReallyDeleteText = 10039;
+constexpr int kYesText = 10040;
+constexpr int kNoText = 10041;
+constexpr int kEmptySlotText = 10066;
+
+}  // namespace
+
+void SaveSlotSelectionScreen::Build() {
+    RingScreen::Build();
+    slotPopup = AddPopup("UseSaveSlotMenu");
+    AddShade(*slotPopup);
+    MenuItem* container = slotPopup->Add("Container");
+    slotPopup->Add<MenuScaleImage>("Container/BgImage", container);
+    AddTextChoice(*slotPopup, "Container/UseSlot", container, kUse)->SetTextId(kUseText);
+    AddTextChoice(*slotPopup, "Container/DeleteSlot", container, kDelete)->SetTextId(kDeleteText);
+    AddBackButton(*slotPopup, VPoint(180, 475), nullptr, false);
+}
+
+void SaveSlotSelectionScreen::FillRing() {
+    for (int slot = 0; slot < kCareerSlotCount; ++slot) {
+        const CareerRecord& career = GameData::Instance().GetCareerRecord(slot);
+        ring->AddEntry(career.inUse ? career.customization.GetName() : GetMenuText(kEmptySlotText),
+                       kSlotChosen + std::to_string(slot));
+    }
+}
+
+bool SaveSlotSelectionScreen::OnMessage(MessageId id, const Variant& data) {
+    if (const std::optional<int> slot = GetMessageNumber(id, kSlotChosen)) {
+        ChooseSlot(*slot);
+    } else if (IsMessage(id, "storymode/popup close")) {
+        host.SetMusicVolume(0.75f * GameSettings::Instance().GetMusicVolume());
+        host.RequestScreen(ScreenId::SelectCharacter);
+    } else if (IsMessage(id, kUse)) {
+        UseSlot();
+    } else if (IsMessage(id, kDelete)) {
+        AskToConfirm("tavrolo/menu/slotSelection/saveSlot", kReallyDeleteText, kNoText, kYesText);
+    } else if (IsMessage(id, "tavrolo/menu/slotSelection/saveSlot/continue")) {
+        DeleteSlot();
+    } else if (IsMessage(id, "tavrolo/menu/saveSlot/SaveMessage/continue")) {
+        host.RequestMainMenu();
+    } else {
+        return RingScreen::OnMessage(id, data);
+    }
+    return true;
+}
+
+void SaveSlotSelectionScreen::ChooseSlot(int slot) {
+    constexpr int kOpeningStory = 0;
+
+    GameLogic::Instance().careerSlot = slot;
+    CareerRecord& career = GameData::Instance().GetCurrentCareerRecord();
+    if (career.inUse) {
+        slotPopup->SetVisible(true);
+        return slotPopup->SetFocusByName("Container/UseSlot");
+    }
+    career.Reset();
+    career.customization.SetName(GetMenuText(kFirstPlayerNameText));
+    career.ShowStorySegment(kOpeningStory, true);
+    host.SetMusicVolume(0.35f * GameSettings::Instance().GetMusicVolume());
+}
+
+void SaveSlotSelectionScreen::UseSlot() {
+    if (GamepadInputPc::Instance().IsConnected(0)) return host.RequestScreen(ScreenId::ControlsSelect);
+    GameLogic::Instance().customizationSlot = 0;
+    GameLogic::Instance().SetDeviceType(DeviceType::Keyboard, 0);
+    host.RequestScreen(ScreenId::StageMap);
+}
+
+void SaveSlotSelectionScreen::DeleteSlot() {
+    GameData::Instance().GetCurrentCareerRecord().Reset();
+    SaveState::PushSave(SaveState::Mode::Profile);
+    ring->ClearEntries();
+    FillRing();
+    ClosePopups();
+}
+
+}  // namespace tavrolo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/frontend/screens/ring_screen.h"
+
+namespace tavrolo {
+
+/// The eight careers. An empty slot begins a new one; one in use can be continued or deleted.
+class SaveSlotSelectionScreen : public RingScreen {
+public:
+    explicit SaveSlotSelectionScreen(FrontEndHost& host)
+        : RingScreen(host, "SaveSlotSelectionMenu", ScreenId::MainMenu) {}
+
+    bool OnMessage(MessageId id, const Variant& data) override;
+
+private:
+    void Build() override;
+    void FillRing() override;
+    void ChooseSlot(int slot);
+    void UseSlot();
+    void DeleteSlot();
+
+    Menu* slotPopup = nullptr;
+};
+
+}  // namespace tavrolo

@@ -1,0 +1,284 @@
+#include "game/frontend/career/stage_map_screen.h"
+
+#include <utility>
+
+#include "engine/data/messages/message_server.h"
+#include "game/frontend/career/training_screens.h"
+#include "game/frontend/screens/screen_texts.h"
+#include "game/menu/effects/highlight_effects.h"
+#include "game/menu/effects/menu_scale_up_effect.h"
+#include "game/menu/standard_parts.h"
+#include "game/services/rules/game_logic.h"
+#include "game/services/save/game_data.h"
+#include "game/services/song/song_list.h"
+#include "game/services/state/state_requests.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr const char* kStagePointedAt = "menu/stagemap/mouseOverStage";
+constexpr const char* kStageChosen = "menu/stagemap/selectStage";
+constexpr const char* kSongChosen = "menu/stagemap/songInfo";
+constexpr const char* kTrainingChosen = "tavrolo/menu/training/";
+
+constexpr int kFirstStageText = 11000;
+constexpr int kBackToMainMenuText = 100024;
+constexpr int kStarLevels = 5;
+
+struct Stage {
+    /// How the names of its levels begin.
+    const char* code;
+    const char* picture;
+    /// The digit in its button's name, and its turn when the buttons pop up.
+    int button;
+};
+constexpr Stage kStages[StageMapScreen::kStageCount] = {
+    {"TR", "training", 5},   {"ST", "streetstage", 0},  {"TU", "Undergroundstage", 7}, {"DC", "discostage", 2},
+    {"YS", "Yachtstage", 1}, {"AS", "Airportstage", 3}, {"HS", "Helistage", 6},        {"TS", "tvstage", 4},
+};
+constexpr int kStudio = 0;
+constexpr int kStreet = 1;
+
+constexpr int kFirstVisitStory = 1;
+constexpr int kNewCrownStory = 4;
+constexpr int kEndingStory = 8;
+/// Told before the song, the first time that it is chosen.
+constexpr struct { int song, segment; } kSongStories[] = {{5, 5}, {12, 6}, {19, 7}};
+
+CareerRecord& Career() {
+    return GameData::Instance().GetCurrentCareerRecord();
+}
+
+bool IsReached(int song) {
+    return song <= Career().GetHighestReachableSong(false);
+}
+
+/// A stage's songs are the first in the list that play on it.
+std::optional<int> FindSong(int stage, int row) {
+    const SongList& songs = SongList::Instance();
+    for (int song = 0; stage != kStudio && song < songs.GetSongCount(); ++song) {
+        if (songs.GetSong(song).associatedLevel.StartsWith(kStages[stage].code) && row-- == 0) return song;
+    }
+    return std::nullopt;
+}
+
+String GetStagePicture(int stage) {
+    return String::CreateFormatted("[CP]/Menu/Textures/stages/info/%s.tga", kStages[stage].picture);
+}
+
+String GetStarsPicture(int level) {
+    return String::CreateFormatted("[CP]/Menu/Textures/%dstars.TGA", std::clamp(level, 0, kStarLevels - 1) + 1);
+}
+
+std::optional<int> GetStageNumber(MessageId id, const char* prefix) {
+    const std::optional<int> stage = GetMessageNumber(id, prefix);
+    return stage && *stage >= 0 && *stage < StageMapScreen::kStageCount ? stage : std::nullopt;
+}
+
+void PopUpAfter(MenuItem& item, float seconds) {
+    item.AddEffect<MenuScaleUpEffect>(MenuEvent::Shown)->delay = seconds;
+}
+
+/// Returns the container.
+MenuItem* AddStagePanel(Menu& menu) {
+    MenuItem* container = menu.Add("Container");
+    container->SetSize(VPoint(1024, 576));
+    menu.Add<MenuScaleImage>("Container/BackgroundPicture", container);
+    menu.Add<MenuImage>("Container/StagePicture", container);
+    return container;
+}
+
+}  // namespace
+
+StageMapScreen::CrownImages StageMapScreen::CrownImages::AddTo(Menu& menu, MenuItem* parent, int row) {
+    CrownImages crowns;
+    char letter = 'a';
+    for (MenuImage*& image : crowns.images) {
+        image =
+            menu.Add<MenuImage>(parent->GetName() + String::CreateFormatted("/Crown%d%c", row + 1, letter++), parent);
+    }
+    return crowns;
+}
+
+void StageMapScreen::CrownImages::Show(std::optional<int> song) const {
+    const MenuImage* shown = song ? images[static_cast<int>(Career().GetSongCrown(*song)) + 1] : nullptr;
+    for (MenuImage* image : images) image->SetVisible(image == shown);
+}
+
+void StageMapScreen::Build() {
+    pictures.clear();
+    for (int stage = 0; stage < kStageCount; ++stage) pictures.push_back(LoadMenuTexture(GetStagePicture(stage)));
+    for (int level = 0; level < kStarLevels; ++level) pictures.push_back(LoadMenuTexture(GetStarsPicture(level)));
+
+    MenuItem* container = menu->Add("Container");
+    container->SetSize(VPoint(1024, 576));
+    PopUpAfter(*menu->Add<MenuImage>("Container/BackgroundImage", container), 0.1f);
+    AddStageButtons(container);
+    AddStagePopup();
+    AddBackButton(*menu, VPoint(180, 475));
+    BuildSongMenu();
+    BuildTrainingMenu();
+}
+
+void StageMapScreen::AddStageButtons(MenuItem* container) {
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        const String number = std::to_string(stage);
+        const int digit = kStages[stage].button;
+        MenuItem* button = menu->Add<MenuScaleButton>("Container/Select" + std::to_string(digit), container);
+        button->SetEventAction(MenuEvent::Activated, kStageChosen + number);
+        button->SetEventAction(MenuEvent::Focused, kStagePointedAt + number);
+        button->SetEventAction(MenuEvent::SelectionChanged, kStagePointedAt + number);
+        PopUpAfter(*button, 0.1f * static_cast<float>(digit + 1));
+
+        auto* halo = button->AddEffect<MenuDrawImageEffect>(MenuEvent::Focused);
+        halo->SetTexture("[CP]/Menu/Textures/cloth_hover.TGA");
+        halo->area = VRect(-12, -12, 124, 124);
+        stageButtons[stage] = button;
+    }
+}
+
+void StageMapScreen::AddStagePopup() {
+    stagePopup = menu->Add("PopupContainer");
+    PopUpAfter(*stagePopup, 0.9f);
+    menu->Add<MenuScaleImage>("PopupContainer/Background1", stagePopup);
+    stageName = menu->Add<MenuText>("PopupContainer/StageName", stagePopup);
+    for (int row = 0; row < kSongsPerStage; ++row) popupCrowns[row] = CrownImages::AddTo(*menu, stagePopup, row);
+}
+
+void StageMapScreen::BuildSongMenu() {
+    songMenu = AddPopup("StageMapSongSelectionMenu");
+    MenuItem* container = AddStagePanel(*songMenu);
+    stagePicture = songMenu->Find<MenuImage>("Container/StagePicture");
+    for (int row = 0; row < kSongsPerStage; ++row) {
+        const String number = std::to_string(row + 1);
+        songRows[row] = {AddTextChoice(*songMenu, "Container/Song" + number + "Name", container),
+                         songMenu->Add<MenuText>("Container/ScoreSong" + number, container),
+                         songMenu->Add<MenuImage>("Container/Stars/Song" + number, container),
+                         CrownImages::AddTo(*songMenu, container, row)};
+    }
+}
+
+void StageMapScreen::BuildTrainingMenu() {
+    trainingMenu = AddPopup("StageMapTrainingSelectionMenu");
+    MenuItem* container = AddStagePanel(*trainingMenu);
+    for (const TrainingChoice& choice : kTrainingChoices) {
+        AddTextChoice(*trainingMenu, choice.itemName, container, String(kTrainingChosen) + choice.action)
+            ->SetTextId(choice.textId);
+    }
+}
+
+void StageMapScreen::Enter(ScreenId previous) {
+    if (!Career().HasScoreFromSong(0)) return FrontEndHost::StartDance(0);
+
+    GameLogic::Instance().trainingFlag = false;
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        const std::optional<int> firstSong = FindSong(stage, 0);
+        stageButtons[stage]->SetFocusable(stage == kStudio || (firstSong && IsReached(*firstSong)));
+    }
+    MenuScreen::Enter(previous);
+    ShowStagePopup(kStreet);
+}
+
+void StageMapScreen::OnEntered() {
+    menu->SetFocus(stageButtons[kStreet]);
+}
+
+void StageMapScreen::GoBack() {
+    AskToConfirm("tavrolo/menu/stagemap/backtoMainMenu", kBackToMainMenuText);
+}
+
+void StageMapScreen::Update(float /*dt*/) {
+    GameLogic& logic = GameLogic::Instance();
+    CareerRecord& career = Career();
+    if (!career.HasScoreFromSong(0) || logic.storyPopupShown) return;
+
+    if (logic.lastSongCrowned) {
+        if (!career.IsStorySegmentShown(kEndingStory)) career.ShowStorySegment(kEndingStory, false);
+    } else if (!career.IsStorySegmentShown(kFirstVisitStory)) {
+        career.ShowStorySegment(kFirstVisitStory, true);
+    } else if (std::exchange(logic.newCrown, false)) {
+        career.ShowStorySegment(kNewCrownStory, true);
+    } else if (!menu->GetFocusedItem()) {
+        stagePopup->SetVisible(false);
+    }
+}
+
+bool StageMapScreen::OnMessage(MessageId id, const Variant& data) {
+    if (const std::optional<int> stage = GetStageNumber(id, kStagePointedAt)) {
+        ShowStagePopup(*stage);
+        return false;
+    }
+    if (const std::optional<int> stage = GetStageNumber(id, kStageChosen)) {
+        OpenStage(*stage);
+        return true;
+    }
+    if (const std::optional<int> song = GetMessageNumber(id, kSongChosen)) {
+        ChooseSong(*song);
+        return true;
+    }
+    if (IsMessage(id, "storymode/popup close")) return OnStoryClosed(data.GetOr(-1));
+
+    const auto leaveFor = [&](ScreenId screen) {
+        host.openedFromTraining = GameLogic::Instance().trainingFlag = screen != ScreenId::MainMenu;
+        host.RequestScreen(screen);
+        return true;
+    };
+    for (const TrainingChoice& choice : kTrainingChoices) {
+        if (IsMessage(id, String(kTrainingChosen) + choice.action)) return leaveFor(choice.screen);
+    }
+    if (IsMessage(id, "tavrolo/menu/stagemap/backtoMainMenu/continue")) return leaveFor(ScreenId::MainMenu);
+    return MenuScreen::OnMessage(id, data);
+}
+
+void StageMapScreen::ShowStagePopup(int stage) {
+    stagePopup->SetVisible(true);
+    stageName->SetTextId(kFirstStageText + stage);
+    for (int row = 0; row < kSongsPerStage; ++row) popupCrowns[row].Show(FindSong(stage, row));
+}
+
+void StageMapScreen::OpenStage(int stage) {
+    if (stage == kStudio) {
+        trainingMenu->SetVisible(true);
+        return trainingMenu->SetFocusByName(kTrainingChoices[0].itemName);
+    }
+
+    for (int row = 0; row < kSongsPerStage; ++row) {
+        const SongRow& items = songRows[row];
+        const std::optional<int> song = FindSong(stage, row);
+        items.crowns.Show(song);
+        for (MenuItem* item : std::array<MenuItem*, 3>{items.name, items.score, items.stars}) item->SetVisible(!!song);
+        if (!song) continue;
+
+        items.name->SetTextId(kFirstSongText + *song);
+        items.name->SetEventAction(MenuEvent::Activated, kSongChosen + std::to_string(*song));
+        items.name->SetFocusable(IsReached(*song));
+        items.score->SetText(std::to_string(Career().GetBestScore(*song)));
+        items.stars->SetTexture(GetStarsPicture(SongList::Instance().GetSong(*song).starLevel));
+    }
+    stagePicture->SetTexture(GetStagePicture(stage));
+    songMenu->SetVisible(true);
+    songMenu->SetFocus(songRows[0].name, MenuEvent::None);
+}
+
+void StageMapScreen::ChooseSong(int song) {
+    for (const auto& story : kSongStories) {
+        // A segment that has been told answers at once that it has closed.
+        if (story.song == song) return static_cast<void>(Career().ShowStorySegment(story.segment, true));
+    }
+    FrontEndHost::StartDance(song);
+}
+
+bool StageMapScreen::OnStoryClosed(int segment) {
+    for (const auto& story : kSongStories) {
+        if (story.segment != segment) continue;
+        FrontEndHost::StartDance(story.song);
+        return true;
+    }
+    if (segment != kEndingStory) return false;
+
+    GameLogic::Instance().lastSongCrowned = false;
+    RequestSwitch(GameStateParameters("CreditsState"));
+    return true;
+}
+
+}  // namespace tavrolo

@@ -1,0 +1,38 @@
+#include "game/frontend/career/training_screens.h"
+
+#include "engine/data/messages/message_server.h"
+#include "game/services/rules/game_logic.h"
+#include "game/services/save/game_data.h"
+
+namespace tavrolo {
+namespace {
+
+String ActionOf(const TrainingChoice& choice) {
+    return String("tavrolo/menu/") + choice.action;
+}
+
+}  // namespace
+
+void TrainingScreen::FillRing() {
+    for (const TrainingChoice& choice : kTrainingChoices) ring->AddEntry(choice.textId, ActionOf(choice));
+}
+
+void TrainingScreen::GoBack() {
+    if (GameLogic::Instance().GetGameMode() == GameMode::Career) return host.RequestScreen(ScreenId::StageMap);
+    RingScreen::GoBack();
+}
+
+bool TrainingScreen::OnMessage(MessageId id, const Variant& data) {
+    for (const TrainingChoice& choice : kTrainingChoices) {
+        if (!IsMessage(id, ActionOf(choice))) continue;
+        host.RequestScreen(choice.screen);
+        return true;
+    }
+    return RingScreen::OnMessage(id, data);
+}
+
+void TrainingSongSelectionScreen::FillRing() {
+    AddSongs(GameData::Instance().GetCurrentCareerRecord().GetHighestReachableSong(false) + 1);
+}
+
+}  // namespace tavrolo

@@ -1,0 +1,305 @@
+#include "game/frontend/dressing/customization_screen.h"
+
+#include <utility>
+
+#include "engine/data/messages/message_server.h"
+#include "engine/render/cameras/camera.h"
+#include "game/frontend/ingame/name_entry_menu.h"
+#include "game/frontend/popups/save_state.h"
+#include "game/frontend/screens/current_player.h"
+#include "game/menu/menu_input.h"
+#include "game/menu/standard_parts.h"
+#include "game/services/rules/game_logic.h"
+#include "game/services/save/game_data.h"
+#include "game/stage/characters/character_manager.h"
+#include "game/stage/characters/customization_manager.h"
+
+namespace tavrolo {
+namespace {
+
+using Framing = DressingCamera::Framing;
+
+constexpr const char* kCategoryChosen = "tavrolo/customize/selectedCategory/";
+constexpr const char* kColorChosen = "tavrolo/customize/selectedColor/color";
+constexpr const char* kColorPlus = "tavrolo/customize/colorPlus";
+constexpr const char* kColorMinus = "tavrolo/customize/colorMinus";
+constexpr const char* kEnterName = "CustomizationScreen/EnterPlayerName";
+constexpr const char* kNameSelected = "CustomizationScreen/EnterPlayerName/Selected";
+
+struct Category {
+    Slot slot;
+    const char* changedMessage;
+    int textId;
+    int garmentCount;
+    Framing framing;
+};
+constexpr Category kCategories[] = {
+    {Slot::Hair, "tavrolo/customize/hairChanged", 12500, 8, Framing::Head},
+    {Slot::Glasses, "tavrolo/customize/glassesChanged", 12501, 4, Framing::Head},
+    {Slot::UpperBody, "tavrolo/customize/upperBodyChanged", 12502, 8, Framing::Body},
+    {Slot::LowerBody, "tavrolo/customize/lowerBodyChanged", 12503, 8, Framing::Body},
+    {Slot::Shoes, "tavrolo/customize/shoesChanged", 12504, 8, Framing::Shoes},
+};
+
+bool IsCareer() {
+    return GameLogic::Instance().GetGameMode() == GameMode::Career;
+}
+
+int IndexOf(Slot slot) {
+    return static_cast<int>(slot);
+}
+
+}  // namespace
+
+void CustomizationScreen::Build() {
+    for (const char* name : {"Background_Left", "Background_Right"}) menu->Add<MenuScaleImage>(name);
+    MenuItem* container = menu->Add("Container");
+    AddSelectors(container);
+    AddSwatches(container);
+
+    nameButton = menu->Add<MenuScaleButton>("enterPlayerName");
+    nameButton->SetEventAction(MenuEvent::Pressed, kNameSelected);
+    nameButton->SetEventAction(MenuEvent::Activated, kEnterName);
+    categoryName = menu->Add<MenuText>("currentCategory");
+    menu->Add<MenuScaleImage>("currentCategoryLine")->SetTexture("[CP]/Menu/Textures/slider.tga");
+    categoryCount = menu->Add<MenuText>("currentCategoryUnlocked");
+    loadingItem = menu->Add<MenuImage>("loadingItem");
+    cornerButtons = {AddBackButton(*menu, VPoint(180, 475)), AddContinueButton(*menu, VPoint(750, 475))};
+    playerIcon = menu->Add<MenuControllerIcon>("PlayerIcon");
+    playerIcon->SetCycling(false);
+}
+
+void CustomizationScreen::AddSelectors(MenuItem* container) {
+    MenuItem* column = menu->Add("Container/Selection", container);
+    for (const Category& each : kCategories) {
+        auto* selector = menu->Add<MenuSwitchImageItem>(
+            String::CreateFormatted("Container/Selection/%sSelection", GetSlotName(each.slot)), column);
+        selector->SetFocusable();
+        selector->SetEventAction(MenuEvent::Pressed, kCategoryChosen + std::to_string(IndexOf(each.slot)));
+        selector->SetEventAction(MenuEvent::ValueChanged, each.changedMessage);
+        selectors[IndexOf(each.slot)] = selector;
+    }
+}
+
+void CustomizationScreen::AddSwatches(MenuItem* container) {
+    MenuItem* row = menu->Add("Container/Color", container);
+    menu->Add<MenuButton>("Container/Color/Plus", row)->SetEventAction(MenuEvent::Activated, kColorPlus);
+    menu->Add<MenuButton>("Container/Color/Minus", row)->SetEventAction(MenuEvent::Activated, kColorMinus);
+    for (int color = 0; color < std::ssize(swatches); ++color) {
+        const String name = "Container/Color" + std::to_string(color);
+        MenuItem* button = menu->Add<MenuButton>(name, row);
+        button->SetEventAction(MenuEvent::Activated, kColorChosen + std::to_string(color));
+        swatches[color] = {button, menu->Add<MenuImage>(name + "_Circle", button),
+                           menu->Add<MenuImage>(name + "_Disabled", button)};
+    }
+    swatchMarker = menu->Add<MenuImage>("Container/Color_Selected", row);
+}
+
+void CustomizationScreen::Enter(ScreenId previous) {
+    const GameLogic& logic = GameLogic::Instance();
+    MenuScreen::Enter(previous);
+    const int controller = logic.GetPlayerController(logic.customizationSlot);
+    if (logic.IsMultiplayerMode()) SelectController(controller);
+    playerIcon->SetIndex(controller);
+    playerIcon->SetVisible(logic.IsMultiplayerMode());
+
+    options = GetCurrentPlayersLook();
+    if (options.GetName().empty()) options.SetName(GetDefaultPlayerName());
+    isNewCareer = IsCareer() && GameData::Instance().GetCurrentCareerRecord().customizationPending;
+    exit = Exit::None;
+
+    auto character = std::make_unique<Character>();
+    character->ApplyCustomization(options, true);
+    character->GetModel()->transform = Transform({0, 0, -3.5f});
+    character->LoadMenuAnimation();
+    character->PlayAnimation(CharacterAnimation::MenuLoop);
+    dancer = CharacterManager::Instance().AddCharacter(std::move(character), true);
+
+    cameraPath.Start(options.GetGender(), logic.GetChosenCharacter(logic.customizationSlot));
+    FillSelectors();
+    SelectCategory(Slot::UpperBody);
+    menu->SetFocus(selectors[IndexOf(category)], MenuEvent::None);
+    nameButton->SetFocusable(isNewCareer || !IsCareer());
+    SetNameEntryOpen(isNewCareer);
+    Update(0);
+}
+
+void CustomizationScreen::Leave(ScreenId next) {
+    dancer = nullptr;
+    CharacterManager::Instance().RemoveCharacters();
+    CloseNameEntryMenu();
+    menu->ClearFocus();
+    MenuScreen::Leave(next);
+    if (GameLogic::Instance().IsMultiplayerMode()) SelectController(GameLogic::Instance().GetUser());
+}
+
+void CustomizationScreen::FillSelectors() {
+    for (const Category& each : kCategories) {
+        MenuSwitchImageItem& selector = *selectors[IndexOf(each.slot)];
+        selector.ClearOptions();
+        for (int mesh = 0; mesh < options.GetMeshCount(each.slot); ++mesh) {
+            if (!options.GetMeshFlag(each.slot, mesh)) continue;
+            if (mesh == options.GetMesh(each.slot)) selector.SetOptionIndex(selector.GetOptionCount());
+            selector.AddOption(String::CreateFormatted("[CP]/Menu/Textures/garments/%s_%s_%d.tga",
+                                                       GetGenderName(options.GetGender()), GetSlotName(each.slot),
+                                                       mesh));
+        }
+        selector.SetLocked(selector.GetOptionCount() < 2);
+        selector.Update(0);  // Picks its picture, which it could not do under the name entry.
+    }
+}
+
+bool CustomizationScreen::HandleInput(float dt) {
+    if (exit != Exit::None) return false;
+    if (MenuScreen::HandleInput(dt)) return true;
+    if (!IsActionOn(GameAction::kMenuForward)) return false;
+
+    // That key means "forward" elsewhere, but here it may be part of a name.
+    InputController& input = InputController::Instance();
+    if (input.GetValue("keyboard/event up", kAnyDevice, static_cast<int>(Key::A)) != 0) return true;
+
+    MenuTextEntry* entry = FindNameEntry();
+    if (input.GetValue("mouse/event down left") > 0) return !(entry ? entry->GetMenu() : menu)->IsCursorOverItem();
+    if (entry) return false;
+    MessageServer::Instance().SendMessage(kMenuContinueMessage);
+    return true;
+}
+
+void CustomizationScreen::Update(float dt) {
+    cameraPath.Update(dt);
+    camera->transform = cameraPath.GetTransform();
+    camera->Update(dt);
+
+    const bool loading = CustomizationManager::Instance().IsLoadPending();
+    menu->SetInputEnabled(!cameraPath.IsMoving() && exit == Exit::None);
+    loadingItem->SetVisible(loading);
+    nameButton->SetText(options.GetName());
+    if (exit != Exit::None && !loading && !SaveState::IsUp()) host.RequestScreen(TakeNextScreen());
+}
+
+bool CustomizationScreen::OnMessage(MessageId id, const Variant& data) {
+    if (MenuTextEntry* entry = FindNameEntry(); entry && entry->OnMessage(id, data)) return true;
+    if (exit != Exit::None) return false;
+
+    if (IsMessage(id, kNameSelected)) {
+        SelectCategory(Slot::Base);
+    } else if (IsMessage(id, kEnterName)) {
+        SetNameEntryOpen(true);
+    } else if (IsMessage(id, kNameSelectedMessage) || IsMessage(id, kTextEntrySuccessMessage)) {
+        if (const String name = GetEnteredName(); !name.empty()) options.SetName(name);
+        SetNameEntryOpen(false);
+    } else if (IsMessage(id, kMenuContinueMessage)) {
+        BeginLeaving(Exit::Forward);
+        Store();
+    } else {
+        return OnWardrobeMessage(id) || MenuScreen::OnMessage(id, data);
+    }
+    return true;
+}
+
+bool CustomizationScreen::OnWardrobeMessage(MessageId id) {
+    for (const Category& each : kCategories) {
+        const bool changed = IsMessage(id, each.changedMessage);
+        if (!changed && GetMessageNumber(id, kCategoryChosen) != IndexOf(each.slot)) continue;
+        if (changed) ChangeMesh(each.slot);
+        SelectCategory(each.slot);
+        return true;
+    }
+
+    std::optional<int> color = GetMessageNumber(id, kColorChosen);
+    if (IsMessage(id, kColorMinus)) color = options.GetColor(category) + 1;
+    if (IsMessage(id, kColorPlus)) color = options.GetColor(category) - 1;
+    if (color) ChangeColor(*color);
+    return color.has_value();
+}
+
+void CustomizationScreen::SelectCategory(Slot slot) {
+    category = slot;
+    Framing framing = Framing::Body;
+    for (const Category& each : kCategories) {
+        selectors[IndexOf(each.slot)]->ShowFocus(each.slot == slot);
+        if (each.slot != slot) continue;
+        framing = each.framing;
+        categoryName->SetTextId(each.textId);
+        const int unlocked = std::min(options.CountMeshFlags(slot), each.garmentCount);
+        categoryCount->SetText(String::CreateFormatted("%i/%i", unlocked, each.garmentCount));
+    }
+    categoryName->SetVisible(slot != Slot::Base);
+    categoryCount->SetVisible(slot != Slot::Base);
+    cameraPath.MoveTo(framing);
+    RefreshSwatches();
+}
+
+void CustomizationScreen::ChangeMesh(Slot slot) {
+    const int mesh = options.GetFlaggedMeshIndex(slot, selectors[IndexOf(slot)]->GetOptionIndex());
+    if (mesh < 0 || mesh == options.GetMesh(slot)) return;
+    options.SetMesh(slot, mesh);
+    options.SetColor(slot, 0);
+    dancer->ChangeCustomization(options, false);
+}
+
+void CustomizationScreen::ChangeColor(int color) {
+    if (color < 0 || color >= options.GetColorCount(category) || color == options.GetColor(category)) return;
+    options.SetColor(category, color);
+    dancer->ChangeCustomization(options, false);
+    RefreshSwatches();
+}
+
+void CustomizationScreen::RefreshSwatches() {
+    const int count = category == Slot::Base ? 0 : options.GetColorCount(category);
+    swatchMarker->SetVisible(false);
+    for (int color = 0; color < std::ssize(swatches); ++color) {
+        const Swatch& swatch = swatches[color];
+        const bool offered = color < count;
+        swatch.button->SetFocusable(offered);
+        swatch.disabled->SetVisible(!offered);
+        swatch.circle->SetColor(offered ? options.GetMeshConfig(category).GetColorConfig(color).GetIconColor()
+                                        : ColorF(128, 128, 128, 255));
+        if (!offered || color != options.GetColor(category)) continue;
+        swatchMarker->SetPosition(swatch.button->GetPosition());
+        swatchMarker->SetVisible(true);
+    }
+}
+
+void CustomizationScreen::SetNameEntryOpen(bool open) {
+    CloseNameEntryMenu();
+    if (open) {
+        OpenNameEntryMenu();
+        SetEnteredName(options.GetName());
+    }
+    for (MenuItem* button : cornerButtons) button->SetVisible(!open);
+}
+
+void CustomizationScreen::GoBack() {
+    FindNameEntry() ? SetNameEntryOpen(false) : BeginLeaving(Exit::Back);
+}
+
+void CustomizationScreen::BeginLeaving(Exit way) {
+    CustomizationManager::Instance().CancelLoad();
+    exit = way;
+}
+
+void CustomizationScreen::Store() {
+    const CustomizationOptions before = std::exchange(GetCurrentPlayersLook(), options);
+    if (!IsCareer()) return;
+
+    CareerRecord& career = GameData::Instance().GetCurrentCareerRecord();
+    if (!before.SameOutfit(options)) career.CountCustomizationChange();
+    career.inUse = true;
+    career.customizationPending = false;
+    SaveState::PushSave(SaveState::Mode::Profile);
+}
+
+ScreenId CustomizationScreen::TakeNextScreen() {
+    const bool forward = std::exchange(exit, Exit::None) == Exit::Forward;
+    if (IsCareer() && !isNewCareer) return ScreenId::StageMap;
+    if (!forward) return ScreenId::SelectCharacter;
+    if (IsCareer()) return ScreenId::ControlsSelect;
+
+    GameLogic& logic = GameLogic::Instance();
+    const bool othersWait = logic.IsMultiplayerMode() && logic.customizationSlot + 1 < logic.GetPlayerCount();
+    logic.customizationSlot = othersWait ? logic.customizationSlot + 1 : 0;
+    return othersWait ? ScreenId::SelectCharacter : ScreenId::SelectSong;
+}
+
+}  // namespace tavrolo

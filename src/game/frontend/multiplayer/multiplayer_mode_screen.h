@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/frontend/screens/ring_screen.h"
+#include "game/services/rules/game_types.h"
+
+namespace tavrolo {
+
+/// Asks whether the players dance against or with each other, and then how many they are.
+class MultiplayerModeScreen : public RingScreen {
+public:
+    explicit MultiplayerModeScreen(FrontEndHost& host) : RingScreen(host, "MultiplayerModeMenu", ScreenId::MainMenu) {}
+
+    bool OnMessage(MessageId id, const Variant& data) override;
+
+private:
+    void Build() override;
+    void FillRing() override;
+    void AskForPlayerCount(GameMode mode);
+
+    Menu* countPopup = nullptr;
+};
+
+}  // namespace tavrolo

@@ -1,0 +1,140 @@
+#include "engine/data/messages/message_server.h"
+#include "game/dance/state/dance_state.h"
+#include "game/services/rules/game_settings.h"
+#include "game/services/save/game_data.h"
+#include "game/services/song/song_list.h"
+#include "game/stage/characters/character_manager.h"
+#include "playthrough/playthrough.h"
+#include "playthrough/scripted_dancer.h"
+
+namespace tavrolo {
+namespace {
+
+class Dance : public Playthrough {
+protected:
+    void Enter(std::vector<std::string> parameters = {}, EngineOptions options = {.width = 1280, .height = 720}) {
+        parameters.insert(parameters.begin(), {"name=DanceState", "Song=angels.wav", "Level=ST1"});
+        Launch(parameters, options);
+        ASSERT_TRUE(Top<DanceState>());
+    }
+
+    void StartSong() {
+        Game().Tap(Key::Return);
+        ASSERT_TRUE(Reach(DancePhase::Dancing, 1));
+    }
+
+    [[nodiscard]] bool Reach(DancePhase phase, float seconds) {
+        return Game().RunUntil([&] { return Top<DanceState>() && Top<DanceState>()->GetPhase() == phase; }, seconds);
+    }
+
+    /// Hits every step until the song ends or `done` says so.
+    void DanceWell(const std::function<bool()>& done = [] { return false; }) {
+        while (Top<DanceState>()->GetPhase() == DancePhase::Dancing && !done()) {
+            PressDueSteps();
+            Game().Step();
+        }
+    }
+
+    const DancingController& Player(int index = 0) { return *Top<DanceState>()->GetControllers()[index]; }
+    static float SongTime() { return Song::Instance().GetTime(); }
+};
+
+float ScoreOfPerfectDance() {
+    float score = 0;
+    for (const SongEvent* event : Song::Instance().GetEvents()) {
+        const auto& step = dynamic_cast<const ControllerEvent&>(*event);
+        score += step.IsHold() ? 10 + 10 * step.duration : 20;
+    }
+    return score;
+}
+
+TEST_F(Dance, FromTheIntroToAHighScoreThatOutlastsTheGame) {
+    Enter();
+    GameData::Instance().OpenSaveGameManager();
+    ASSERT_TRUE(Game().RunUntil([] { return GameData::Instance().UpdateSaveGameManager(); }));
+    Game().RunFor(2);
+    Look("dance_intro");
+    StartSong();
+
+    DanceWell([] { return SongTime() > 20; });
+    Look("dance_verse");
+    DanceWell([&] { return Player().GetBonusPower() > 0.9f && SongTime() > 40; });
+    Look("dance_chorus");
+    platform::Input().SetKey(Key::Space, true);
+    DanceWell([&] { return Player().GetBonusPower() < 0.7f; });
+    platform::Input().SetKey(Key::Space, false);
+    EXPECT_TRUE(Player().IsBonusActive());
+    Look("dance_bonus");
+    DanceWell();
+    const auto score = static_cast<uint32_t>(Player().GetScore());
+    EXPECT_GT(score, ScoreOfPerfectDance());
+
+    Game().RunFor(2);
+    Look("dance_outro");
+    ASSERT_TRUE(Reach(DancePhase::Results, 20));
+    Game().RunFor(1.5f);
+    Look("dance_results");
+    Game().Tap(Key::Escape);
+    ASSERT_TRUE(Reach(DancePhase::HighScoreEntry, 20));
+    Game().RunFor(1);
+    Look("dance_high_scores");
+
+    const int song = Song::Instance().GetRecord().index;
+    Launch({"name=CreditsState"}, {.graphics = false});
+    GameData& data = GameData::Instance();
+    data.OpenSaveGameManager();
+    ASSERT_TRUE(Game().RunUntil([&] { return data.UpdateSaveGameManager(); }));
+    EXPECT_EQ(data.GetHighScores(GameMode::Quickplay).GetTable(ControlCategory::GestureOrKeyboard, song)[0].score,
+              score);
+}
+
+TEST_F(Dance, APerfectDanceScoresWhatItsChartHolds) {
+    for (const bool onMat : {false, true}) {
+        SCOPED_TRACE(onMat ? "mat" : "keyboard");
+        Enter(onMat ? std::vector<std::string>{"Control=dancemat"} : std::vector<std::string>{}, {.graphics = false});
+        if (onMat) platform::Input().ConnectPad(PadType::DanceMat);
+        StartSong();
+        DanceWell();
+        EXPECT_NEAR(Player().GetScore(), ScoreOfPerfectDance(), 0.01f * ScoreOfPerfectDance());
+    }
+}
+
+TEST_F(Dance, StandingStillFailsAndAReplayStartsAfresh) {
+    Enter();
+    StartSong();
+    ASSERT_TRUE(Reach(DancePhase::Failed, 120));
+    Game().RunFor(1.5f);
+    Look("dance_failed");
+
+    MessageServer::Instance().SendMessage("Menu/YouFailedScreen/Replay");
+    ASSERT_TRUE(Reach(DancePhase::Intro, 3));
+    StartSong();
+    Game().RunFor(4);
+    EXPECT_EQ(Top<DanceState>()->GetPhase(), DancePhase::Dancing);
+    EXPECT_NEAR(SongTime(), 4, 0.1f);
+}
+
+TEST_F(Dance, APauseFreezesTheSongAndTheDancersUntilTheCountdownEnds) {
+    const auto leadPosition = [] { return CharacterManager::Instance().GetPosition(0); };
+    Enter();
+    StartSong();
+    DanceWell([] { return SongTime() > 12; });
+
+    Game().Tap(Key::Escape);
+    const float time = SongTime();
+    const Vector3 position = leadPosition();
+    Game().RunFor(1);
+    Look("dance_paused");
+    Game().Tap(Key::Escape);
+    Game().RunFor(2.5f);
+    Look("dance_countdown");
+    EXPECT_EQ(SongTime(), time);
+    EXPECT_EQ(leadPosition(), position);
+
+    Game().RunFor(1.5f);
+    EXPECT_NEAR(SongTime(), time + 1, 0.1f);
+    EXPECT_NE(leadPosition(), position);
+}
+
+}  // namespace
+}  // namespace tavrolo

@@ -1,0 +1,199 @@
+#include "game/dance/state/dance_state.h"
+#include "game/frontend/credits/credits_state.h"
+#include "game/services/save/game_data.h"
+#include "game/services/song/song_list.h"
+#include "game/stage/characters/character_manager.h"
+#include "playthrough/front_end.h"
+#include "playthrough/scripted_dancer.h"
+
+namespace tavrolo {
+namespace {
+
+const EngineOptions kSeen{.width = 1280, .height = 720};
+
+class Modes : public FrontEnd {
+protected:
+    /// Taps Return, which turns the pages of every overlay and ends a solo intro, until the condition holds.
+    [[nodiscard]] bool ReturnUntil(const std::function<bool()>& done) {
+        platform::Input().MoveMouseTo(5, 5);  // Return would press what the pointer is over.
+        for (int tap = 0; tap < 40; ++tap) {
+            if (Game().RunUntil(done, 2)) return true;
+            Game().Tap(Key::Return);
+        }
+        return false;
+    }
+
+    bool IsIn(DancePhase phase) { return Top<DanceState>() && Top<DanceState>()->GetPhase() == phase; }
+    bool IsOn(ScreenId screen) {
+        return Top<MainMenuState>() && Host().GetCurrentScreen() == screen && !GameLogic::Instance().storyPopupShown;
+    }
+
+    /// Hits every step, and spends the bonus when it is full.
+    void DanceTheSong() {
+        ASSERT_TRUE(ReturnUntil([&] { return IsIn(DancePhase::Dancing); }));
+        while (IsIn(DancePhase::Dancing)) {
+            platform::Input().SetKey(Key::Space, Top<DanceState>()->GetControllers()[0]->GetBonusPower() > 0.8f);
+            PressDueSteps();
+            Game().Step();
+        }
+        platform::Input().SetKey(Key::Space, false);
+        AwaitResults();
+    }
+
+    void AwaitResults() {
+        ASSERT_TRUE(Game().RunUntil([&] { return IsIn(DancePhase::Results); }, 400));
+        Game().RunFor(1.5f);
+    }
+
+    void ReturnToMap() {
+        ASSERT_TRUE(ReturnUntil([&] { return Top<MainMenuState>() != nullptr; }));
+        Game().RunFor(3);
+        ASSERT_TRUE(ReturnUntil([&] { return IsOn(ScreenId::StageMap) || Top<CreditsState>(); }));
+        Game().RunFor(2);
+    }
+
+    void BeginCareer() {
+        Choose("tavrolo/menu/Career");
+        ASSERT_TRUE(Reach(ScreenId::SaveSlotSelection));
+        Choose("tavrolo/menu/slot/0");
+        Game().RunFor(1);
+        ASSERT_TRUE(ReturnUntil([&] { return IsOn(ScreenId::SelectCharacter); }));
+        ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+        ClickOn("Container/SelectChar1");
+        ASSERT_TRUE(Reach(ScreenId::Customization));
+    }
+
+    void SettleOnLook() {
+        ClickOn("wiiContinue");
+        Game().RunFor(0.5f);
+        ClickOn("wiiContinue");
+        ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+        Choose("menu/controlSelect/keyboard");
+        ASSERT_TRUE(WaitFor<DanceState>());
+    }
+
+    void ChooseOnMap(int song) {
+        const std::string_view codes[] = {"ST", "YS", "DC", "AS", "TS", "TR", "HS", "TU"};
+        const auto codeOf = [](int index) { return SongList::Instance().GetSong(index).associatedLevel.substr(0, 2); };
+        int row = 1;
+        for (int earlier = 0; earlier < song; ++earlier) row += codeOf(earlier) == codeOf(song);
+
+        ClickOn("Container/Select" + std::to_string(std::ranges::find(codes, codeOf(song)) - codes));
+        ClickOn("Container/Song" + std::to_string(row) + "Name");
+    }
+
+    static CareerRecord& Career() { return GameData::Instance().GetCareerRecord(0); }
+};
+
+TEST_F(Modes, ANewCareerDancesInWhatWasChosenAndOpensTheMapAndTheStudio) {
+    LaunchToMainMenu(kSeen);
+    ASSERT_NO_FATAL_FAILURE(BeginCareer());
+    Look("career_name");
+    ClickOn("wiiContinue");
+    Game().RunFor(0.5f);
+    ClickOn("Container/Selection/HairSelection");
+    Game().RunFor(1);
+    ClickOn("Container/Color3");
+    Game().RunFor(1);
+    Look("career_hair");
+    ClickOn("enterPlayerName");
+    Game().RunFor(1);
+    ASSERT_NO_FATAL_FAILURE(SettleOnLook());
+
+    const CustomizationOptions& worn = CharacterManager::Instance().GetDancer(0)->GetOptions();
+    EXPECT_EQ(worn.GetGender(), Gender::Male);
+    EXPECT_EQ(worn.GetColor(Slot::Hair), 3);
+    ASSERT_NO_FATAL_FAILURE(DanceTheSong());
+    Look("career_results");
+    ASSERT_NO_FATAL_FAILURE(ReturnToMap());
+    Look("career_map");
+    EXPECT_FALSE(TopMenu().FindItem("Container/Select4")->IsFocusable());
+
+    ClickOn("Container/Select0");
+    Look("career_songs");
+    Game().Tap(Key::Escape);
+    ClickOn("Container/Select5");
+    Look("career_studio");
+    ClickOn("Container/TrainSong");
+    ASSERT_TRUE(Reach(ScreenId::TrainingSongSelection));
+    Choose("songInfo/1");
+    ASSERT_TRUE(ReturnUntil([&] { return IsIn(DancePhase::Dancing); }));
+    Game().RunFor(20);
+    Look("career_training");
+    ASSERT_NO_FATAL_FAILURE(AwaitResults());
+    EXPECT_TRUE(Career().IsCompleted(1));
+    EXPECT_FALSE(Career().HasAnyScore(1));
+}
+
+TEST_F(Modes, AWholeCareerSurvivesARestartAndEndsInTheCredits) {
+    LaunchToMainMenu();
+    ASSERT_NO_FATAL_FAILURE(BeginCareer());
+    ASSERT_NO_FATAL_FAILURE(SettleOnLook());
+
+    for (int song = 0; song < kMaxSongs; ++song) {
+        SCOPED_TRACE(song);
+        if (song == 8) {
+            LaunchToMainMenu();
+            Choose("tavrolo/menu/Career");
+            ASSERT_TRUE(Reach(ScreenId::SaveSlotSelection));
+            Choose("tavrolo/menu/slot/0");
+            ClickOn("Container/UseSlot");
+            ASSERT_TRUE(Reach(ScreenId::StageMap));
+        }
+        if (song > 0) ChooseOnMap(song);
+        ASSERT_NO_FATAL_FAILURE(DanceTheSong());
+        ASSERT_EQ(Song::Instance().GetRecord().index, song);
+        EXPECT_EQ(Career().GetSongCrown(song), Crown::Gold);
+        ASSERT_NO_FATAL_FAILURE(ReturnToMap());
+    }
+    EXPECT_TRUE(Top<CreditsState>());
+}
+
+TEST_F(Modes, ThreeFaceOffAtOneKeyboardInTwoRounds) {
+    LaunchToMainMenu(kSeen);
+    Choose("tavrolo/menu/Multiplayer");
+    ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
+    Choose("tavrolo/menu/mp_faceoff");
+    Game().RunFor(0.5f);
+    Look("match_count");
+    ClickOn("Container/Players3");
+    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+    Choose("menu/controlSelect/keyboard");
+    ASSERT_TRUE(ReturnUntil([&] { return IsOn(ScreenId::SelectCharacter); }));
+    for (const char* character : {"4", "2", "5"}) {
+        ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+        ClickOn(std::string("Container/SelectChar") + character);
+        ASSERT_TRUE(Reach(ScreenId::Customization));
+        Game().Tap(Key::Return);
+    }
+    ASSERT_TRUE(Reach(ScreenId::SelectSong));
+    Choose("songInfo/2");
+
+    for (const size_t dancers : {2, 1}) {
+        ASSERT_TRUE(Game().RunUntil([&] { return IsIn(DancePhase::Intro) && !Application().IsChangingState(); }));
+        const DancingControllers& players = Top<DanceState>()->GetControllers();
+        ASSERT_EQ(players.size(), dancers);
+        Game().RunFor(1);
+        Look("match_intro" + std::to_string(dancers));
+        Game().Tap(Key::Space);
+        Game().Tap(Key::Return);
+        Game().Step(2);
+        ASSERT_TRUE(IsIn(DancePhase::Dancing));
+        while (Song::Instance().GetTime() < 30) {
+            PressDueSteps();
+            Game().Step();
+        }
+        EXPECT_GT(players[0]->GetScore(), 0);
+        if (dancers == 2) {
+            EXPECT_EQ(players[1]->GetScore(), 0) << "only the left half of the keyboard was played";
+        }
+        Look("match_dance" + std::to_string(dancers));
+        ASSERT_NO_FATAL_FAILURE(AwaitResults());
+        Look("match_results" + std::to_string(dancers));
+        Game().Tap(Key::Return);
+    }
+    EXPECT_TRUE(Game().RunUntil([&] { return IsIn(DancePhase::HighScoreEntry); }));
+}
+
+}  // namespace
+}  // namespace tavrolo
