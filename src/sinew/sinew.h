@@ -51,6 +51,7 @@
 #include "sinew/playback/control/root_motion.h"
 #include "sinew/playback/controlled_animation.h"
 #include "sinew/playback/controlled_pose.h"
+#include "sinew/playback/spu_animation.h"
 #include "sinew/playback/tracks/periodic_loop.h"
 #include "sinew/playback/tracks/track_basis.h"
 #include "sinew/playback/tracks/track_group.h"

@@ -1,5 +1,6 @@
 #include "sinew/curve/curve_builder.h"
 
+#include "sinew/core/aggr_allocator.h"
 #include "sinew/core/memory.h"
 #include "sinew/curve/curve.h"
 #include "sinew/curve/curve_types.h"
@@ -124,6 +125,14 @@ int32_t GetResultingCurveSizeOfCopy(const sinew_curve2& source) {
     CurveBuilder builder;
     BeginCurveCopyInPlace(&builder, source);
     return GetResultingCurveSize(&builder);
+}
+
+void AggregateCurve(AggrAllocator& aggr, const CurveBuilder* builder, void*& memory) {
+    AggrAllocPtr(aggr, memory, GetResultingCurveSize(builder));
+}
+
+void AggregateCurveData(AggrAllocator& aggr, const CurveBuilder* builder, void*& memory) {
+    AggrAllocPtr(aggr, memory, GetResultingCurveDataSize(builder));
 }
 
 sinew_curve2* EndCurveDataInPlace(CurveBuilder* builder, sinew_curve2* curve, void* memory) {

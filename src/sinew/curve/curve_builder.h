@@ -10,6 +10,8 @@
 
 namespace sinew {
 
+struct AggrAllocator;
+
 struct CurveBuilder {
     bool Allocated = false;
     const TypeDefinition* Type = nullptr;
@@ -44,6 +46,11 @@ void PushCurveSampleArrays(CurveBuilder* builder, int32_t sampleCount, int32_t d
 int32_t GetResultingCurveSize(const CurveBuilder* builder);
 int32_t GetResultingCurveDataSize(const CurveBuilder* builder);
 int32_t GetResultingCurveSizeOfCopy(const sinew_curve2& source);
+
+/// Add room for the curve to a larger block. Once the plan has ended, `memory` is what EndCurveInPlace, or for the
+/// second EndCurveDataInPlace, is to be given.
+void AggregateCurve(AggrAllocator& aggr, const CurveBuilder* builder, void*& memory);
+void AggregateCurveData(AggrAllocator& aggr, const CurveBuilder* builder, void*& memory);
 
 sinew_curve2* EndCurve(CurveBuilder* builder);
 sinew_curve2* EndCurveInPlace(CurveBuilder* builder, void* memory);

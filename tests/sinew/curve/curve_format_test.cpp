@@ -1,3 +1,4 @@
+#include "sinew/core/aggr_allocator.h"
 #include "sinew/curve/curve_fixtures.h"
 #include "sinew/curve/knot_search.h"
 
@@ -176,6 +177,28 @@ TEST(CurveFormat, BuildersRefuseWhatTheyCannotMake) {
     EXPECT_EQ(CurveGetDimension(*identity), 0);
     EXPECT_EQ(CurveGetDimensionUnchecked(*identity), 4);
     EXPECT_TRUE(CurveIsIdentity(*Owned<sinew_curve2>(CurveConvertToDaK32fC32f(*identity, values))));
+}
+
+TEST(CurveFormat, CurvesCanShareABlockWithOtherThings) {
+    const auto source = MakeCurve(DaK8uC8u, 1, {0, 1, 2}, {4, 5, 7});
+    CurveBuilder whole, dataOnly;
+    BeginCurveCopyInPlace(&whole, *source);
+    BeginCurveCopyInPlace(&dataOnly, *source);
+    AggrAllocator aggr;
+    char* oddBytes;
+    void *curveMemory, *dataMemory;
+    AggrAllocPtr(aggr, oddBytes, 3);
+    AggregateCurve(aggr, &whole, curveMemory);
+    AggregateCurveData(aggr, &dataOnly, dataMemory);
+    ASSERT_TRUE(EndAggrAlloc(aggr));
+    const Owned<char[]> block(oddBytes);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(curveMemory) % alignof(sinew_curve2), 0u);
+
+    sinew_curve2 second;
+    const sinew_curve2* first = EndCurveInPlace(&whole, curveMemory);
+    ASSERT_TRUE(first && EndCurveDataInPlace(&dataOnly, &second, dataMemory));
+    EXPECT_EQ(ControlsOf(*first), ControlsOf(*source));
+    EXPECT_EQ(ControlsOf(second), ControlsOf(*source));
 }
 
 }  // namespace

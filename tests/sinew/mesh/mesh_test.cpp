@@ -147,6 +147,20 @@ TEST(Vertices, WeightsAreMadeToSumToOne) {
     EXPECT_THAT(vertex.bones, ElementsAre(3, 7, 3, 3));
 }
 
+TEST(Indices, NarrowingKeepsTheLowBytesAndWideningAddsZeros) {
+    const uint32_t wide[2] = {0x10005, 0xFFC8};
+    uint16_t narrow[2];
+    uint32_t widened[2];
+    ConvertIndices(2, 4, wide, 2, narrow);
+    ConvertIndices(2, 2, narrow, 4, widened);
+    EXPECT_THAT(widened, ElementsAre(5, 0xFFC8));
+
+    LogCapture log;
+    ConvertIndices(2, 4, wide, 3, widened);
+    EXPECT_THAT(widened, ElementsAre(5, 0xFFC8));
+    EXPECT_EQ(log.messages.size(), 1u);
+}
+
 TEST(Materials, SearchesPassThroughCycles) {
     sinew_texture texture{};
     sinew_material textured{.Texture = &texture}, outer{}, inner{};

@@ -54,6 +54,51 @@ TEST_F(Control, EasesInOutAndAcrossAGap) {
     EXPECT_THAT(easesAt({13, 14, 16, 18}), IsNear({0, 0.2f, 0.7f, 1}));
 }
 
+TEST_F(Control, EaseValuesOutOfRangeAreClampedAndSpareTheOthers) {
+    sinew_control& control = *NewControl(0, 1);
+    DefineControlEaseIn(control, 0, 1, 1.5f, 0, -0.2f, 0.4f);
+    EnableControlEaseIn(control, true);
+    for (const auto& [clock, expected] : {std::pair(0.0f, 1.0f), {0.5f, 0.175f}, {1.0f, 0.4f}}) {
+        SetControlClock(control, clock);
+        EXPECT_NEAR(EvaluateControlEase(control), expected, 1e-5f) << clock;
+    }
+}
+
+TEST_F(Control, ASyncedControlArrivesOnTime) {
+    sinew_control& control = *NewControl(0, 2);
+    SetControlLoopCount(control, 0);
+    SetControlSpeed(control, 0.5f);
+    SyncControlLocalClock(control, 10, 17, 0.25f, 5);
+    EXPECT_EQ(GetControlLoopIndex(control), 3);
+    SetControlClock(control, 17);
+    EXPECT_EQ(GetControlRawLocalClock(control), 0.25f);
+    EXPECT_EQ(GetControlLoopIndex(control), 5);
+}
+
+TEST_F(Control, StepsOfATurningRootAddUpToItsTrack) {
+    Animate({{"root", Ramp({0, 0, 0}, {3, 0, 1}), Ramp(Turn(0, 1, 0, 0), Turn(0, 1, 0, kPi / 2))}});
+    Play([](auto& builder) { SetTrackGroupAccumulation(builder, 0, AccumulationMode::VariableDelta); });
+    Floats matrix(kIdentity4x4, kIdentity4x4 + 16);
+    for (int step = 1; step <= 4; ++step) {
+        SetModelClock(*instance, 0.25f * step);
+        AdvanceModelMatrix(*instance, 0.25f, matrix.data(), matrix.data(), false);
+    }
+    EXPECT_THAT(matrix, IsNear({0, 0, -1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 3, 0, 1, 1}, 1e-4f));
+}
+
+TEST_F(Control, MotionThatTheModelMayNotTakeGoesBackToTheRoot) {
+    const float translation[3] = {1, 2, 3}, rotation[3] = {0, 0.5f, kPi / 2};
+    float moved[3], turned[3], unmoved[3], unturned[3];
+    EXPECT_TRUE(SplitRootMotionByAxes(translation, rotation, XTranslation | ZTranslation | YRotation, moved, turned,
+                                      unmoved, unturned));
+    EXPECT_THAT(moved, testing::ElementsAre(1, 0, 3));
+    EXPECT_THAT(turned, testing::ElementsAre(0, 0.5f, 0));
+    BuildRestLocalPose(skeleton, 0, 3, *local);
+    ApplyRootMotionToLocalPose(*local, unmoved, unturned);
+    BuildWorldPose(skeleton, 0, 3, *local, nullptr, *world);
+    EXPECT_THAT(Floats(world->World(2) + 12, world->World(2) + 15), IsNear({-2, 2, 0}));
+}
+
 TEST_F(Control, SumsRootMotion) {
     Animate({{"root", Ramp({0, 0, 0}, {1, 0, 0})}});
     group->LoopTranslation[0] = 4;

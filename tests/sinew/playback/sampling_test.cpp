@@ -225,5 +225,36 @@ TEST_F(Sampling, MirroringGivesEachArmTheOthersMotion) {
     ExpectLogged("out of range");
 }
 
+TEST_F(Sampling, OneControlCanBeSampledAloneIntoASparsePose) {
+    Animate({{"root", Ramp({0, 0, 0}, {4, 0, 0})}, {"mid", Constant({0, 5, 0})}});
+    sinew_control& wanted = Play();
+    SetControlRawLocalClock(wanted, 0.25f);
+    SetControlRawLocalClock(Play(), 1);
+
+    int32_t sparse[3], reverse[3];
+    const int32_t count = SparseBoneArrayCreateSingleBone(skeleton, 1, sparse, reverse);
+    const Owned<sinew_local_pose> chain(NewLocalPose(count));
+    const auto tip = [&] { return Floats(world->World(2) + 12, world->World(2) + 15); };
+    EXPECT_TRUE(SampleSingleModelAnimation(*instance, wanted, 0, count, *chain, 0, sparse));
+    BuildWorldPoseSparse(skeleton, 0, 3, sparse, reverse, *chain, nullptr, *world);
+    EXPECT_THAT(tip(), IsNear({1, 6, 0}));
+
+    SampleModelAnimations(*instance, 0, count, *chain, 0, sparse);
+    SparseBoneArrayExpand(skeleton, *chain, count, sparse, reverse, 3, *local);
+    BuildWorldPose(skeleton, 0, 3, *local, nullptr, *world);
+    EXPECT_THAT(tip(), IsNear({2.5f, 6, 0}));
+
+    EXPECT_FALSE(SampleSingleModelAnimation(*instance, *NewControl(0, 1), 0, 3, *local));
+    BuildWorldPose(skeleton, 0, 3, *local, nullptr, *world);
+    EXPECT_THAT(tip(), IsNear({0, 2, 0}));
+}
+
+TEST_F(Sampling, AMaskCanTellMovingTracksFromStillOnes) {
+    Animate({{"root"}, {"mid", Constant({0, 5, 0})}, {"tip", Ramp({0, 0, 0}, {1, 0, 0})}, {"stranger"}});
+    const Owned<sinew_track_mask> mask(NewTrackMask(0, 3));
+    SetTrackMaskFromTrackGroup(*mask, skeleton, *group, 0.25f, 0.5f, 1);
+    EXPECT_THAT(Floats(mask->BoneWeights.begin(), mask->BoneWeights.end()), testing::ElementsAre(0.25f, 0.5f, 1));
+}
+
 }  // namespace
 }  // namespace sinew

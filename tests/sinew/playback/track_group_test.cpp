@@ -39,6 +39,17 @@ TEST_F(TrackGroup, TheBuilderSortsCopiesAndFitsItsBlock) {
     EXPECT_TRUE(group->TransformLODErrors.empty());
 }
 
+TEST_F(TrackGroup, IsFoundByItsModelsNameInAnyCase) {
+    sinew_spu_track_group prop = {"prop"}, tube = {"Tube"};
+    Ptr<sinew_spu_track_group> groups[] = {&prop, nullptr, &tube};
+    const sinew_spu_animation flat = {.TrackGroups = {3, groups}};
+    int32_t index;
+    EXPECT_TRUE(FindSPUTrackGroupForModel(flat, "tUBE", index));
+    EXPECT_EQ(index, 2);
+    EXPECT_FALSE(FindSPUTrackGroupForModel(flat, "tub", index));
+    EXPECT_EQ(index, -1);
+}
+
 TEST_F(TrackGroup, AVectorTrackKeyIsTheChecksumOfTheChain) {
     EXPECT_EQ(VectorTrackKeyForBone(skeleton, 1, "smile"),
               crc32(0, reinterpret_cast<const Bytef*>("midrootsmile"), 12));

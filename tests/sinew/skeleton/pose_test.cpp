@@ -63,6 +63,31 @@ TEST_F(PoseTest, WorldToLocalToWorldReturnsItsInputAndKeepsToItsRange) {
     EXPECT_THAT(before, IsNear(world->World(0), 16 * kCount));
 }
 
+TEST_F(PoseTest, SkinningMatricesAreTheSameInEveryForm) {
+    local->Transforms[1].Transform.Position[0] = 9;
+    BuildWorldPose(*skeleton, 0, kCount, *local, nullptr, *world);
+    sinew_bone_binding bound[] = {{"b_tip"}, {"b_leg"}};
+    const sinew_mesh mesh = {.BoneBindings = {2, bound}};
+    const Owned<sinew_mesh_binding> binding(AllocateMeshBinding(mesh, *skeleton, *skeleton));
+    const int32_t* bones = GetMeshBindingToBoneIndices(*binding);
+    ASSERT_THAT(std::vector(bones, bones + 2), ElementsAre(4, 2));
+
+    alignas(16) float ofBinding[2][16], indexed[2][16], indexedTransposed[2][12], transposed[kCount][12];
+    BuildMeshBinding4x4Array(*binding, *world, 0, 2, ofBinding[0]);
+    BuildIndexedCompositeBuffer(*skeleton, *world, bones, 2, indexed[0]);
+    BuildIndexedCompositeBufferTransposed(*skeleton, *world, bones, 2, indexedTransposed[0]);
+    BuildCompositeBufferTransposed(*skeleton, 2, 3, *world, transposed[0]);
+    for (int slot = 0; slot < 2; ++slot) {
+        const float* composite = world->Composite(bones[slot]);
+        float columns[12];
+        for (int i = 0; i < 12; ++i) columns[i] = composite[i % 4 * 4 + i / 4];
+        EXPECT_THAT(ofBinding[slot], IsNear(composite));
+        EXPECT_THAT(indexed[slot], IsNear(composite));
+        EXPECT_THAT(indexedTransposed[slot], IsNear(columns, 12));
+        EXPECT_THAT(transposed[bones[slot]], IsNear(columns, 12));
+    }
+}
+
 TEST_F(PoseTest, UpdatingChildrenRebuildsOnlyTheSubtree) {
     BuildRestWorldPose(*skeleton, 0, kCount, nullptr, *world);
     for (int bone : {1, 2}) local->Transforms[bone].Transform.Position[0] = 9;

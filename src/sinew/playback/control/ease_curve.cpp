@@ -6,7 +6,10 @@
 namespace sinew {
 
 uint32_t PackEaseCurve(float value0, float value1, float value2, float value3) {
-    const auto byte = [](float value) { return static_cast<uint32_t>(std::lrint(value * 255.0f)); };
+    // A value out of range would spill into its neighbours' bytes.
+    const auto byte = [](float value) {
+        return value > 0 ? static_cast<uint32_t>(std::lrint(std::min(value, 1.0f) * 255.0f)) : 0u;
+    };
     return byte(value0) | byte(value1) << 8 | byte(value2) << 16 | byte(value3) << 24;
 }
 
