@@ -8,7 +8,7 @@ install_packages() {
     wanted=$(grep -vE '^(#|$)' "$root/scripts/packages.txt" | sort)
 
     if ! command -v apt-get >/dev/null; then
-        if ! command -v cmake ninja pkg-config >/dev/null || [ ! -d "$root/build" ]; then
+        if ! hash c++ cmake ninja pkg-config || [ ! -d "$root/build" ]; then
             echo "This is not Debian or Ubuntu. Make sure that your system's equivalents of these are installed:" >&2
             echo "   " $wanted >&2
         fi
