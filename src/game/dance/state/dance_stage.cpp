@@ -66,6 +66,7 @@ void DanceStage::Load(GameStateParameters& parameters) {
     props = LoadProps(GetName());
     level.Load(parameters);
     FxManager::Instance().Load();
+    PostProcessing::Instance().Load();
     CastManager::Instance().GetTree().Load(kCameraCast);
 
     FileSystem::Instance().AddShortcut("[ANIMP]", "[PP]/Common/Characters/Animations");

@@ -28,8 +28,8 @@ public:
     /// A light that was off stays off until the next fade.
     bool StartImmediate(const FxCue& cue) override {
         if (!this->CanFollow(cue)) return false;
-        cursor.Begin(cue);
-        shown = Cued();
+        KeepsListWhenCut() ? cursor.Rewind(cue.fadeTime) : cursor.Begin(cue);
+        shown = this->SettingsAt(cue.settings.front());
         state = State::Holding;
         this->active = true;
         this->light.color = shown.GetLightColor();
@@ -60,6 +60,9 @@ public:
 protected:
     /// Whether this frame counts as a beat. Asked once in each.
     virtual bool TakeBeat(float fadeTime) = 0;
+
+    /// Whether, after `StartImmediate`, it steps on through the list and at the interval of the last `Start`.
+    virtual bool KeepsListWhenCut() const { return false; }
 
 private:
     enum class State { Holding, Changing, FadingOut };

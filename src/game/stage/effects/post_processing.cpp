@@ -47,8 +47,7 @@ struct PostProcessing::Resources {
     Vector2 size;
     OrthogonalCamera camera;
     Ref<BlurShaderMaterial> material = MakeRef<BlurShaderMaterial>();
-    Ref<Shader> horizontal = ShaderManager::Instance().GetShader("BlurHorizontalShader");
-    Ref<Shader> vertical = ShaderManager::Instance().GetShader("BlurVerticalShader");
+    Ref<Shader> horizontal, vertical;
 };
 
 PostProcessing::PostProcessing() = default;
@@ -56,6 +55,11 @@ PostProcessing::~PostProcessing() = default;
 
 void PostProcessing::Init() {
     resources = std::make_unique<Resources>(Window().GetWidth(), Window().GetHeight());
+}
+
+void PostProcessing::Load() {
+    resources->horizontal = ShaderManager::Instance().GetShader("BlurHorizontalShader");
+    resources->vertical = ShaderManager::Instance().GetShader("BlurVerticalShader");
 }
 
 void PostProcessing::Deinit() {

@@ -16,8 +16,9 @@ public:
     PostProcessing();
     ~PostProcessing() override;
 
-    /// Everything else is for the time between these two.
+    /// Drawing is for the time between `Load`, which a loader thread may call, and `Deinit`.
     void Init();
+    void Load();
     void Deinit();
 
     void BindTarget();

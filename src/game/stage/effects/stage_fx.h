@@ -4,6 +4,7 @@
 
 #include "engine/data/object/serializer.h"
 #include "game/stage/level/elements/game_element.h"
+#include "game/stage/particles/stored_count.h"
 
 namespace tavrolo {
 
@@ -56,10 +57,9 @@ protected:
 
 /// Visits a count, and that many groups "<prefix>00", "<prefix>01"...
 template <class Record>
-void SerializeNumbered(Serializer& serializer, std::string_view countKey, const char* prefix,
-                       std::vector<Record>& records) {
+void SerializeNumbered(Serializer& serializer, const char* countKey, const char* prefix, std::vector<Record>& records) {
     constexpr int kMostRecords = 256;
-    records.resize(serializer.Count(countKey, records.size(), kMostRecords));
+    records.resize(SerializeCountOrNone(serializer, countKey, static_cast<int>(records.size()), kMostRecords));
     for (int number = 0; Record & record : records) {
         const Serializer::Group group(serializer, String::CreateFormatted("%s%02d", prefix, number++));
         record.Serialize(serializer);
@@ -93,6 +93,12 @@ public:
         cue = newCue;
         position = 0;
         beats = 0;
+    }
+
+    /// Back to the head of the list that it has.
+    void Rewind(float fadeTime) {
+        cue.fadeTime = fadeTime;
+        position = 0;
     }
 
     /// True when that completes the interval.

@@ -26,6 +26,7 @@ struct StageLightFxSettings {
 class StageLight : public FadingFx<StageLightFxSettings> {
 protected:
     bool TakeBeat(float /*fadeTime*/) override { return Song::Instance().HasBeatTicked(); }
+    bool KeepsListWhenCut() const override { return true; }
 };
 
 }  // namespace tavrolo

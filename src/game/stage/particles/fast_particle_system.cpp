@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/render/resources/texture_manager.h"
+#include "game/stage/particles/stored_count.h"
 
 namespace tavrolo {
 namespace {
@@ -43,7 +44,7 @@ FastParticleSystem::FastParticleSystem() {
 void FastParticleSystem::Serialize(Serializer& serializer) {
     serializer.Field("autoGenerateParticles", autoEmit);
     serializer.Field("Base value for emitter fade", emitterFadeBase);
-    capacity = static_cast<int>(serializer.Count("numParticles", capacity));
+    capacity = SerializeCountOrNone(serializer, "numParticles", capacity, Serializer::kMaxCount);
     serializer.Field("emitter", emissionRate);
     serializer.Field("PositionEmitter LifeTime", emissionSeconds);
     serializer.Field("Particle orientation", orientation);
@@ -75,15 +76,23 @@ void FastParticleSystem::SerializeBillboard(Serializer& serializer) {
 }
 
 void FastParticleSystem::Build() {
-    particles.clear();
-    particles.reserve(capacity);
+    Release();
+    poolSize = capacity;
+    particles.reserve(poolSize);
     vertices.reserve(6 * particles.capacity());
-    texture = textureName.empty() ? nullptr : TextureManager::Instance().LoadTextureOrMissing(textureName);
+    if (!textureName.empty()) texture = TextureManager::Instance().LoadTextureOrMissing(textureName);
     colors.Build(lifetimeEmitter.GetMaximum() * kColorsPerSecond);
 }
 
+void FastParticleSystem::Release() {
+    poolSize = 0;
+    particles = std::vector<Particle>();
+    vertices = std::vector<ImmediateVertex>();
+    texture = nullptr;
+}
+
 void FastParticleSystem::Update(float dt) {
-    if (autoEmit && capacity > 0) {
+    if (autoEmit && poolSize > 0) {
         const bool placesRun = positionEmitter.Step(dt, emissionSeconds);
         if (velocityEmitter.Step(dt, 0) && placesRun) {
             const float due = emissionRate * rateScale * dt + emissionRemainder;
@@ -102,7 +111,7 @@ void FastParticleSystem::Update(float dt) {
 
 Particle* FastParticleSystem::Emit(int count, const VectorEmitter* from) {
     Particle* last = nullptr;
-    for (int i = 0; i < count && i < capacity && std::ssize(particles) < capacity; ++i) {
+    for (int i = 0; i < count && i < poolSize && std::ssize(particles) < poolSize; ++i) {
         const float lifetime = lifetimeEmitter.Emit();
         if (lifetime > 0) last = &particles.emplace_back(MakeParticle(lifetime, from));
     }
@@ -126,7 +135,7 @@ Particle FastParticleSystem::MakeParticle(float lifetime, const VectorEmitter* f
 }
 
 bool FastParticleSystem::Prewarm() {
-    if (capacity == 0) return false;
+    if (poolSize == 0) return false;
     const bool wasEmitting = std::exchange(autoEmit, true);
     for (int step = 0; step < 900; ++step) Update(1.0f / 30);
     autoEmit = wasEmitting;

@@ -38,6 +38,9 @@ public:
     /// Empties the pool, and makes room for `capacity` particles.
     void Build();
 
+    /// Frees the pool and the texture. The settings stay, for the next `Build`.
+    void Release();
+
     void Update(float dt);
     void Render(RendererInterface& renderer) override;
 
@@ -87,6 +90,7 @@ private:
     Particle MakeParticle(float lifetime, const VectorEmitter* from) const;
     Color32 ColorOf(const Particle& particle) const;
 
+    int poolSize = 0;
     std::vector<Particle> particles;  // The living, oldest first.
     std::vector<ImmediateVertex> vertices;
     Ref<Texture> texture;

@@ -1,5 +1,7 @@
 #include "game/stage/particles/vector_emitter.h"
 
+#include <algorithm>
+
 #include "engine/foundation/random.h"
 
 namespace tavrolo {
@@ -85,6 +87,16 @@ VectorEmitter* GenericVectorEmitter::FindByTag(int tag) {
 
 void GenericVectorEmitter::RemoveByTag(int tag) {
     if (const int index = IndexOfTag(tag); index > 0) entries.erase(entries.begin() + index);
+}
+
+void GenericVectorEmitter::RemoveEmitter(const VectorEmitter* emitter) {
+    const auto found =
+        std::find_if(entries.begin() + 1, entries.end(), [&](const Entry& entry) { return &entry.emitter == emitter; });
+    if (found != entries.end()) entries.erase(found);
+}
+
+void GenericVectorEmitter::SetActiveByTag(int tag, bool active) {
+    if (const int index = IndexOfTag(tag); index > 0) SetActive(index, active);
 }
 
 int GenericVectorEmitter::ChooseEntry(bool skipMain) const {

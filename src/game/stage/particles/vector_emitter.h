@@ -46,6 +46,12 @@ struct VectorEmitter {
     Vector3 Emit() const;
     void Serialize(Serializer& serializer);
 
+    /// Makes it a box around `center` that has `corner` as a corner.
+    void SetFromPoints(const Vector3& center, const Vector3& corner) {
+        position = center;
+        shape = BoxEmitter{corner - center};
+    }
+
     Vector3 position;
 
     /// Stored by its index.
@@ -74,6 +80,12 @@ public:
     int IndexOfTag(int tag) const;
     VectorEmitter* FindByTag(int tag);
     void RemoveByTag(int tag);
+    void RemoveEmitter(const VectorEmitter* emitter);
+    void SetActiveByTag(int tag, bool active);
+
+    /// A mark for the owner's use: an inactive entry still emits.
+    void SetActive(int index, bool active) { entries[index].active = active; }
+    bool IsActive(int index) const { return entries[index].active; }
 
     void StopEntry(int index) { entries[index].running = false; }
 
@@ -96,6 +108,7 @@ private:
         VectorEmitter emitter;
         float time = 0;
         bool running = true;
+        bool active = true;
     };
 
     std::vector<Entry> entries{1};

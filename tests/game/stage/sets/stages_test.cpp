@@ -50,6 +50,7 @@ protected:
         PostProcessing::Instance().Init();
         level.Load(parameters);
         Show().Load();
+        PostProcessing::Instance().Load();
         props = LoadProps(name);
 
         CastTree& casts = CastManager::Instance().GetTree();
