@@ -1,6 +1,6 @@
 #include "engine/data/messages/message_server.h"
 #include "game/dance/state/dance_state.h"
-#include "game/services/rules/game_settings.h"
+#include "game/frontend/host/main_menu_state.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
 #include "game/stage/characters/character_manager.h"
@@ -134,6 +134,12 @@ TEST_F(Dance, APauseFreezesTheSongAndTheDancersUntilTheCountdownEnds) {
     Game().RunFor(1.5f);
     EXPECT_NEAR(SongTime(), time + 1, 0.1f);
     EXPECT_NE(leadPosition(), position);
+}
+
+TEST_F(Dance, AnUnknownSongIsReportedAndLeadsToTheFrontEnd) {
+    Launch({"name=DanceState", "Song=nothing.wav", "Level=ST1"}, {.graphics = false});
+    EXPECT_TRUE(WaitFor<MainMenuState>());
+    EXPECT_NE(TakeReports().find("nothing.wav"), std::string::npos);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/credits/credits_state.h"
 #include "game/services/save/game_data.h"
@@ -193,6 +195,63 @@ TEST_F(Modes, ThreeFaceOffAtOneKeyboardInTwoRounds) {
         Game().Tap(Key::Return);
     }
     EXPECT_TRUE(Game().RunUntil([&] { return IsIn(DancePhase::HighScoreEntry); }));
+}
+
+TEST_F(Modes, FourShareTwoMatsInCoopOnceBothHaveJoined) {
+    LaunchToMainMenu();
+    for (const PadType type : {PadType::DanceMat, PadType::Gamepad, PadType::DanceMat})
+        platform::Input().ConnectPad(type);
+    Choose("tavrolo/menu/Multiplayer");
+    ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
+    Choose("tavrolo/menu/mp_coop");
+    EXPECT_FALSE(TopMenu().FindItem("Container/Players3")->IsFocusable());
+    ClickOn("Container/Players4");
+    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+    Choose("menu/controlSelect/dancemat");
+    ASSERT_TRUE(Reach(ScreenId::RegisterControls));
+
+    Game().Tap(1, PadButton::X);  // A gamepad cannot join mats.
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Reach(ScreenId::RegisterControls));
+    EXPECT_TRUE(TopMenu().FindItem("Container/message")->IsVisible());
+    Game().Tap(2, PadButton::X);
+    Game().Tap(Key::Return);
+    for (int player = 0; player < 4; ++player) {
+        ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+        EXPECT_EQ(GameLogic::Instance().GetPlayerController(player), player % 2 * 2);
+        ClickOn("Container/SelectChar0");
+        ASSERT_TRUE(Reach(ScreenId::Customization));
+        Game().Tap(Key::Return);
+    }
+    ASSERT_TRUE(Reach(ScreenId::SelectSong));
+    Choose("songInfo/0");
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Game().RunUntil([&] { return IsIn(DancePhase::Intro) && !Application().IsChangingState(); }));
+        Game().Tap(0, PadButton::A);
+        EXPECT_TRUE(IsIn(DancePhase::Intro));
+        Game().Tap(2, PadButton::A);
+        while (IsIn(DancePhase::Dancing)) {
+            PressDueSteps();
+            Game().Step();
+        }
+        ASSERT_NO_FATAL_FAILURE(AwaitResults());
+        EXPECT_EQ(Top<DanceState>()->GetControllers()[1]->GetScore(), 0);
+        Game().Tap(Key::Return);
+    }
+    const auto& table =
+        GameData::Instance().GetHighScores(GameMode::MultiplayerCoop).GetTable(ControlCategory::DanceMat, 0);
+    EXPECT_EQ((std::set<std::string>{table[0].name, table[1].name}),
+              (std::set<std::string>{"Star + Nova", "Echo + Flow"}));
+}
+
+TEST_F(Modes, BackingOutOfANewCareerLeavesItsSlotEmpty) {
+    LaunchToMainMenu();
+    ASSERT_NO_FATAL_FAILURE(BeginCareer());
+    Game().Tap(Key::Escape);
+    Game().Tap(Key::Escape);
+    EXPECT_TRUE(Reach(ScreenId::SelectCharacter));
+    EXPECT_FALSE(Career().inUse);
 }
 
 }  // namespace
