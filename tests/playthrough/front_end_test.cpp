@@ -84,6 +84,12 @@ TEST_F(FrontEnd, TheSongRingStaysWithinTheSongList) {
     Send("songInfo/2\n");
     EXPECT_THAT(TakeReports(), testing::HasSubstr("song 2"));
     EXPECT_TRUE(Reach(ScreenId::SelectSong));
+
+    GameData::Instance().GetCurrentCareerRecord().SetBestScore(0, ControlCategory::GestureOrKeyboard, 9'999'999);
+    ASSERT_GT(GameData::Instance().GetCurrentCareerRecord().GetHighestReachableSong(false), 1);
+    Host().RequestScreen(ScreenId::TrainingSongSelection);
+    ASSERT_TRUE(Reach(ScreenId::TrainingSongSelection));
+    EXPECT_EQ(Ring().GetEntryCount(), 2);
 }
 
 TEST_F(FrontEnd, TheSongRingsButtonLeadsToTheDancers) {

@@ -2,6 +2,7 @@
 
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/credits/credits_state.h"
+#include "game/frontend/popups/message_box_state.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
 #include "game/stage/characters/character_manager.h"
@@ -151,6 +152,43 @@ TEST_F(Modes, AWholeCareerSurvivesARestartAndEndsInTheCredits) {
     EXPECT_TRUE(Top<CreditsState>());
 }
 
+TEST_F(Modes, ADanceAfterTrainingIsSavedUntilItsSlotIsDeleted) {
+    LaunchToMainMenu();
+    ASSERT_NO_FATAL_FAILURE(BeginCareer());
+    ASSERT_NO_FATAL_FAILURE(SettleOnLook());
+    ASSERT_NO_FATAL_FAILURE(DanceTheSong());
+    ASSERT_NO_FATAL_FAILURE(ReturnToMap());
+
+    ClickOn("Container/Select5");
+    ClickOn("Container/TrainSong");
+    ASSERT_TRUE(Reach(ScreenId::TrainingSongSelection));
+    Choose("songInfo/1");
+    ASSERT_NO_FATAL_FAILURE(DanceTheSong());
+    ASSERT_TRUE(ReturnUntil([&] { return Top<MainMenuState>() != nullptr; }));
+    ASSERT_TRUE(Reach(ScreenId::TrainingSongSelection));
+    Game().Tap(Key::Escape);
+    ASSERT_TRUE(Reach(ScreenId::StageMap));
+    ChooseOnMap(1);
+    ASSERT_NO_FATAL_FAILURE(DanceTheSong());
+    ASSERT_NO_FATAL_FAILURE(ReturnToMap());
+
+    LaunchToMainMenu();
+    Choose("tavrolo/menu/Career");
+    ASSERT_TRUE(Reach(ScreenId::SaveSlotSelection));
+    Choose("tavrolo/menu/slot/0");
+    for (const char* answer : {"Container/Cancel", "Container/Continue"}) {
+        EXPECT_TRUE(Career().HasAnyScore(1));
+        ClickOn("Container/DeleteSlot");
+        ASSERT_TRUE(WaitFor<MessageBoxState>());
+        Game().Step(2);
+        ClickOn(answer);
+        ASSERT_TRUE(Reach(ScreenId::SaveSlotSelection));
+    }
+    LaunchToMainMenu();
+    EXPECT_FALSE(Career().inUse);
+    EXPECT_FALSE(Career().HasAnyScore(1));
+}
+
 TEST_F(Modes, ThreeFaceOffAtOneKeyboardInTwoRounds) {
     LaunchToMainMenu(kSeen);
     Choose("tavrolo/menu/Multiplayer");
@@ -243,6 +281,39 @@ TEST_F(Modes, FourShareTwoMatsInCoopOnceBothHaveJoined) {
         GameData::Instance().GetHighScores(GameMode::MultiplayerCoop).GetTable(ControlCategory::DanceMat, 0);
     EXPECT_EQ((std::set<std::string>{table[0].name, table[1].name}),
               (std::set<std::string>{"Star + Nova", "Echo + Flow"}));
+}
+
+TEST_F(Modes, BackingOutOfAMatchKeepsItsPlayerCountAndEndsThePlayersTurn) {
+    LaunchToMainMenu();
+    for (int pad = 0; pad < 2; ++pad) platform::Input().ConnectPad(PadType::Gamepad);
+    Choose("tavrolo/menu/Multiplayer");
+    ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
+    Choose("tavrolo/menu/mp_faceoff");
+    ClickOn("Container/Players2");
+    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+    Choose("menu/controlSelect/controller");
+    ASSERT_TRUE(Reach(ScreenId::RegisterControls));
+    Game().Tap(1, PadButton::X);
+    ClickOn("wiiBack");
+    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+    EXPECT_EQ(GameLogic::Instance().GetPlayerCount(), 2);
+
+    Choose("menu/controlSelect/controller");
+    ASSERT_TRUE(Reach(ScreenId::RegisterControls));
+    ClickOn("wiiContinue");
+    ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+    ClickOn("Container/SelectChar0");
+    ASSERT_TRUE(Reach(ScreenId::Customization));
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+    ASSERT_EQ(GameLogic::Instance().customizationSlot, 1);
+
+    ClickOn("wiiBack");
+    ASSERT_TRUE(WaitFor<MessageBoxState>());
+    Game().Step(2);
+    ClickOn("Container/Continue");
+    ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
+    EXPECT_EQ(GameLogic::Instance().customizationSlot, 0);
 }
 
 TEST_F(Modes, BackingOutOfANewCareerLeavesItsSlotEmpty) {

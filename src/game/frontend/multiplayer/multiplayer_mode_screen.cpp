@@ -39,6 +39,12 @@ void MultiplayerModeScreen::FillRing() {
     AddEntries(kModes);
 }
 
+void MultiplayerModeScreen::Enter(ScreenId previous) {
+    RingScreen::Enter(previous);
+    // A match can be given up on any player's turn to choose a dancer.
+    GameLogic::Instance().customizationSlot = 0;
+}
+
 bool MultiplayerModeScreen::OnMessage(MessageId id, const Variant& data) {
     if (IsMessage(id, kFaceOff)) {
         AskForPlayerCount(GameMode::MultiplayerFaceOff);

@@ -10,6 +10,7 @@ class MultiplayerModeScreen : public RingScreen {
 public:
     explicit MultiplayerModeScreen(FrontEndHost& host) : RingScreen(host, "MultiplayerModeMenu", ScreenId::MainMenu) {}
 
+    void Enter(ScreenId previous) override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "game/frontend/screens/song_ring_screen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/frontend/screens/screen_texts.h"
@@ -28,7 +29,8 @@ void SongRingScreen::AddSong(int entry, int textId) {
 }
 
 void SongRingScreen::AddSongs(int count) {
-    for (int song = 0; song < count; ++song) AddSong(song, kFirstSongText + song);
+    const int listed = std::min(count, SongList::Instance().GetSongCount());
+    for (int song = 0; song < listed; ++song) AddSong(song, kFirstSongText + song);
 }
 
 void SongRingScreen::Enter(ScreenId previous) {
