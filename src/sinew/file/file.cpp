@@ -16,6 +16,8 @@ uint32_t SectionSize(const sinew_file* file, int32_t index) {
 
 void FreeFileSection(sinew_file* file, int32_t sectionIndex) {
     if (!RequireIndex(sectionIndex, file->SectionCount, kOrigin, "SectionIndex")) return;
+    // The other sections may still point into this one, so the next walk has to check its way again.
+    if (file->Sections[sectionIndex]) file->TreeIsChecked = false;
     if (!file->IsUserMemory[sectionIndex]) FreeMemoryBlock(file->Sections[sectionIndex]);
     file->Sections[sectionIndex] = nullptr;
     file->Marshalled[sectionIndex] = false;

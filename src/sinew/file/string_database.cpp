@@ -116,8 +116,11 @@ bool RemapFileStrings(sinew_file* file, const sinew_string_database& database) {
 
     Variant root = {};
     GetDataTreeFromFile(file, &root);
+    if (!CheckFileTree(file)) return false;
+    // Without the types nothing says where the indices lie.
+    if (!Require(GetMemberCount(root.Type) > 0, LogOrigin::StringTable, "File has a type tree")) return false;
     StringSlotSearch search;
-    if (!root.Type || !CheckFileTree(file) || !search.Run(root)) return false;
+    if (!search.Run(root)) return false;
 
     for (const void* slot : search.slots) {
         if (LoadUnaligned<uint32_t>(slot) < database.Strings.size()) continue;

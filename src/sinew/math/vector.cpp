@@ -5,8 +5,9 @@ namespace sinew {
 float NormalizeOrZero3(float* vector) {
     constexpr float kShortest = 1e-5f;
     const float length = VectorLength3(vector);
-    for (int i = 0; i < 3; ++i) vector[i] = length > kShortest ? vector[i] / length : 0;
-    return length;
+    const bool hasDirection = length > kShortest;
+    for (int i = 0; i < 3; ++i) vector[i] = hasDirection ? vector[i] / length : 0;
+    return hasDirection ? length : 0;
 }
 
 bool AreClose(int32_t count, const float* a, const float* b, float tolerance) {

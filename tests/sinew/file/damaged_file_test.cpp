@@ -59,7 +59,8 @@ TEST_P(DamagedFile, WhateverLoadsCanBeWalked) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedFile,
                          testing::Values(Flavour{{64, true}, NoCompression}, Flavour{{64, true}, Crimp1Compression},
-                                         Flavour{{64, false}, NoCompression}, Flavour{{32, false}, NoCompression}));
+                                         Flavour{{64, false}, NoCompression}, Flavour{{32, false}, NoCompression},
+                                         Flavour{{32, true}, Crimp1Compression}));
 
 TEST(FileInfo, IsRefusedWhenItsNumbersMakeNoSense) {
     sinew_bone bone{.Name = "hips", .ParentIndex = kNoParentBone};

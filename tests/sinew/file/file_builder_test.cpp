@@ -75,5 +75,21 @@ TEST(DiskFiles, AppendingCreatesAndThenKeeps) {
     EXPECT_THAT(log.messages, testing::ElementsAre(testing::StartsWith("CreateFile failed with error \"Not a dir")));
 }
 
+TEST(FileCompressor, TakesItsContextFromAFile) {
+    const ScratchFolder folder;
+    const std::string text = std::string(70000, 'a') + "step";
+    const std::string name = folder.Put("text", text);
+    for (const auto format : {NoCompression, Crimp1Compression}) {
+        const OwnedWriter writer(NewMemoryFileWriter(64));
+        sinew_file_compressor* compressor = BeginFileCompression(text.size(), 1, format, true, writer.get());
+        EXPECT_TRUE(CompressContentsOfFile(compressor, text.size(), name.c_str()));
+        uint32_t size;
+        ASSERT_TRUE(EndFileCompression(compressor, size));
+        std::string expanded(text.size(), 0);
+        EXPECT_TRUE(DecompressDataChunk(format, true, size, TakeBytes(writer).data(), text.size(), expanded.data()));
+        EXPECT_TRUE(expanded == text);
+    }
+}
+
 }  // namespace
 }  // namespace sinew

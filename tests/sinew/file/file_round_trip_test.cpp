@@ -134,6 +134,9 @@ TEST(FileRoundTrip, RecompressesOnDiskAndChecksTheCRC) {
                              }});
     const std::string name = folder.Put("a.snw", bytes);
     const sinew_compression_type mapping[] = {Crimp1Compression};
+    const sinew_compression_type unknown[] = {sinew_compression_type{3}};
+    EXPECT_FALSE(RecompressFile(name.c_str(), name.c_str(), 1, unknown));
+    EXPECT_TRUE(ScratchFolder::Get(name) == bytes);
     ASSERT_TRUE(RecompressFile(name.c_str(), name.c_str(), 1, mapping));
     EXPECT_LT(GetFileSizeByName(name.c_str()), bytes.size());
     EXPECT_TRUE(FileCRCIsValid(name.c_str()));
@@ -151,7 +154,7 @@ TEST(FileRoundTrip, ARawImageIsRebasedWhereItLands) {
     sample.root.next = nullptr;  // An offset of 0 would look like null.
     sinew_file_info info{.ExtendedData = {RoutineType, &sample.root}};
     const std::string name = folder.path + "/raw";
-    ASSERT_TRUE(ConvertFileInfoToRaw(&info, name.c_str()));
+    ASSERT_TRUE(ConvertFileToRaw(folder.Put("a.snw", Save(FileInfoType, &info)).c_str(), name.c_str()));
 
     std::string image = ScratchFolder::Get(name);
     RebasePointers(FileInfoType, image.data(), reinterpret_cast<ptrdiff_t>(image.data()), true);
@@ -160,6 +163,20 @@ TEST(FileRoundTrip, ARawImageIsRebasedWhereItLands) {
     auto* copy = static_cast<Routine*>(data.Object.Get());
     copy->next = copy;
     sample.ExpectSameAs(*copy);
+}
+
+TEST(FileRoundTrip, ATreeGoesStraightToDiskForAnotherPlatform) {
+    const ScratchFolder folder;
+    const SampleTree sample;
+    const std::string name = folder.path + "/a.snw";
+    FileMagicValue magic;
+    ASSERT_TRUE(GetMagicValueForPlatform({32, false}, magic));
+    sinew_file_data_tree_writer* tree = BeginFileDataTreeWriting(RoutineType, &sample.root, 1, 0);
+    EXPECT_TRUE(WriteDataTreeToFile(tree, kCurrentTypeTag, magic, name.c_str(), 2));
+    EXPECT_FALSE(WriteDataTreeToFile(tree, kCurrentTypeTag, magic, name.c_str(), 1));  // No section for the types.
+    EndFileDataTreeWriting(tree);
+    EXPECT_TRUE(FileCRCIsValid(name.c_str()));
+    ExpectSampleIn(OwnedFile(ReadEntireFile(name.c_str())));
 }
 
 }  // namespace

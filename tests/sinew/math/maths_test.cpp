@@ -192,5 +192,13 @@ TEST(Ray, MeetsSpheresBoxesAndTriangles) {
     EXPECT_EQ(RayIntersectsTriangle(kZeroVector3, x, y, back, forward, face), RayHit::Miss);
 }
 
+TEST(Vector, OneWithoutADirectionBecomesZeroAndHasNoLength) {
+    for (const float z : {1e-6f, NAN}) {
+        float vector[3] = {0, 0, z};
+        EXPECT_EQ(NormalizeOrZero3(vector), 0);
+        EXPECT_THAT(vector, ElementsAre(0, 0, 0));
+    }
+}
+
 }  // namespace
 }  // namespace sinew

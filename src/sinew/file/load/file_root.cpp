@@ -29,8 +29,6 @@ void* GetFileRootAs(sinew_file* file, const TypeDefinition* type, uint32_t typeT
     const uint32_t fileTag = GetFileTypeTag(file);
     if (file->CheckedRootType == type) return fileTag == typeTag ? root.Object.Get() : file->ConversionBuffer;
 
-    // Sections that have gone since the tree was checked leave pointers that must not be followed.
-    file->TreeIsChecked = file->TreeIsChecked && IsEntirelyLoaded(file);
     if (!root.Object || !CheckFileTree(file)) return nullptr;
     if (fileTag == typeTag) {
         if (!RootHasLayout(file, root, type)) return nullptr;

@@ -73,6 +73,7 @@ void SetFileSectionFormat(sinew_file_builder* builder, int32_t sectionIndex, sin
         !Require((alignment & (alignment - 1)) == 0, kOrigin, "(Alignment & (Alignment - 1)) == 0")) {
         return;
     }
+    if (!Expect(builder, RequireKnownCompression(format))) return;
     if (format == Crimp0Compression) {
         LogWarning(LogOrigin::Compressor, "Substituting Crimp1 compression for obsolete Crimp0 compression\n");
         format = Crimp1Compression;

@@ -192,7 +192,8 @@ bool WriteRawImage(sinew_file_builder& builder, sinew_file_writer* writer) {
 
 bool EndInFile(sinew_file_builder* builder, const char* fileName,
                bool (*endToWriter)(sinew_file_builder*, sinew_file_writer*)) {
-    const OwnedWriter writer(NewFileWriter(fileName, true));
+    // Opening empties the file, which a builder that is bound to fail has no business doing.
+    const OwnedWriter writer(IsReadyToWrite(*builder) ? NewFileWriter(fileName, true) : nullptr);
     if (writer) return endToWriter(builder, writer.get());
     AbortFile(builder);
     return false;
