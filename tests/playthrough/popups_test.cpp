@@ -97,6 +97,9 @@ TEST_P(Popups, AQuestionAnswersWithThePreselectedOrTheClickedButton) {
                                         "Yes", okay);
         ASSERT_TRUE(WaitFor<MessageBoxState>());
         Game().Step(2);
+        // A highlight lasts until it has been drawn, and a play-through draws only the frames that it looks at.
+        LookAt("message_box");
+        Game().Step();
         LookAt("message_box");
         Game().Tap(Key::Return);
         ASSERT_TRUE(WaitFor<Host>());
