@@ -2,7 +2,9 @@
 # Runs the real executable in a real window, as a new player with an empty home folder and no sound device.
 set -euo pipefail
 game=$1
-[ -n "${INSIDE_XVFB:-}" ] || INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1024x576x24' "$0" "$@"
+# Without -noreset the server restarts whenever its last client leaves, and turns the next one away meanwhile.
+[ -n "${INSIDE_XVFB:-}" ] ||
+    INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1024x576x24 -noreset' "$0" "$@"
 
 HOME=$(mktemp -d)
 export HOME SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
