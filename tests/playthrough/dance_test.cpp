@@ -3,6 +3,7 @@
 #include "game/frontend/host/main_menu_state.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
+#include "game/services/state/state_requests.h"
 #include "game/stage/characters/character_manager.h"
 #include "playthrough/playthrough.h"
 #include "playthrough/scripted_dancer.h"
@@ -36,6 +37,10 @@ protected:
     }
 
     const DancingController& Player(int index = 0) { return *Top<DanceState>()->GetControllers()[index]; }
+    static HighScoresData::Entry BestEntry(ControlCategory category) {
+        const HighScoresData& scores = GameData::Instance().GetHighScores(GameMode::Quickplay);
+        return scores.GetTable(category, Song::Instance().GetRecord().index)[0];
+    }
     static float SongTime() { return Song::Instance().GetTime(); }
 };
 
@@ -50,8 +55,6 @@ float ScoreOfPerfectDance() {
 
 TEST_F(Dance, FromTheIntroToAHighScoreThatOutlastsTheGame) {
     Enter();
-    GameData::Instance().OpenSaveGameManager();
-    ASSERT_TRUE(Game().RunUntil([] { return GameData::Instance().UpdateSaveGameManager(); }));
     Game().RunFor(2);
     Look("dance_intro");
     StartSong();
@@ -79,23 +82,36 @@ TEST_F(Dance, FromTheIntroToAHighScoreThatOutlastsTheGame) {
     Game().RunFor(1);
     Look("dance_high_scores");
 
-    const int song = Song::Instance().GetRecord().index;
-    Launch({"name=CreditsState"}, {.graphics = false});
-    GameData& data = GameData::Instance();
-    data.OpenSaveGameManager();
-    ASSERT_TRUE(Game().RunUntil([&] { return data.UpdateSaveGameManager(); }));
-    EXPECT_EQ(data.GetHighScores(GameMode::Quickplay).GetTable(ControlCategory::GestureOrKeyboard, song)[0].score,
-              score);
+    Enter({}, {.graphics = false});
+    EXPECT_EQ(BestEntry(ControlCategory::GestureOrKeyboard).score, score);
+    EXPECT_EQ(BestEntry(ControlCategory::GestureOrKeyboard).name, "Star");
 }
 
 TEST_F(Dance, APerfectDanceScoresWhatItsChartHolds) {
-    for (const bool onMat : {false, true}) {
-        SCOPED_TRACE(onMat ? "mat" : "keyboard");
-        Enter(onMat ? std::vector<std::string>{"Control=dancemat"} : std::vector<std::string>{}, {.graphics = false});
-        if (onMat) platform::Input().ConnectPad(PadType::DanceMat);
-        StartSong();
+    Enter({}, {.graphics = false});
+    StartSong();
+    DanceWell();
+    EXPECT_NEAR(Player().GetScore(), ScoreOfPerfectDance(), 0.01f * ScoreOfPerfectDance());
+}
+
+TEST_F(Dance, EverySongOnTheMatEntersTheScoreOfItsChartInTheTable) {
+    Enter({"Control=dancemat"}, {.graphics = false});
+    platform::Input().ConnectPad(PadType::DanceMat);
+    for (int index = 0; index < kMaxSongs; ++index) {
+        const SongDescription& song = SongList::Instance().GetSong(index);
+        SCOPED_TRACE(song.name);
+        RequestSwitch(GameStateParameters("DanceState").SetString("Song", song.name).SetString("Level", "ST1"));
+        Game().Step(2);
+        ASSERT_TRUE(WaitFor<DanceState>());
+        ASSERT_NO_FATAL_FAILURE(StartSong());
         DanceWell();
-        EXPECT_NEAR(Player().GetScore(), ScoreOfPerfectDance(), 0.01f * ScoreOfPerfectDance());
+        EXPECT_GE(Player().GetCombo(), std::ssize(Song::Instance().GetEvents()));
+
+        ASSERT_TRUE(Reach(DancePhase::Results, 20));
+        Game().RunFor(1);
+        Game().Tap(Key::Escape);
+        ASSERT_TRUE(Reach(DancePhase::HighScoreEntry, 20));
+        EXPECT_NEAR(BestEntry(ControlCategory::DanceMat).score, ScoreOfPerfectDance(), 0.01f * ScoreOfPerfectDance());
     }
 }
 
@@ -134,6 +150,28 @@ TEST_F(Dance, APauseFreezesTheSongAndTheDancersUntilTheCountdownEnds) {
     Game().RunFor(1.5f);
     EXPECT_NEAR(SongTime(), time + 1, 0.1f);
     EXPECT_NE(leadPosition(), position);
+}
+
+TEST_F(Dance, ThePauseMenuRestartsTheSongAndLeavesItWithoutAScore) {
+    const auto pauseAndConfirm = [&](const char* entry) {
+        DanceWell([] { return SongTime() > 15; });
+        EXPECT_GT(Player().GetScore(), 0);
+        Game().Tap(Key::Escape);
+        MessageServer::Instance().SendMessage(String(entry) + "/continue");
+    };
+    Enter({}, {.graphics = false});
+    StartSong();
+    const int song = Song::Instance().GetRecord().index;
+
+    pauseAndConfirm("Menu/IngamePause/ReplaySong");
+    ASSERT_TRUE(Reach(DancePhase::Intro, 1));
+    EXPECT_EQ(Player().GetScore(), 0);
+    StartSong();
+
+    pauseAndConfirm("Menu/IngamePause/BackMainMenu");
+    ASSERT_TRUE(WaitFor<MainMenuState>());
+    const HighScoresData& scores = GameData::Instance().GetHighScores(GameMode::Quickplay);
+    EXPECT_EQ(scores.GetTable(ControlCategory::GestureOrKeyboard, song)[0].score, 0u);
 }
 
 TEST_F(Dance, AnUnknownSongIsReportedAndLeadsToTheFrontEnd) {

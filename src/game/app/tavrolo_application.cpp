@@ -79,6 +79,13 @@ bool LoadSongList() {
     return true;
 }
 
+/// Files that cannot be used are left alone, for the main menu to ask about.
+void OpenSavesUnasked() {
+    GameData& data = GameData::Instance();
+    data.OpenSaveGameManager();
+    if (!data.UpdateSaveGameManager() || data.GetSaveStatus() != SaveStatus::Ok) data.CloseSaveGameManager();
+}
+
 }  // namespace
 
 TavroloApplication::TavroloApplication(const platform::DisplayMode& backBuffer) : backBuffer(backBuffer) {
@@ -164,6 +171,8 @@ void TavroloApplication::PushFirstState() {
     if (!Factory<GameState>::Instance().Has(parameters.GetName())) {
         FatalError("Kestrava cannot start: there is no state \"%s\".", parameters.GetName().CStr());
     }
+    // The main menu opens the saves, and a dance that comes before it has a high score to keep too.
+    if (EqualsNoCase(parameters.GetName(), "DanceState")) OpenSavesUnasked();
     states.Push(std::move(parameters));
 }
 
