@@ -85,6 +85,21 @@ protected:
         ClickOn("Container/Song" + std::to_string(row) + "Name");
     }
 
+    /// From the stage map and back to it.
+    void PutOnAnUnlockedTop() {
+        const int before = Career().customization.GetMesh(Slot::UpperBody);
+        ClickOn("Container/Select5");
+        ClickOn("Container/Styling");
+        ASSERT_TRUE(Reach(ScreenId::Customization));
+        ClickOn(*TopMenu().FindItem("Container/Selection/UpperBodySelection"), 0.9f);
+        Game().RunFor(1);
+        ClickOn("wiiContinue");
+        ASSERT_TRUE(Reach(ScreenId::StageMap));
+        const int after = Career().customization.GetMesh(Slot::UpperBody);
+        EXPECT_NE(after, before);
+        EXPECT_TRUE(Career().customization.GetMeshFlag(Slot::UpperBody, after));
+    }
+
     static CareerRecord& Career() { return GameData::Instance().GetCareerRecord(0); }
 };
 
@@ -142,11 +157,14 @@ TEST_F(Modes, AWholeCareerSurvivesARestartAndEndsInTheCredits) {
             Choose("tavrolo/menu/slot/0");
             ClickOn("Container/UseSlot");
             ASSERT_TRUE(Reach(ScreenId::StageMap));
+            ASSERT_NO_FATAL_FAILURE(PutOnAnUnlockedTop());
         }
         if (song > 0) ChooseOnMap(song);
         ASSERT_NO_FATAL_FAILURE(DanceTheSong());
         ASSERT_EQ(Song::Instance().GetRecord().index, song);
         EXPECT_EQ(Career().GetSongCrown(song), Crown::Gold);
+        EXPECT_EQ(CharacterManager::Instance().GetDancer(0)->GetOptions().GetMesh(Slot::UpperBody),
+                  Career().customization.GetMesh(Slot::UpperBody));
         ASSERT_NO_FATAL_FAILURE(ReturnToMap());
     }
     EXPECT_TRUE(Top<CreditsState>());
@@ -281,6 +299,58 @@ TEST_F(Modes, FourShareTwoMatsInCoopOnceBothHaveJoined) {
         GameData::Instance().GetHighScores(GameMode::MultiplayerCoop).GetTable(ControlCategory::DanceMat, 0);
     EXPECT_EQ((std::set<std::string>{table[0].name, table[1].name}),
               (std::set<std::string>{"Star + Nova", "Echo + Flow"}));
+}
+
+TEST_F(Modes, OtherMatchesScoreEachSideApartInEveryRound) {
+    const struct {
+        const char* mode;
+        int players, pads;
+    } matches[] = {{"faceoff", 2, 2}, {"faceoff", 4, 4}, {"coop", 2, 0}, {"coop", 4, 0}};
+
+    for (const auto& [mode, players, pads] : matches) {
+        SCOPED_TRACE(mode + std::to_string(players));
+        LaunchToMainMenu();
+        for (int pad = 0; pad < pads; ++pad) platform::Input().ConnectPad(PadType::Gamepad);
+        Choose("tavrolo/menu/Multiplayer");
+        ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
+        Choose(std::string("tavrolo/menu/mp_") + mode);
+        ClickOn("Container/Players" + std::to_string(players));
+        ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+        Choose(pads > 0 ? "menu/controlSelect/controller" : "menu/controlSelect/keyboard");
+        if (pads > 0) {
+            ASSERT_TRUE(Reach(ScreenId::RegisterControls));
+            for (int pad = 1; pad < pads; ++pad) Game().Tap(pad, PadButton::X);
+        }
+        ASSERT_TRUE(ReturnUntil([&] { return IsOn(ScreenId::SelectCharacter); }));
+        for (int player = 0; player < players; ++player) {
+            ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+            ClickOn("Container/SelectChar0");
+            ASSERT_TRUE(Reach(ScreenId::Customization));
+            Game().Tap(Key::Return);
+        }
+        ASSERT_TRUE(Reach(ScreenId::SelectSong));
+        Choose("songInfo/0");
+
+        for (int round = 0; round < players / 2; ++round) {
+            ASSERT_TRUE(Game().RunUntil([&] { return IsIn(DancePhase::Intro) && !Application().IsChangingState(); }));
+            if (pads > 0) {
+                for (const int side : {0, 1}) Game().Tap(2 * round + side, PadButton::A);
+            } else {
+                for (const Key key : {Key::Space, Key::Return}) Game().Tap(key);
+            }
+            Game().Step(2);
+            ASSERT_TRUE(IsIn(DancePhase::Dancing));
+            while (IsIn(DancePhase::Dancing)) {
+                PressDueSteps(2 * round);
+                Game().Step();
+            }
+            ASSERT_NO_FATAL_FAILURE(AwaitResults());
+            const DancingControllers& sides = Top<DanceState>()->GetControllers();
+            EXPECT_GT(sides[0]->GetScore(), 0) << "round " << round;
+            EXPECT_EQ(sides[1]->GetScore(), 0) << "round " << round;
+            Game().Tap(Key::Return);
+        }
+    }
 }
 
 TEST_F(Modes, BackingOutOfAMatchKeepsItsPlayerCountAndEndsThePlayersTurn) {

@@ -111,7 +111,7 @@ protected:
 TEST_F(DisplaySettingsTest, AFirstStartAChoiceAndAResetAreStored) {
     EXPECT_EQ(Load(), "1920 1080 DE");
     EXPECT_EQ(Stored(), "Height=1080\nLanguage=DE\nResolution=1920x1080\nWidth=1920\n");
-    DisplaySettings::SaveResolution(1280, 720);
+    EXPECT_TRUE(DisplaySettings::SaveResolution(1280, 720));
     EXPECT_EQ(Load(), "1280 720 DE");
     EXPECT_EQ(Load(true), "1024 768 DE");
     EXPECT_EQ(Stored(), "Height=768\nLanguage=DE\nResolution=1024x768\nWidth=1024\n");
@@ -131,7 +131,7 @@ TEST_F(DisplaySettingsTest, WhatCannotBeUsedGivesWayToTheDefaults) {
 
 TEST_F(DisplaySettingsTest, StartUpGoesOnWithoutAFolder) {
     WriteText("config", "a file in the folder's place");
-    DisplaySettings::SaveResolution(1280, 720);
+    EXPECT_FALSE(DisplaySettings::SaveResolution(1280, 720));
     EXPECT_EQ(Load(), "1920 1080 DE");
 }
 

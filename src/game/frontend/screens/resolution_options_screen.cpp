@@ -1,6 +1,7 @@
 #include "game/frontend/screens/resolution_options_screen.h"
 
 #include "engine/data/messages/message_server.h"
+#include "engine/foundation/log.h"
 #include "engine/render/device/render_device.h"
 #include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/popups/popup_texts.h"
@@ -31,7 +32,10 @@ bool ResolutionOptionsScreen::OnMessage(MessageId id, const Variant& data) {
     if (!message || !IsMessage(id, kChosen)) return RingScreen::OnMessage(id, data);
 
     const std::string_view size = message->argument;
-    DisplaySettings::SaveResolution(StringToInt(size), StringToInt(size.substr(size.find(' ') + 1)));
+    if (!DisplaySettings::SaveResolution(StringToInt(size), StringToInt(size.substr(size.find(' ') + 1)))) {
+        DebugPrint("The resolution was not changed: the display settings cannot be written.");
+        return true;
+    }
     MessageBoxState::ShowMessage("tavrolo/menu/changeResolution", {}, GetMenuText(kNeedsRestartText),
                                  GetMenuText(kOkayText));
     GoBack();

@@ -23,8 +23,10 @@ std::optional<SettingsStore> OpenStore() {
     return store;
 }
 
-void Commit(SettingsStore& store) {
-    if (!store.Commit()) LoadStepHook("Couldn't write %s.\n", SettingsStore::Path().c_str());
+bool Commit(SettingsStore& store) {
+    const bool written = store.Commit();
+    if (!written) LoadStepHook("Couldn't write %s.\n", SettingsStore::Path().c_str());
+    return written;
 }
 
 // Only for people who read the file.
@@ -63,13 +65,13 @@ platform::DisplayMode DisplaySettings::Load(bool reset, platform::DisplayMode sc
     return size;
 }
 
-void DisplaySettings::SaveResolution(int width, int height) {
+bool DisplaySettings::SaveResolution(int width, int height) {
     std::optional<SettingsStore> store = OpenStore();
-    if (!store) return;
+    if (!store) return false;
     store->Set("Width", std::to_string(width));
     store->Set("Height", std::to_string(height));
     StoreResolutionText(*store, width, height);
-    Commit(*store);
+    return Commit(*store);
 }
 
 }  // namespace tavrolo

@@ -13,7 +13,8 @@ public:
     static platform::DisplayMode Load(bool reset, platform::DisplayMode screen = platform::DefaultDisplayMode());
 
     /// Takes effect at the next start.
-    static void SaveResolution(int width, int height);
+    /// False if the settings could not be written.
+    static bool SaveResolution(int width, int height);
 };
 
 }  // namespace tavrolo
