@@ -129,7 +129,7 @@ TEST_F(Modes, ANewCareerDancesInWhatWasChosenAndOpensTheMapAndTheStudio) {
 
     ClickOn("Container/Select0");
     Look("career_songs");
-    Game().Tap(Key::Escape);
+    ClickOn("wiiBack");
     ClickOn("Container/Select5");
     Look("career_studio");
     ClickOn("Container/TrainSong");

@@ -85,6 +85,7 @@ MenuItem* AddStagePanel(Menu& menu) {
     container->SetSize(VPoint(1024, 576));
     menu.Add<MenuScaleImage>("Container/BackgroundPicture", container);
     menu.Add<MenuImage>("Container/StagePicture", container);
+    AddBackButton(menu, VPoint(180, 475), nullptr, false);  // Over the map's own, which a popup keeps from the pointer.
     return container;
 }
 
