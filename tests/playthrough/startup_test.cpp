@@ -59,6 +59,17 @@ TEST_F(Startup, ASwitchWaitsForTheBlackFrameAndNoActionFiresDuringTheFade) {
     EXPECT_EQ(journal, "+a-a+b!");
 }
 
+TEST_F(Startup, APopupThatArrivesDuringTheFadeHearsNoAction) {
+    LaunchProbe();
+    RequestSwitch(ProbeNamed("b"));
+    Game().Step();
+    RequestPush(ProbeNamed("popup"));
+    // No time passes, so that the fade outlasts the load however slow that is.
+    while (Application().GetStates().GetStateCount() < 2) Game().Step(1, 0);
+    Game().Tap(Key::Return);
+    EXPECT_EQ(journal, "+a+popup");
+}
+
 TEST_F(Startup, HoweverSwitchesOverlapOneStateIsLeftAndItHearsInput) {
     for (int framesBetween = 0; framesBetween < 45; framesBetween += 2) {
         SCOPED_TRACE(framesBetween);

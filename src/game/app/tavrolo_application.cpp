@@ -207,6 +207,7 @@ void TavroloApplication::Update(float dt) {
     statistics.Update(dt);
     systemMessage.Update();
     states.ProcessQueue();
+    loadingScreen->KeepInputOff();
     Achievements::Instance().Update();
     CustomizationManager::Instance().Update(dt);
     states.Update(dt);

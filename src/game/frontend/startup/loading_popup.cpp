@@ -81,6 +81,10 @@ void LoadingPopup::Show(Ref<Texture> picture) {
     finishRequested = finishing = false;
 }
 
+void LoadingPopup::KeepInputOff() const {
+    if (savedInput) InputController::Instance().SetAllMappersEnabled(false);
+}
+
 void LoadingPopup::Update(float dt) {
     switch (phase) {
     case Phase::Idle: break;

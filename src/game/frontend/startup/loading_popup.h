@@ -29,6 +29,8 @@ public:
 
     Phase GetPhase() const { return phase; }
 
+    /// Switches input off again if the screen is being covered.
+    void KeepInputOff() const;
     void Update(float dt);
     void Render();
 

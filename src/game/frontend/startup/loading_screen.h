@@ -22,6 +22,8 @@ public:
     ~LoadingScreen() override;
 
     bool OnMessage(MessageId id, const Variant& data) override;
+    /// Between the stack's commands and its update: a state that arrives during the fade switches input on.
+    void KeepInputOff() const { popup.KeepInputOff(); }
     void Update(float dt);
     void Render();
 
