@@ -71,6 +71,32 @@ TEST_P(BakedWardrobeOf, HasEveryPieceThatACareerUnlocks) {
     }
 }
 
+/// Each piece in each of its colourings, the other slots at their defaults, four colourings to a row. Pieces are baked
+/// apart, so this covers what a combination can load; the rows are the contact sheets of the wardrobe.
+TEST_P(BakedWardrobeOf, DressesEveryPieceInEveryColouring) {
+    const Gender gender = GetParam();
+    for (int index = 0; index < kSlots; ++index) {
+        const auto slot = static_cast<Slot>(index);
+        const auto& pieces = Wardrobe::Instance().GetConfig(gender, slot).meshConfigs;
+        for (int piece = 0; piece < std::ssize(pieces); ++piece) {
+            const int colourings = static_cast<int>(pieces[piece].colorConfigs.size());
+            ASSERT_GT(colourings, 0);
+            for (int color = 0; color < colourings; ++color) {
+                CustomizationOptions options;
+                options.SetGender(gender);
+                options.ApplyDefaults();
+                options.SetMesh(slot, piece);
+                options.SetColor(slot, color);
+                AddToRow(options, color, colourings);
+            }
+            const std::string name = "wardrobe_" + std::to_string(static_cast<int>(gender)) + "_" +
+                                     std::to_string(index) + "_" + std::to_string(piece);
+            const bool head = slot == Slot::Base || slot == Slot::Hair || slot == Slot::Glasses;
+            ShootFrom(head ? Vector3{0, 1.45f, -2.3f} : Vector3{0, 1, -2.8f}, name);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, BakedWardrobeOf, testing::Values(Gender::Female, Gender::Male, Gender::Dee));
 
 }  // namespace
