@@ -34,6 +34,7 @@
 #include "sinew/file/tree_conversion.h"
 #include "sinew/file/write/data_tree_writer.h"
 #include "sinew/file/write/file_compressor.h"
+#include "sinew/graph/dag/blend_dag.h"
 #include "sinew/graph/pose_cache.h"
 #include "sinew/math/half.h"
 #include "sinew/math/matrix3x3.h"

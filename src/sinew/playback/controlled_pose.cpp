@@ -72,4 +72,9 @@ sinew_control* StartControlledPose(float startClock, float localDuration, const 
     return nullptr;
 }
 
+const sinew_local_pose* GetControlledPoseLocalPose(ControlBinding& binding) {
+    const ControlledPoseState* state = GetPoseState(binding);
+    return state ? state->Pose : nullptr;
+}
+
 }  // namespace sinew

@@ -2,6 +2,7 @@
 
 namespace sinew {
 
+struct ControlBinding;
 struct sinew_control;
 struct sinew_local_pose;
 struct sinew_model_instance;
@@ -17,5 +18,8 @@ struct ControlledPoseState {
 /// the caller's and must outlive the control. Logs and gives null when memory runs out.
 sinew_control* StartControlledPose(float startClock, float localDuration, const sinew_local_pose& pose,
                                    sinew_model_instance& instance, const sinew_track_mask* modelMask);
+
+/// The pose that a binding plays, or null when it plays no pose.
+const sinew_local_pose* GetControlledPoseLocalPose(ControlBinding& binding);
 
 }  // namespace sinew
