@@ -64,6 +64,7 @@
 #include "sinew/playback/tracks/track_group.h"
 #include "sinew/playback/tracks/track_group_builder.h"
 #include "sinew/playback/tracks/track_group_sampler.h"
+#include "sinew/skeleton/inverse_kinematics.h"
 #include "sinew/skeleton/local_pose.h"
 #include "sinew/skeleton/skeleton_builder.h"
 #include "sinew/skeleton/sparse_bone_array.h"
