@@ -36,6 +36,7 @@
 #include "sinew/file/write/file_compressor.h"
 #include "sinew/graph/dag/blend_dag.h"
 #include "sinew/graph/pose_cache.h"
+#include "sinew/math/camera.h"
 #include "sinew/math/half.h"
 #include "sinew/math/matrix3x3.h"
 #include "sinew/math/matrix4x4.h"
