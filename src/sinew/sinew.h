@@ -24,6 +24,7 @@
 #include "sinew/curve/fit/curve_compression.h"
 #include "sinew/curve/fit/curve_error.h"
 #include "sinew/curve/knot_search.h"
+#include "sinew/file/basis_conversion.h"
 #include "sinew/file/file.h"
 #include "sinew/file/file_info.h"
 #include "sinew/file/file_rewriting.h"
