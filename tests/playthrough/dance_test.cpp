@@ -1,6 +1,11 @@
 #include "engine/data/messages/message_server.h"
+#include "game/dance/gestures/gesture_manager.h"
+#include "game/dance/gestures/synthetic_motion.h"
+#include "game/dance/hud/advanced_gesture_dance_bar.h"
+#include "game/dance/hud/hud.h"
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/host/main_menu_state.h"
+#include "game/menu/menu.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
 #include "game/services/state/state_requests.h"
@@ -34,6 +39,20 @@ protected:
             PressDueSteps();
             Game().Step();
         }
+    }
+
+    /// Dances the move that the song asks for, at its tempo, with a motion sensor that the test makes up.
+    [[nodiscard]] bool DanceGestures(const std::function<bool()>& done) {
+        const float secondsPerBeat = Song::Instance().GetSecondsPerBeat();
+        while (!done()) {
+            if (const Gesture* move = GestureManager::Instance().GetActiveGesture(0)) {
+                synthetic::Feed(move->GetDeviceIndex(), synthetic::DanceOf(move->GetName()),
+                                Song::Instance().GetTime() / secondsPerBeat);
+            }
+            if (!Top<DanceState>() || Top<DanceState>()->GetPhase() != DancePhase::Dancing) return false;
+            Game().Step();
+        }
+        return true;
     }
 
     const DancingController& Player(int index = 0) { return *Top<DanceState>()->GetControllers()[index]; }
@@ -128,6 +147,35 @@ TEST_F(Dance, StandingStillFailsAndAReplayStartsAfresh) {
     Game().RunFor(4);
     EXPECT_EQ(Top<DanceState>()->GetPhase(), DancePhase::Dancing);
     EXPECT_NEAR(SongTime(), 4, 0.1f);
+}
+
+TEST_F(Dance, AGestureDancerFillsTheWingsWhileTheDummyShowsTheMove) {
+    Enter({"Control=gesture"});
+    StartSong();
+    auto* bar = Hud::Instance().GetMenu()->Find<AdvancedGestureDanceBar>("DanceBar0");
+    ASSERT_TRUE(bar);
+    const GestureManager& gestures = GestureManager::Instance();
+
+    ASSERT_TRUE(DanceGestures([&] { return gestures.GetActiveSlot() != -1 && Player().GetBonusPower() > 0.4f; }));
+    Game().RunFor(0.5f);
+    EXPECT_EQ(bar->GetDancer().GetCurrent(), gestures.GetActiveSlot());
+    EXPECT_GT(bar->GetDancer().GetWeight(gestures.GetActiveSlot()), 0.9f);
+    EXPECT_GE(bar->GetWingFrame(), 5);
+    Look("gesture_dance");
+
+    ASSERT_TRUE(DanceGestures([&] { return Player().GetBonusPower() > 0.95f; }));
+    platform::Input().SetKey(Key::Space, true);
+    ASSERT_TRUE(DanceGestures([&] { return Player().IsBonusActive() && Player().GetBonusPower() < 0.9f; }));
+    platform::Input().SetKey(Key::Space, false);
+    Game().RunFor(0.3f);
+    Look("gesture_dance_bonus");
+    EXPECT_GT(Player().GetScore(), 0);
+}
+
+TEST_F(Dance, AGestureDancerWhoDoesNotMoveFails) {
+    Enter({"Control=gesture"}, {.graphics = false});
+    StartSong();
+    EXPECT_TRUE(Reach(DancePhase::Failed, 120));
 }
 
 TEST_F(Dance, APauseFreezesTheSongAndTheDancersUntilTheCountdownEnds) {

@@ -7,8 +7,6 @@ namespace {
 
 constexpr float kHeight = 500;
 constexpr float kScale = 0.85f;
-constexpr float kBadgeSeconds = 1.5f;
-constexpr float kGoldFadeSeconds = 0.5f;
 constexpr float kBeatFlashSeconds = 0.5f;
 constexpr float kStarFramesPerSecond = 6;
 constexpr float kStarFramesLit = 3;
@@ -62,33 +60,20 @@ UVector2 ControllerDanceBar::LanePosition(float progress, int lane) const {
 }
 
 void ControllerDanceBar::Update(float dt) {
-    Animation& a = animation;
-    a.time += dt;
-    if (multiplier != a.shownMultiplier && !bonusActive) a.badgeSecondsLeft = kBadgeSeconds;
-    a.shownMultiplier = multiplier;
-    a.badgeSecondsLeft = MaxFloat(0, a.badgeSecondsLeft - dt);
-    a.goldGlow = ClampFloat(0, a.goldGlow + (bonusActive ? dt : -dt) / kGoldFadeSeconds, 1);
-
-    if (bonusActive) {
-        const float pulse = std::sin(std::fmod(a.time, 1.0f) * kPi);
-        a.badgeAlpha = Lerp(0.5f, 1.0f, pulse);
-        a.badgeScale = Lerp(0.75f, 1.0f, pulse);
-    } else {
-        a.badgeAlpha = a.badgeSecondsLeft / kBadgeSeconds;
-        a.badgeScale = Lerp(0.6f, 0.9f, std::sin(a.badgeAlpha * kHalfPi));
-    }
+    animation.time += dt;
+    animation.badge.Update(dt, multiplier, bonusActive);
 }
 
 void ControllerDanceBar::Draw(MenuRenderer& renderer) {
     DrawMeter(renderer);
     DrawBadge(renderer);
     DrawLayer(renderer, pictures.background);
-    if (bonusActive) DrawLayer(renderer, pictures.backgroundGold, animation.goldGlow);
+    if (bonusActive) DrawLayer(renderer, pictures.backgroundGold, animation.badge.goldGlow);
     DrawBeatFlash(renderer, pictures.ringBackground);
     DrawSteps(renderer);
     DrawLayer(renderer, pictures.foreground);
     if (bonusActive) {
-        DrawLayer(renderer, pictures.foregroundGold, animation.goldGlow);
+        DrawLayer(renderer, pictures.foregroundGold, animation.badge.goldGlow);
         DrawStars(renderer);
     }
     DrawBeatFlash(renderer, pictures.ring);
@@ -111,7 +96,7 @@ void ControllerDanceBar::DrawBadge(MenuRenderer& renderer) const {
     if (multiplier < 1 || multiplier > std::ssize(pictures.badges)) return;
     const float towardsStage = pictures.meter->GetSize().x / (side == Side::Left ? 2 : -2);
     DrawCentered(renderer, pictures.badges[multiplier - 1].Get(), meterCentre + PPoint(towardsStage, 0),
-                 White(animation.badgeAlpha), animation.badgeScale);
+                 White(animation.badge.alpha), animation.badge.scale);
 }
 
 void ControllerDanceBar::DrawBeatFlash(MenuRenderer& renderer, const Ref<Texture>& picture) const {
@@ -128,7 +113,7 @@ void ControllerDanceBar::DrawStars(MenuRenderer& renderer) const {
     for (size_t frame = 0; frame < stars.size(); ++frame) {
         const float distance = spot - (static_cast<float>(frame) + 0.5f);
         if (std::abs(distance) >= kStarFramesLit / 2) continue;
-        DrawLayer(renderer, stars[frame], animation.goldGlow * std::cos(distance / kStarFramesLit * kPi));
+        DrawLayer(renderer, stars[frame], animation.badge.goldGlow * std::cos(distance / kStarFramesLit * kPi));
     }
 }
 

@@ -52,11 +52,7 @@ private:
 
     struct Animation {
         float time = 0;
-        float goldGlow = 0;
-        int shownMultiplier = 0;
-        float badgeSecondsLeft = 0;
-        float badgeAlpha = 0;
-        float badgeScale = 1;
+        BonusBadge badge;
     };
 
     void DrawLayer(MenuRenderer& renderer, const Ref<Texture>& picture, float opacity = 1) const;

@@ -6,6 +6,21 @@ namespace tavrolo {
 
 class DancingSettings;
 
+/// The badge of the bonus level beside a bar, and the golden look of the bar while the bonus runs. A new level shows
+/// the badge for a moment; during the bonus it pulses once a second.
+struct BonusBadge {
+    void Update(float dt, int multiplier, bool bonusActive);
+
+    float alpha = 0;
+    float scale = 1;
+    /// The opacity of the golden look.
+    float goldGlow = 0;
+    int shownMultiplier = 0;
+    float pulseSecondsLeft = 0;
+    /// From 0 to 1, in each second of the bonus.
+    float phase = 0;
+};
+
 /// Base of the items that show a player what to dance next. It draws nothing: it holds what the player's
 /// `DancingController` has to say to any bar.
 class DanceBar : public HudItem {

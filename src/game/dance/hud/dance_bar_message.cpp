@@ -3,6 +3,7 @@
 #include "engine/foundation/random.h"
 #include "engine/render/immediate_batch.h"
 #include "engine/render/shaders/shader_manager.h"
+#include "game/dance/hud/masked_vertex.h"
 #include "game/dance/hud/message_texture_generator.h"
 #include "game/stage/shaders/materials.h"
 
@@ -19,21 +20,8 @@ constexpr float kArcAngle = kHalfPi;
 /// A quarter of the arc's length, which keeps the shape of the texture.
 constexpr float kBandWidth = kArcRadius * kArcAngle / 4;
 
-struct ArcVertex {
-    Vector3 position;
-    VertexColor color;
-    Vector2 texCoord;
-    Vector2 maskCoord;
-
-    static const VertexDeclaration& Declaration() {
-        static const auto kDeclaration =
-            VertexFormat{kPositionElement, kColorElement, kTexCoord0Element, kTexCoord1Element}.CreateDeclaration();
-        return kDeclaration;
-    }
-};
-
 /// A strip from left to right: the outer vertex of each cut, then the inner one.
-using Arc = std::array<ArcVertex, 2 * (kSlices + 1)>;
+using Arc = std::array<MaskedVertex, 2 * (kSlices + 1)>;
 
 Arc BendBand(const MenuRenderer& renderer, const Vector2& middle, Color32 color) {
     const Vector2 centre = middle + Vector2(0, kArcRadius);
@@ -52,7 +40,7 @@ void DrawGlow(const Arc& arc, Texture* glow, float intensity) {
     const RenderState::Blending screen(Blend::InvDestColor, Blend::One);
     const QuadColors colors = SameColor(Color32(ColorF(intensity, intensity, intensity)));
     for (size_t i = 0; i + 3 < arc.size(); i += 2) {
-        const ArcVertex &a = arc[i], &b = arc[i + 2], &c = arc[i + 3], &d = arc[i + 1];
+        const MaskedVertex &a = arc[i], &b = arc[i + 2], &c = arc[i + 3], &d = arc[i + 1];
         ImmediateDrawTexturedQuad({a.position, b.position, c.position, d.position}, colors,
                                   {a.texCoord, b.texCoord, c.texCoord, d.texCoord}, glow);
     }
@@ -66,7 +54,7 @@ void DrawLetters(const Arc& arc, const Ref<Texture>& letters, const Ref<Texture>
     MaskTextureMaterial material;
     material.texture = gradient;
     material.mask = letters;
-    ImmediateBatch::Draw(*shader, &material, ArcVertex::Declaration(), PrimitiveType::TriangleStrip, arc);
+    ImmediateBatch::Draw(*shader, &material, MaskedVertex::Declaration(), PrimitiveType::TriangleStrip, arc);
 }
 
 }  // namespace

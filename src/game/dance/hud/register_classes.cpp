@@ -1,5 +1,6 @@
 #include "game/dance/hud/register_classes.h"
 
+#include "game/dance/hud/advanced_gesture_dance_bar.h"
 #include "game/dance/hud/controller_dance_bar.h"
 #include "game/dance/hud/dance_bar_message.h"
 #include "game/dance/hud/explanator_hud.h"
@@ -14,6 +15,7 @@ void RegisterHudClasses() {
     RegisterMenuItem<DanceBar>("DanceBar");
     RegisterMenuItem<GestureDanceBar>("GestureDanceBar");
     RegisterMenuItem<ControllerDanceBar>("ControllerDanceBar");
+    RegisterMenuItem<AdvancedGestureDanceBar>("AdvancedGestureDanceBar");
     RegisterMenuItem<DanceBarMessage>("DanceBarMessage");
     RegisterMenuItem<ScoreDisplay>("ScoreDisplay");
     RegisterMenuItem<ExplanatorHud>("ExplanatorHud");

@@ -77,6 +77,8 @@ public:
     /// 0.2 on each beat, running down with the clock and below 0.
     float GetBeatPulse() const { return beatPulse; }
     float GetTimeInBeat() const { return timeInBeat; }
+    /// The beats that have fallen since the start.
+    int GetBeatCount() const { return beatCount; }
     float GetTimeToNextBeat() const { return GetSecondsPerBeat() - timeInBeat; }
     bool IsNearBeat() const;
     /// The end of a measure still belongs to it.

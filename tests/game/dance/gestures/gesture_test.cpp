@@ -1,5 +1,5 @@
-#include "game/dance/gestures/balance_board_util.h"
 #include "game/dance/gestures/gesture_manager.h"
+#include "game/dance/gestures/synthetic_motion.h"
 #include "support/sandbox.h"
 
 namespace tavrolo {
@@ -9,46 +9,7 @@ constexpr float kFrame = 1 / 60.0f;
 constexpr float kSongBeat = 0.5f;
 constexpr float kDancedBeat = 0.6f;  // Not the song's, so that a recognizer has to measure it.
 
-/// What both kinds of device feel at some moment.
-struct Reading {
-    MotionSample hand;
-    BoardEntry board;
-};
-
-using Motion = Reading (*)(float beats);
-
-Reading Hand(const Vector3& gravity, const Vector3& swing, const Vector3& activity, float jerk = 0) {
-    return {{0, gravity + swing, {jerk, 0, 0}, gravity, {activity, activity.Length()}}};
-}
-
-float Wave(float cycles) {
-    return 2 * std::sin(cycles * kTwoPi);
-}
-
-bool OnBeat(float beats) {
-    return beats - std::floor(beats) < 0.1f;
-}
-
-Vector3 Circle(float cycles) {
-    return {Wave(cycles), Wave(cycles + 0.25f), 0};
-}
-
-// clang-format off
-Reading Still(float)        { return Hand(kAxisZ, {}, {}); }
-Reading Sideways(float b)   { return Hand(kAxisY, kAxisX * Wave(b / 2), kAxisX); }
-Reading Vertical(float b)   { return Hand(kAxisY, kAxisY * Wave(b / 2), kAxisY); }
-Reading Twisting(float b)   { return Hand(kAxisY, kAxisZ * Wave(b / 2), kAxisZ); }
-Reading Stroking(float b)   { return Hand(kAxisY, kAxisZ * Wave(b), {0, 0.7f, 0.7f}); }
-Reading Strumming(float b)  { return Hand(kAxisY, kAxisY * Wave(b), kAxisY); }
-Reading Clapping(float b)   { return Hand(kAxisY, kAxisX * Wave(b), kAxisX, OnBeat(b) ? 3 : 0); }
-Reading LowClap(float b)    { return Hand(kAxisZ, kAxisX * Wave(b), kAxisX, OnBeat(b) ? 3 : 0); }
-Reading LowCircle(float b)  { return Hand(kAxisZ, Circle(b), kAxisX); }
-Reading MidCircle(float b)  { return Hand(kAxisY, Circle(b), kAxisX); }
-Reading HighCircle(float b) { return Hand(-kAxisZ, Circle(b), kAxisX); }
-Reading Swaying(float b)    { return Hand(kAxisY, kAxisY * Wave(b) * 0.1f, kAxisY * 0.1f); }
-Reading Stamping(float b)   { return {.board = {.press = {OnBeat(b) ? 0.5f : 0}}}; }
-Reading Leaning(float b)    { return {.board = {.balance = {Wave(b / 2), 0}}}; }
-// clang-format on
+using namespace synthetic;
 
 class GestureTest : public SandboxTest {
 protected:
@@ -66,10 +27,7 @@ protected:
     void Dance(Motion motion, float seconds) {
         const unsigned device = manager.GetActiveGesture(0)->GetDeviceIndex();
         for (float time = 0; time < seconds; time += kFrame) {
-            const Reading reading = motion(time / kDancedBeat);
-            InputUtil::Instance().AddSample(device, reading.hand);
-            InputUtil::Instance().SetOrientation(device, reading.hand.gravity, reading.hand.gravity);
-            BalanceBoardUtil::Instance().AddEntry(reading.board);
+            Feed(device, motion, time / kDancedBeat);
             manager.Update(kFrame);
         }
     }

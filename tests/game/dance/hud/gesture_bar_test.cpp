@@ -1,0 +1,114 @@
+#include "game/dance/dance_fixture.h"
+#include "game/dance/gestures/gesture_manager.h"
+#include "game/dance/hud/advanced_gesture_dance_bar.h"
+#include "game/dance/judging/gesture_event.h"
+#include "game/stage/models/sinew_resource_manager.h"
+#include "game/stage/models/sinew_startup.h"
+
+namespace tavrolo {
+namespace {
+
+class GestureBarTest : public DanceTest {
+protected:
+    void SetUp() override {
+        InitializeSinew();
+        Prepare();
+        GestureManager::Instance().Init();
+        GestureManager::Instance().LoadSettings();
+        made = std::make_unique<AdvancedGestureDanceBar>();
+    }
+
+    GestureEvent& AddMove(float time, const char* move) {
+        auto event = std::make_unique<GestureEvent>();
+        event->time = time;
+        event->duration = 2;
+        event->SetGestureName(move);
+        return static_cast<GestureEvent&>(*TheSong().AppendEvent(std::move(event)));
+    }
+
+    std::unique_ptr<AdvancedGestureDanceBar> made;
+    AdvancedGestureDanceBar& Bar() { return *made; }
+};
+
+TEST_F(GestureBarTest, TheWingsFillStretchByStretchAndAnEmptyStretchFillsNothing) {
+    const struct {
+        float bonus;
+        int frame;
+        std::array<float, 4> thresholds = {0, 0.25f, 0.5f, 0.75f};
+    } cases[] = {
+        {0, 0},
+        {0.2f, 2},
+        {0.25f, 3},
+        {0.26f, 3},
+        {0.5f, 6},
+        {0.74f, 9},
+        {0.99f, 14},
+        {1, 14},
+        {-0.5f, 0},
+        {2, 14},
+        // A stretch of no width: the power lies beyond it, or at its very place.
+        {0.1f, 3, {0, 0, 0.5f, 0.75f}},
+        {0, 0, {0, 0, 0.5f, 0.75f}},
+        {0.5f, 3, {0, 0.5f, 0.5f, 0.75f}},
+    };
+    DancingSettings own;
+    Bar().settings = &own;
+    for (const auto& [bonus, frame, thresholds] : cases) {
+        own.thresholds = thresholds;
+        Bar().bonusPower = bonus;
+        EXPECT_EQ(Bar().GetWingFrame(), frame) << bonus << " over " << thresholds[1];
+    }
+}
+
+TEST_F(GestureBarTest, TheDummyBlendsIntoTheAnnouncedMoveAtTheSongsTempo) {
+    HudDancer& dancer = Bar().GetDancer();
+    ASSERT_TRUE(dancer.IsLoaded());
+    GestureManager& gestures = GestureManager::Instance();
+    constexpr int kClap = 3;
+
+    dancer.Update(0.1f);
+    EXPECT_EQ(dancer.GetCurrent(), -1);
+    dancer.Update(0.2f);
+    EXPECT_FLOAT_EQ(dancer.GetWeight(-1), 1);
+
+    gestures.SetActiveSlot(kClap);
+    dancer.Update(0.125f);
+    EXPECT_FLOAT_EQ(dancer.GetWeight(kClap), 0.5f);
+    EXPECT_FLOAT_EQ(dancer.GetWeight(-1), 0.5f);
+    dancer.Update(0.125f);
+    EXPECT_FLOAT_EQ(dancer.GetWeight(kClap), 1);
+    EXPECT_EQ(dancer.GetWeight(-1), 0) << "a clip that has faded out stops";
+
+    // One loop of the clip lasts as many of the song's beats as the settings give the move.
+    const AnimationData clip = SinewResourceManager::Instance().LoadAnimation(dancer.GetClipPath(kClap));
+    const float loopSeconds = gestures.GetSettingValue(kClap) * kBeat;
+    EXPECT_NEAR(dancer.GetSpeed(kClap), clip.GetDuration() / loopSeconds, 1e-4f);
+
+    gestures.Deactivate();
+    dancer.Update(0.25f);
+    EXPECT_EQ(dancer.GetWeight(kClap), 0);
+    EXPECT_FLOAT_EQ(dancer.GetWeight(-1), 1);
+    dancer.Reset();
+    EXPECT_EQ(dancer.GetWeight(-1), 0);
+}
+
+TEST_F(GestureBarTest, TheCountdownRunsOnlyInTheLastThreeBeatsBeforeAMove) {
+    AddMove(2, "ClapGesture");
+    AddMove(5, "UpDownGesture");
+    Begin();
+
+    const struct {
+        float time;
+        float countdown;
+        int current;
+    } moments[] = {{0.2f, 0, -1}, {0.8f, 0.4f, -1}, {2.1f, 0, 0}, {4.25f, 0.5f, 0}, {5.5f, 0, 1}};
+    for (const auto& [time, countdown, current] : moments) {
+        RunTo(time);
+        Bar().Update(0);
+        EXPECT_NEAR(Bar().GetBeatCountdown(), countdown, 1e-3f) << time;
+        EXPECT_EQ(Bar().GetCurrentEvent(), current < 0 ? nullptr : TheSong().GetEvent(current)) << time;
+    }
+}
+
+}  // namespace
+}  // namespace tavrolo
