@@ -63,6 +63,22 @@ inline constexpr TypeDefinition SPUAnimationType[] = {
 };
 static_assert(Describes<sinew_spu_animation>(SPUAnimationType));
 
+struct sinew_spu_animation_info {
+    RefArray<sinew_spu_animation> SPUAnimations;
+};
+
+inline constexpr TypeDefinition SPUAnimationInfoType[] = {
+    member::RefArray("SPUAnimations", SPUAnimationType),
+    member::End(),
+};
+static_assert(Describes<sinew_spu_animation_info>(SPUAnimationInfoType));
+
+struct sinew_file;
+
+/// The root of a file of SPU animations. A file of another version is converted on the first call, with a warning,
+/// and the converted root is kept with the file. Null when the root is not what the file says.
+sinew_spu_animation_info* ReadSPUAnimationInfo(sinew_file* file);
+
 /// Ignores case. Gives false and the index -1 when no track group has the name.
 inline bool FindSPUTrackGroupForModel(const sinew_spu_animation& animation, const char* modelName, int32_t& index) {
     return FindTrackGroupNamed(animation.TrackGroups, modelName, index);
