@@ -16,6 +16,7 @@ namespace {
 using orvandel::Image;
 
 constexpr char kMeshFolder[] = "common/characters/meshes/";
+constexpr char kTextureRoot[] = "common/characters/textures/";
 constexpr char kHighFolder[] = "common/characters/textures/hi/";
 constexpr char kLowFolder[] = "common/characters/textures/lo/";
 constexpr char kPictureFolder[] = "common/menu/textures/";
@@ -89,6 +90,13 @@ public:
         for (const Element* extra : ChildrenCalled(source, "extra")) {
             const std::string extraName = ToLower(extra->Require(job, "name"));
             const Piece piece = figure.Build(*extra);
+            // A folder of its own keeps its model's texture names bare, for a reader that looks only there.
+            if (const std::string folder = ToLower(extra->Get("textures")); !folder.empty()) {
+                const std::string stem = extraName.substr(extraName.find_last_of('/') + 1);
+                WriteModel(piece, *extra, extraName, "cloth", stem);
+                WriteTextures(piece, *extra, kTextureRoot + folder + '/' + stem, PixelsOf(*extra));
+                continue;
+            }
             WriteModel(piece, *extra, extraName, "cloth");
             WriteTextures(piece, *extra, kLowFolder + extraName, PixelsOf(*extra));
         }
@@ -111,10 +119,11 @@ private:
         }
     }
 
+    /// `textureStem` names the mesh's texture, when that is not the piece's own name.
     void WriteModel(const Piece& piece, const Element& pieceSource, const std::string& pieceName,
-                    const std::string& material) const {
+                    const std::string& material, const std::string& textureStem = {}) const {
         Model model = {skeleton, {}};
-        AddMesh(model, piece.mesh, material, TextureName(pieceName, 0));
+        AddMesh(model, piece.mesh, material, TextureName(textureStem.empty() ? pieceName : textureStem, 0));
         AddMesh(model, piece.skin, MaterialFor("Base"), TextureName(PieceName(name, "Base", 0), 0));
         WriteSnw(job, kMeshFolder + pieceName + ".snw", {{model}, {}}, pieceSource.where);
     }
