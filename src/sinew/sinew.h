@@ -63,6 +63,7 @@
 #include "sinew/playback/controlled_pose.h"
 #include "sinew/playback/spu_animation.h"
 #include "sinew/playback/spu_controlled_animation.h"
+#include "sinew/playback/stat_hud.h"
 #include "sinew/playback/tracks/periodic_loop.h"
 #include "sinew/playback/tracks/track_basis.h"
 #include "sinew/playback/tracks/track_group.h"
