@@ -26,6 +26,7 @@
 #include "game/stage/level/register_classes.h"
 #include "game/stage/level/splines/spline_element.h"
 #include "game/stage/models/sinew_resource_manager.h"
+#include "game/tools/songeditor/song_editor_host.h"
 #include "game/tools/teststates/register_test_states.h"
 
 namespace tavrolo {
@@ -41,6 +42,7 @@ void RegisterGameClasses() {
     RegisterHudClasses();
     Factory<GameState>::Instance().Register<DanceState>("DanceState");
     RegisterTestStateClasses();
+    RegisterSongEditorClasses();
 }
 
 void CreateGameSingletons() {

@@ -54,14 +54,18 @@ void ControllerEvent::RandomizeType(bool matInputs) {
 
 void ControllerEvent::DebugDraw(const FloatRect& rect) const {
     InputEvent::DebugDraw(rect);
+    // Beside the icon, in type that fits the strip, when the strip has room for it.
+    constexpr float kLabelWidth = 44;
     if (type == InputType::None || SourceOf(type) == InputSource::Mat) return;
+    if (rect.width < rect.height + kLabelWidth) return;
     const auto drawLabel = [&](const char* color, float x, float y) {
         const char* label = SourceOf(type) == InputSource::LeftStick ? "LStick" : "RStick";
-        TextDisplay::Instance().DrawText(String::CreateFormatted("[color %s]%s[/color]", color, label), rect.width,
-                                         rect.height, rect.x + x, rect.y + y);
+        TextDisplay::Instance().DrawText(
+            String::CreateFormatted("[font menuButton 0.66][color %s]%s[/color][/font]", color, label), rect.width,
+            rect.height, rect.x + rect.height + x, rect.y + y);
     };
-    drawLabel("0 0 0", 10, 6);
-    drawLabel("255 255 255", 9, 5);
+    drawLabel("0 0 0", 3, 5);
+    drawLabel("255 255 255", 2, 4);
 }
 
 bool ControllerEvent::IsHold() const {

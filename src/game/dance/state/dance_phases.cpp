@@ -131,7 +131,7 @@ void DanceState::UpdateDancing(float dt) {
         Troupe::ShowBonus(dancer++, controller->GetBonusPower(), controller->IsBonusActive());
     }
 
-    if (HasFailed(dt)) {
+    if (!toolOpen && HasFailed(dt)) {
         song.Stop();
         return SetPhase(DancePhase::Failed);
     }
@@ -191,7 +191,7 @@ void DanceState::EnterFailed() {
 
 void DanceState::EnterResults() {
     announcer.ClearVoiceOver();
-    RecordResults(controllers);
+    if (!toolUsed) RecordResults(controllers);
 
     const auto showRow = [&](int row, const HighScoresData::Entry& entry) {
         scoreScreen->SetScoreRow(static_cast<int>(entry.score), row, entry.name);
@@ -221,7 +221,7 @@ void DanceState::UpdatePanel(ResultPanel& panel) {
 
 void DanceState::EnterSaving() {
     const GameLogic& logic = GameLogic::Instance();
-    if (logic.downloadSong || logic.trainingFlag) return LeaveDance();
+    if (logic.downloadSong || logic.trainingFlag || toolUsed) return LeaveDance();
     SaveState::PushSave(IsCareer() ? SaveState::Mode::ProfileAndShared : SaveState::Mode::Shared);
 }
 

@@ -20,6 +20,7 @@
 #include "game/dance/judging/gesture_dancing_controller.h"
 #include "game/dance/judging/input_event.h"
 #include "game/dance/state/dance_results.h"
+#include "game/dance/state/dance_tool.h"
 #include "game/dance/state/troupe.h"
 #include "game/frontend/ingame/front_end_request.h"
 #include "game/frontend/popups/message_box_state.h"
@@ -210,6 +211,7 @@ void DanceState::Start(GameStateParameters& parameters) {
     Hud::Instance().Start();
     stage.Start(parameters);
     VoiceOverManager::Instance().Enable();
+    if (DanceTool* tool = GetDanceTool()) tool->OnDanceStart();
 
     SetPhase(DancePhase::Intro);
     // A story overlay may cover the state before its first update, and would otherwise show an unposed stage.
@@ -220,6 +222,7 @@ void DanceState::Start(GameStateParameters& parameters) {
 }
 
 void DanceState::Exit() {
+    if (DanceTool* tool = GetDanceTool(); tool && songRecord) tool->OnDanceEnd();
     pauseMenu.Destroy();
     highScoreMenu.Destroy();
     scoreScreen.reset();
@@ -255,7 +258,7 @@ bool DanceState::HandleInput(float dt) {
 
     const GameSettings& settings = GameSettings::Instance();
     const bool wasPaused = settings.IsPaused();
-    if (!wasPaused && phase == DancePhase::Dancing) {
+    if (!wasPaused && phase == DancePhase::Dancing && !toolOpen) {
         for (const auto& controller : controllers) controller->HandleBonusInput();
     }
     DancingInputManager::Instance().Update();
@@ -280,13 +283,37 @@ void DanceState::Update(float dt) {
     stage.UpdateScenery(dt, GetLead().GetPerformance());
     if (!leaving) {
         crowd.Update(GetCrowdApproval());
+        UpdateTool(dt);
         UpdatePhase(dt);
     }
     stage.UpdateShow(dt, std::ranges::any_of(controllers, [](const auto& each) { return each->IsBonusActive(); }));
 }
 
 void DanceState::UpdateCursor() const {
-    MouseCursor::Instance().Show(!leaving && !pauseMenu.IsCountingDown() && !IsHudOnTop(), true);
+    MouseCursor::Instance().Show(toolOpen || (!leaving && !pauseMenu.IsCountingDown() && !IsHudOnTop()), true);
+}
+
+void DanceState::UpdateTool(float dt) {
+    DanceTool* tool = GetDanceTool();
+    if (!tool) return;
+    if (phase == DancePhase::Dancing) return SetToolOpen(tool->Update(dt));
+    if (toolOpen) {
+        tool->Close();
+        SetToolOpen(false);
+    }
+}
+
+void DanceState::SetToolOpen(bool open) {
+    if (open == toolOpen) return;
+    toolOpen = open;
+    toolUsed = toolUsed || open;
+    failTime = 0;
+    // The controllers hear no judgement while the tool has the keys, and the steps after it closes as usual.
+    Song& song = Song::Instance();
+    for (const auto& controller : controllers) {
+        open ? song.RemoveListener(controller.get())
+             : song.AddListener(controller.get(), InputEvent::PlayerBit(controller->GetPlayer()));
+    }
 }
 
 std::optional<float> DanceState::GetCrowdApproval() const {
@@ -313,7 +340,8 @@ void DanceState::Render() {
     // The host's subtitles belong to the HUD, and must not vanish behind the panel.
     if (phase == DancePhase::Failed || phase == DancePhase::Results) Hud::Instance().GetMenu()->Draw();
     pauseMenu.DrawCountdown();
-    if (!GameSettings::Instance().IsPaused() && IsHudOnTop()) DrawHints();
+    if (!GameSettings::Instance().IsPaused() && IsHudOnTop() && !toolOpen) DrawHints();
+    if (toolOpen && !GameSettings::Instance().IsPaused()) GetDanceTool()->Render();
 }
 
 void DanceState::DrawHints() const {

@@ -46,6 +46,9 @@ private:
     void UpdateCursor() const;
     std::optional<float> GetCrowdApproval() const;
     void DrawHints() const;
+    /// Opens and closes the tool that may lie over the dance.
+    void UpdateTool(float dt);
+    void SetToolOpen(bool open);
 
     // These are in dance_phases.cpp.
     void SetPhase(DancePhase next);
@@ -95,6 +98,9 @@ private:
     float introCueTime = 0;
     float explanatorTimer = 0;
     bool leaving = false;
+    /// Whether the developer's tool is open, and whether it has been in this dance, which then records no result.
+    bool toolOpen = false;
+    bool toolUsed = false;
 };
 
 /// The parameter in which a round passes a player's score on to the next.
