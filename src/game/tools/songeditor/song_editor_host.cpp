@@ -110,10 +110,13 @@ void SongEditorHost::Close() {
     SongEditor& editor = Editor();
     editor.SetActive(false);
     Song& song = Song::Instance();
-    // Edited events may have moved past the song's clock, or back before it: all of them start over from here.
-    const float now = song.GetTime();
-    song.ResetEvents();
-    song.Seek(now);
+    // Edited events may have moved past the song's clock, or back before it: all of them start over from here. Music
+    // that has ended or gone is left alone.
+    if (song.IsMusicPlaying()) {
+        const float now = song.GetTime();
+        song.ResetEvents();
+        song.Seek(now);
+    }
     if (song.IsPaused()) editor.Play();
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/device/render_device.h"
 #include "game/services/song/song.h"
 #include "game/tools/songeditor/editor_input.h"
 #include "game/tools/songeditor/editor_look.h"
 #include "game/tools/songeditor/event_strip.h"
 #include "game/tools/songeditor/event_time_track.h"
+#include "game/tools/songeditor/song_bars.h"
 #include "game/tools/songeditor/song_editor.h"
 
 namespace tavrolo {
@@ -16,9 +16,7 @@ namespace {
 
 using namespace editor_look;
 
-constexpr float kSideMargin = 10;
 constexpr float kAboveBottom = 90;
-constexpr float kHeight = 20;
 constexpr float kTickHeight = 4;
 constexpr float kSecondsPerMinute = 60;
 
@@ -29,14 +27,11 @@ FloatRect SongMiniTimeBar::GetInner() const {
 }
 
 void SongMiniTimeBar::Update() {
-    const RenderDevice& device = RenderDevice::Instance();
-    area = {kSideMargin, static_cast<float>(device.GetHeight()) - kAboveBottom,
-            static_cast<float>(device.GetWidth()) - 2 * kSideMargin, kHeight};
+    area = song_bars::LayOut(kAboveBottom);
 }
 
 float SongMiniTimeBar::TimeToX(float time) const {
-    const FloatRect inner = GetInner();
-    return time / Song::Instance().GetMusicLength() * inner.width + inner.x;
+    return song_bars::TimeToX(GetInner(), time);
 }
 
 void SongMiniTimeBar::HandleInput() {
@@ -73,7 +68,7 @@ void SongMiniTimeBar::Render() const {
             Outline(tick, Color32::kBlack);
         }
         for (const EventStrip* strip : editor.GetTimeTrack().GetSelection()) Fill(tickOf(strip->GetEvent()), kChosen);
-        Fill({TimeToX(now) - 1, inner.y, 2, kHeight}, kPlayLine);
+        Fill({TimeToX(now) - 1, inner.y, 2, song_bars::kHeight}, kPlayLine);
     }
 
     const float minutes = std::floor(now / kSecondsPerMinute);

@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/render/device/render_device.h"
 #include "game/services/song/song.h"
 #include "game/services/song/song_list.h"
 #include "game/tools/songeditor/editor_input.h"
 #include "game/tools/songeditor/editor_look.h"
 #include "game/tools/songeditor/event_time_track.h"
+#include "game/tools/songeditor/song_bars.h"
 
 namespace tavrolo {
 namespace {
 
 using namespace editor_look;
 
-constexpr float kSideMargin = 10;
 constexpr float kAboveBottom = 50;
-constexpr float kHeight = 20;
 
 }  // namespace
 
@@ -25,15 +23,12 @@ FloatRect SongPhaseDisplay::GetInner() const {
 }
 
 void SongPhaseDisplay::Build() {
-    const RenderDevice& device = RenderDevice::Instance();
-    area = {kSideMargin, static_cast<float>(device.GetHeight()) - kAboveBottom,
-            static_cast<float>(device.GetWidth()) - 2 * kSideMargin, kHeight};
+    area = song_bars::LayOut(kAboveBottom);
     chosen = 0;
 }
 
 float SongPhaseDisplay::TimeToX(float time) const {
-    const FloatRect inner = GetInner();
-    return time / Song::Instance().GetMusicLength() * inner.width + inner.x;
+    return song_bars::TimeToX(GetInner(), time);
 }
 
 void SongPhaseDisplay::HandleInput() {
@@ -75,7 +70,7 @@ void SongPhaseDisplay::Render() const {
         DrawShadowedText(kPhases[i].name, TimeToX(start) + 4, inner.y + 3, inner.width, inner.height);
     }
     DrawShadowedText(kPhases[chosen].name, inner.x + 4, inner.y + inner.height + 4, inner.width, inner.height);
-    if (length > 0) Fill({TimeToX(EventTimeTrack::GetStartTime()) - 1, inner.y, 2, kHeight}, kPlayLine);
+    if (length > 0) Fill({TimeToX(EventTimeTrack::GetStartTime()) - 1, inner.y, 2, song_bars::kHeight}, kPlayLine);
 }
 
 }  // namespace tavrolo
