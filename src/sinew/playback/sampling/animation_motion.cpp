@@ -88,6 +88,11 @@ void AccumulateAnimationMotion(ControlBinding& binding, float secondsElapsed, Ro
     if (!wrapBefore) start = std::max(start, 0.0f);
     if (!wrapAfter) end = std::min(end, duration);
 
+    AccumulateAnimationStateMotion(state, start, end, duration, weight, inverse, sum);
+}
+
+void AccumulateAnimationStateMotion(const ControlledAnimationState& state, float start, float end, float duration,
+                                    float weight, bool inverse, RootMotionSum& sum) {
     const Motion motion = state.AccumulationMode == AccumulationMode::Constant
                               ? ConstantMotion(state.Binding->TrackGroup(), end - start, duration)
                               : VariableMotion(*state.Binding, start, end, duration);

@@ -28,14 +28,14 @@ float MaskWeight(const sinew_track_mask* mask, int32_t index) {
 /// One animation being added to one local pose.
 struct PoseSampling {
     const ControlledAnimationState& state;
-    const sinew_model_instance& instance;
+    const sinew_skeleton& skeleton;
     const PoseSampleRange& range;
     sinew_local_pose& pose;
     TrackSampleContext context;
     float controlWeight;
     LODFade fade{range.AllowedError};
     const TrackBinding* tracks = state.Binding->TrackBindings.data();
-    int32_t boneCount = std::min(state.Binding->TrackBindings.Count, instance.BoneCount);
+    int32_t boneCount = std::min(state.Binding->TrackBindings.Count, skeleton.Bones.Count);
 
     float Weight(int32_t bone) const {
         return controlWeight * MaskWeight(state.TrackMask, tracks[bone].SourceTrackIndex) *
@@ -58,7 +58,7 @@ struct PoseSampling {
         const Retargeter* retargeter = state.Binding->Retargeter;
         if (retargeter && bone < retargeter->BoneCount)
             RetargetTransform(transform, transform, retargeter->Transforms[bone]);
-        AccumulateLocalTransform(pose, entry, bone, Weight(bone), *instance.Skeleton, mode, transform);
+        AccumulateLocalTransform(pose, entry, bone, Weight(bone), skeleton, mode, transform);
     }
 
     void Run() const {
@@ -72,7 +72,7 @@ struct PoseSampling {
     }
 
     /// Any bone may be another's partner, so the whole skeleton is sampled whatever the range.
-    void RunMirrored() const {
+    void RunMirrored(const sinew_model_instance& instance) const {
         sinew_transform* cache = instance.MirrorTransformCache;
         if (!RequireNotNull(cache, LogOrigin::Control, "Instance.MirrorTransformCache") || boneCount == 0) return;
 
@@ -100,8 +100,16 @@ void SampleAnimationIntoPose(ControlBinding& binding, const PoseSampleRange& ran
 
     TrackSampleContext context = ContextOf(*binding.Control);
     context.FrameNumber = GetFrameNumber(context.Time, state.Binding->ID.Animation->TimeStep);
-    const PoseSampling sampling = {state, *binding.ModelInstance, range, pose, context, weight};
-    state.MirrorSpecification ? sampling.RunMirrored() : sampling.Run();
+    const PoseSampling sampling = {state, *binding.ModelInstance->Skeleton, range, pose, context, weight};
+    state.MirrorSpecification ? sampling.RunMirrored(*binding.ModelInstance) : sampling.Run();
+}
+
+void SampleAnimationStateIntoPose(const ControlledAnimationState& state, const TrackSampleContext& context,
+                                  const sinew_skeleton& skeleton, float weight, const PoseSampleRange& range,
+                                  sinew_local_pose& pose) {
+    if (!state.Binding || !(weight > kNegligibleWeight)) return;
+    const PoseSampling sampling = {state, skeleton, range, pose, context, weight};
+    sampling.Run();
 }
 
 int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, const float* offset4x4,

@@ -1,0 +1,32 @@
+#pragma once
+
+/// What the two clip-playing node types share: binding one clip of one of the graph's sources to the source model,
+/// and sampling it or its root motion at a local time of the node's own reckoning.
+
+#include "sinew/graph/dag2/node_operations.h"
+#include "sinew/playback/controlled_animation.h"
+
+namespace sinew {
+
+struct sinew_animation;
+
+/// Logs and gives false when the entry names something that is not there. An entry with no source is left unbound.
+bool BindDag2Clip(const Dag2Node& node, int32_t sourceIndex, int32_t animationIndex, int32_t trackGroupIndex,
+                  ControlledAnimationState& clip);
+void ReleaseDag2Clip(ControlledAnimationState& clip);
+
+const sinew_animation& ClipAnimation(const ControlledAnimationState& clip);
+
+/// Needs a bound clip; null when the cache has no pose to give.
+sinew_local_pose* SampleDag2Clip(const Dag2Node& node, const ControlledAnimationState& clip, float localClock,
+                                 bool wrap, sinew_pose_cache* cache);
+
+/// The motion between two local times, start <= end, into zeroed vectors. An unbound clip, or one without root
+/// motion, moves nothing; false when the root has no track to take it from.
+bool GetDag2ClipMotion(const ControlledAnimationState& clip, float start, float end, bool backwards,
+                       float* translation, float* rotation);
+
+/// The instance's state and source model are there; logged otherwise.
+bool HasStateAndModel(const Dag2Node& node);
+
+}  // namespace sinew
