@@ -97,11 +97,11 @@ using StateOperation = bool (*)(const Dag2Node&);
 /// failure. Only a subgraph of the root's tree is walked, since only that tree is known to hold no loop.
 bool ForTree(sinew_dag2_instance& instance, int32_t nodeIndex, StateOperation Dag2NodeOperations::*operation) {
     sinew_dag2_node* node = GetDag2Node(*instance.SourceDAG, nodeIndex);
-    if (!node) return true;
+    // A node that was not in the tree when the instance was made has no state in it, even if it is now.
+    if (!node || nodeIndex >= instance.NodeCount || instance.StateOffsets[nodeIndex] < 0) return true;
     const Dag2Node view = ViewOf(instance, nodeIndex, *node);
     if (const auto* subgraph = static_cast<sinew_dag2_subgraph_data*>(
             GetDag2NodeDataOfKind(node, Dag2NodeKind::Subgraph))) {
-        if (!view.state) return true;
         for (const int32_t subnode : subgraph->SubnodeIndices) {
             if (IsValidNodeIndex(subnode) && !ForTree(instance, subnode, operation)) return false;
         }
