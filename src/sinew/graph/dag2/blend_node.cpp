@@ -124,8 +124,7 @@ sinew_dag2_blend_data* GetDag2BlendNodeData(const sinew_dag2_node* node) {
 void BlendLocalPosesMasked(const sinew_skeleton& skeleton, sinew_local_pose& into, const sinew_local_pose& from2,
                            float weight, const sinew_track_mask& mask) {
     const int32_t boneCount = skeleton.Bones.Count;
-    const int32_t room =
-        std::min({GetLocalPoseBoneCount(into), GetLocalPoseBoneCount(from2), mask.BoneWeights.Count});
+    const int32_t room = std::min({GetLocalPoseBoneCount(into), GetLocalPoseBoneCount(from2), mask.BoneWeights.Count});
     if (!RequireRange(weight, 0.0f, 1.0f, kOrigin, "Weight") ||
         !RequireRange(boneCount, 0, room, kOrigin, "BoneCount") || weight < kNegligible) {
         return;
@@ -140,7 +139,8 @@ void BlendLocalPosesMasked(const sinew_skeleton& skeleton, sinew_local_pose& int
         if (a.Flags & HasPosition) ScaleVectorPlusScaleVector3(a.Position, stay, a.Position, toward, b.Position);
         if (a.Flags & HasOrientation) {
             const float signedToward = VectorInnerProduct4(a.Orientation, b.Orientation) < 0 ? -toward : toward;
-            for (int32_t i = 0; i < 4; ++i) a.Orientation[i] = stay * a.Orientation[i] + signedToward * b.Orientation[i];
+            for (int32_t i = 0; i < 4; ++i)
+                a.Orientation[i] = stay * a.Orientation[i] + signedToward * b.Orientation[i];
             Normalize4(a.Orientation);
         }
         if (a.Flags & HasScaleShear) {

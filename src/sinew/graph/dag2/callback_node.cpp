@@ -105,7 +105,9 @@ bool SetDag2CallbackNodeCallbacks(sinew_dag2_instance& instance, const sinew_dag
     bool found;
     if (!RequireNotNull(node, kOrigin, "Node")) return false;
     const Dag2Node view = ViewOfCallbackNode(instance, node, found);
-    if (!RequireNotNull(found ? node : nullptr, kOrigin, "Callback") || !RequireNotNull(view.state, kOrigin, "CallbackData")) return false;
+    if (!RequireNotNull(found ? node : nullptr, kOrigin, "Callback") ||
+        !RequireNotNull(view.state, kOrigin, "CallbackData"))
+        return false;
     *StateOf(view) = {table, userData};
     return true;
 }
@@ -115,7 +117,9 @@ const sinew_dag2_node* FindDag2CallbackRootMotionSource(sinew_dag2_instance& ins
     bool found;
     if (!RequireNotNull(node, kOrigin, "Node")) return nullptr;
     const Dag2Node view = ViewOfCallbackNode(instance, node, found);
-    if (!RequireNotNull(found ? node : nullptr, kOrigin, "Callback") || !RequireNotNull(view.state, kOrigin, "CallbackData")) return nullptr;
+    if (!RequireNotNull(found ? node : nullptr, kOrigin, "Callback") ||
+        !RequireNotNull(view.state, kOrigin, "CallbackData"))
+        return nullptr;
     if (Callback(view, &Dag2CallbackTable::GetRootMotion)) {
         outputIndex = onOutput;
         return node;

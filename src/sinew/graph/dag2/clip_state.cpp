@@ -53,8 +53,8 @@ bool BindDag2Clip(const Dag2Node& node, int32_t sourceIndex, int32_t animationIn
         !RequireNotNull(animation->TrackGroups[trackGroupIndex], kOrigin, "TrackGroup")) {
         return false;
     }
-    clip.Binding = LookUpAnimationBinding({.Animation = animation, .SourceTrackGroupIndex = trackGroupIndex,
-                                           .OnModel = model});
+    clip.Binding =
+        LookUpAnimationBinding({.Animation = animation, .SourceTrackGroupIndex = trackGroupIndex, .OnModel = model});
     clip.AccumulationMode = GetTrackGroupAccumulationMode(*animation->TrackGroups[trackGroupIndex]);
     return true;
 }
@@ -88,8 +88,8 @@ sinew_local_pose* SampleDag2Clip(const Dag2Node& node, const ControlledAnimation
     return pose;
 }
 
-bool GetDag2ClipMotion(const ControlledAnimationState& clip, float start, float end, bool backwards,
-                       float* translation, float* rotation) {
+bool GetDag2ClipMotion(const ControlledAnimationState& clip, float start, float end, bool backwards, float* translation,
+                       float* rotation) {
     if (!clip.Binding || clip.AccumulationMode == AccumulationMode::None) return true;
     const auto& tracks = clip.Binding->TrackBindings;
     if (tracks.empty() || !tracks[0].Track) return false;

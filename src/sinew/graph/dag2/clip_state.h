@@ -23,8 +23,8 @@ sinew_local_pose* SampleDag2Clip(const Dag2Node& node, const ControlledAnimation
 
 /// The motion between two local times, start <= end, into zeroed vectors. An unbound clip, or one without root
 /// motion, moves nothing; false when the root has no track to take it from.
-bool GetDag2ClipMotion(const ControlledAnimationState& clip, float start, float end, bool backwards,
-                       float* translation, float* rotation);
+bool GetDag2ClipMotion(const ControlledAnimationState& clip, float start, float end, bool backwards, float* translation,
+                       float* rotation);
 
 /// The instance's state and source model are there; logged otherwise.
 bool HasStateAndModel(const Dag2Node& node);

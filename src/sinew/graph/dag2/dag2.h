@@ -40,7 +40,7 @@ struct sinew_dag2_output_edge {
 };
 
 inline constexpr TypeDefinition Dag2OutputEdgeType[] = {
-    member::Int32("ParameterType"), member::String("EdgeName"),     member::Int32("Internal"),
+    member::Int32("ParameterType"), member::String("EdgeName"),    member::Int32("Internal"),
     member::Int32("Forwarded"),     member::Int32("ForwardIndex"), member::End(),
 };
 static_assert(Describes<sinew_dag2_output_edge>(Dag2OutputEdgeType));
@@ -74,7 +74,7 @@ inline constexpr TypeDefinition Dag2NodeType[] = {
 static_assert(Describes<sinew_dag2_node>(Dag2NodeType));
 
 struct sinew_dag2_source {
-    StringPtr SourceName;                 // The file name of an animation source.
+    StringPtr SourceName;               // The file name of an animation source.
     Ptr<sinew_file_info> CachedSource;  // Null until resolved.
 };
 

@@ -36,12 +36,9 @@ struct Resolution {
 
 const char* TypeAssertion(Dag2ParameterType type) {
     switch (type) {
-        case Dag2ParameterType::Float:
-            return "AtNode->OutputEdges[OnOutput].ParameterType == FloatParameterType";
-        case Dag2ParameterType::Pose:
-            return "AtNode->OutputEdges[OnOutput].ParameterType == PoseParameterType";
-        case Dag2ParameterType::Trackmask:
-            break;
+    case Dag2ParameterType::Float: return "AtNode->OutputEdges[OnOutput].ParameterType == FloatParameterType";
+    case Dag2ParameterType::Pose: return "AtNode->OutputEdges[OnOutput].ParameterType == PoseParameterType";
+    case Dag2ParameterType::Trackmask: break;
     }
     return "AtNode->OutputEdges[OnOutput].ParameterType == TrackmaskParameterType";
 }
@@ -100,8 +97,8 @@ bool ForTree(sinew_dag2_instance& instance, int32_t nodeIndex, StateOperation Da
     // A node that was not in the tree when the instance was made has no state in it, even if it is now.
     if (!node || nodeIndex >= instance.NodeCount || instance.StateOffsets[nodeIndex] < 0) return true;
     const Dag2Node view = ViewOf(instance, nodeIndex, *node);
-    if (const auto* subgraph = static_cast<sinew_dag2_subgraph_data*>(
-            GetDag2NodeDataOfKind(node, Dag2NodeKind::Subgraph))) {
+    if (const auto* subgraph =
+            static_cast<sinew_dag2_subgraph_data*>(GetDag2NodeDataOfKind(node, Dag2NodeKind::Subgraph))) {
         for (const int32_t subnode : subgraph->SubnodeIndices) {
             if (IsValidNodeIndex(subnode) && !ForTree(instance, subnode, operation)) return false;
         }
@@ -117,11 +114,10 @@ void FreeBlock(sinew_dag2_instance* instance) {
 }
 
 /// The node of a parameter request, with its type's operations.
-const Dag2NodeOperations* ParameterTarget(sinew_dag2_instance& instance, const sinew_dag2_node* node,
-                                          const char* name, const void* value, int32_t& index) {
-    if (!RequireNotNull(instance.SourceDAG, kOrigin, "Instance.SourceDAG") ||
-        !RequireNotNull(node, kOrigin, "Node") || !RequireNotNull(name, kOrigin, "ParamName") ||
-        !RequireNotNull(value, kOrigin, "Value")) {
+const Dag2NodeOperations* ParameterTarget(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name,
+                                          const void* value, int32_t& index) {
+    if (!RequireNotNull(instance.SourceDAG, kOrigin, "Instance.SourceDAG") || !RequireNotNull(node, kOrigin, "Node") ||
+        !RequireNotNull(name, kOrigin, "ParamName") || !RequireNotNull(value, kOrigin, "Value")) {
         return nullptr;
     }
     index = GetDag2NodeIndex(*instance.SourceDAG, node);
@@ -159,26 +155,16 @@ const Dag2NodeOperations* GetDag2NodeOperations(const sinew_dag2_node& node) {
     Dag2NodeKind kind;
     if (!GetDag2NodeKind(node, kind)) return nullptr;
     switch (kind) {
-        case Dag2NodeKind::Subgraph:
-            return &kSubgraphOperations;
-        case Dag2NodeKind::PoseAnimSource:
-            return &kPoseAnimSourceOperations;
-        case Dag2NodeKind::Blend:
-            return &kBlendOperations;
-        case Dag2NodeKind::ScalarSource:
-            return &kScalarSourceOperations;
-        case Dag2NodeKind::ScaleOffset:
-            return &kScaleOffsetOperations;
-        case Dag2NodeKind::Sequence:
-            return &kSequenceOperations;
-        case Dag2NodeKind::Trackmask:
-            return &kTrackmaskOperations;
-        case Dag2NodeKind::Selection:
-            return &kSelectionOperations;
-        case Dag2NodeKind::TimeShift:
-            return &kTimeShiftOperations;
-        case Dag2NodeKind::Callback:
-            return &kCallbackOperations;
+    case Dag2NodeKind::Subgraph: return &kSubgraphOperations;
+    case Dag2NodeKind::PoseAnimSource: return &kPoseAnimSourceOperations;
+    case Dag2NodeKind::Blend: return &kBlendOperations;
+    case Dag2NodeKind::ScalarSource: return &kScalarSourceOperations;
+    case Dag2NodeKind::ScaleOffset: return &kScaleOffsetOperations;
+    case Dag2NodeKind::Sequence: return &kSequenceOperations;
+    case Dag2NodeKind::Trackmask: return &kTrackmaskOperations;
+    case Dag2NodeKind::Selection: return &kSelectionOperations;
+    case Dag2NodeKind::TimeShift: return &kTimeShiftOperations;
+    case Dag2NodeKind::Callback: return &kCallbackOperations;
     }
     return nullptr;
 }
@@ -340,8 +326,8 @@ bool UpdateModelMatrixFromDag2(sinew_dag2_instance& instance, int32_t onOutput, 
         return false;
     }
     float translation[3], rotation[3];
-    if (!GetDag2NodeRootMotion(instance, instance.SourceDAG->RootNodeIndex, onOutput, secondsElapsed, time,
-                               translation, rotation)) {
+    if (!GetDag2NodeRootMotion(instance, instance.SourceDAG->RootNodeIndex, onOutput, secondsElapsed, time, translation,
+                               rotation)) {
         return false;
     }
     ApplyRootMotionToMatrix(modelMatrix4x4, translation, rotation, destMatrix4x4);
@@ -370,24 +356,20 @@ const sinew_dag2_node* FindDag2RootDominantSource(sinew_dag2_instance& instance,
     return FindDag2DominantSource(instance, instance.SourceDAG->RootNodeIndex, onOutput, time, outputIndex);
 }
 
-bool SetDag2NodeParamFloat(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name,
-                           float value) {
+bool SetDag2NodeParamFloat(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name, float value) {
     return CallParameter(instance, node, name, value, &Dag2NodeOperations::SetFloat);
 }
 
-bool GetDag2NodeParamFloat(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name,
-                           float* value) {
+bool GetDag2NodeParamFloat(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name, float* value) {
     return value ? CallParameter(instance, node, name, value, &Dag2NodeOperations::GetFloat)
                  : RequireNotNull(value, kOrigin, "Value");
 }
 
-bool SetDag2NodeParamInt(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name,
-                         int32_t value) {
+bool SetDag2NodeParamInt(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name, int32_t value) {
     return CallParameter(instance, node, name, value, &Dag2NodeOperations::SetInt);
 }
 
-bool GetDag2NodeParamInt(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name,
-                         int32_t* value) {
+bool GetDag2NodeParamInt(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name, int32_t* value) {
     return value ? CallParameter(instance, node, name, value, &Dag2NodeOperations::GetInt)
                  : RequireNotNull(value, kOrigin, "Value");
 }

@@ -65,8 +65,7 @@ const sinew_dag2_node* FindDag2RootDominantSource(sinew_dag2_instance& instance,
 bool SetDag2NodeParamFloat(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name, float value);
 bool GetDag2NodeParamFloat(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name, float* value);
 bool SetDag2NodeParamInt(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name, int32_t value);
-bool GetDag2NodeParamInt(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name,
-                         int32_t* value);
+bool GetDag2NodeParamInt(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name, int32_t* value);
 
 /// The state operations of one node and, through subgraphs, of those below it. A missing node counts as success.
 bool InitDag2NodeInstance(sinew_dag2_instance& instance, int32_t nodeIndex);

@@ -130,8 +130,11 @@ struct sinew_dag2_sequence_edge {
 };
 
 inline constexpr TypeDefinition Dag2SequenceEdgeType[] = {
-    member::Int32("SourceIndex"),     member::Int32("AnimationIndex"), member::Int32("TrackGroupIndex"),
-    member::Real32("Speed"),          member::End(),
+    member::Int32("SourceIndex"),
+    member::Int32("AnimationIndex"),
+    member::Int32("TrackGroupIndex"),
+    member::Real32("Speed"),
+    member::End(),
 };
 static_assert(Describes<sinew_dag2_sequence_edge>(Dag2SequenceEdgeType));
 
@@ -185,8 +188,12 @@ struct sinew_dag2_time_shift_data {
 };
 
 inline constexpr TypeDefinition Dag2TimeShiftDataType[] = {
-    member::Int32("TypeMarker_TimeShift"), member::Real32("RateChange"), member::Real32("Offset"),
-    member::Int32("HoldStart"),           member::Int32("HoldEnd"),      member::Real32("Duration"),
+    member::Int32("TypeMarker_TimeShift"),
+    member::Real32("RateChange"),
+    member::Real32("Offset"),
+    member::Int32("HoldStart"),
+    member::Int32("HoldEnd"),
+    member::Real32("Duration"),
     member::End(),
 };
 static_assert(Describes<sinew_dag2_time_shift_data>(Dag2TimeShiftDataType));

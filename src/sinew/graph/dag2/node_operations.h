@@ -33,8 +33,7 @@ struct Dag2NodeOperations {
     const sinew_track_mask* (*SampleTrackmask)(const Dag2Node& node, int32_t onOutput, float time);
     bool (*RootMotion)(const Dag2Node& node, int32_t onOutput, float secondsElapsed, float time, float* translation,
                        float* rotation);
-    const sinew_dag2_node* (*DominantSource)(const Dag2Node& node, int32_t onOutput, float time,
-                                             int32_t& outputIndex);
+    const sinew_dag2_node* (*DominantSource)(const Dag2Node& node, int32_t onOutput, float time, int32_t& outputIndex);
     bool (*SetFloat)(const Dag2Node& node, const char* name, float value);
     bool (*GetFloat)(const Dag2Node& node, const char* name, float* value);
     bool (*SetInt)(const Dag2Node& node, const char* name, int32_t value);

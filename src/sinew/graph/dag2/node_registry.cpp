@@ -11,9 +11,9 @@ constexpr LogOrigin kOrigin = LogOrigin::BlendDag;
 struct Registry {
     int32_t count = kDag2BuiltInTypeCount;
     const TypeDefinition* types[kDag2NodeTypeCapacity] = {
-        Dag2SubgraphDataType,     Dag2PoseAnimSourceDataType, Dag2BlendDataType,     Dag2ScalarSourceDataType,
-        Dag2ScaleOffsetDataType,  Dag2SequenceDataType,       Dag2TrackmaskDataType, Dag2SelectionDataType,
-        Dag2TimeShiftDataType,    Dag2CallbackDataType,
+        Dag2SubgraphDataType,    Dag2PoseAnimSourceDataType, Dag2BlendDataType,     Dag2ScalarSourceDataType,
+        Dag2ScaleOffsetDataType, Dag2SequenceDataType,       Dag2TrackmaskDataType, Dag2SelectionDataType,
+        Dag2TimeShiftDataType,   Dag2CallbackDataType,
     };
 };
 

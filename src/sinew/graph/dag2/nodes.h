@@ -81,15 +81,13 @@ struct Dag2TextTrackEntry {
 
 /// The clip that a pose output plays, with its event track when the entry names one: the entry count, and the entries
 /// themselves when an array is given (it must hold that many).
-bool GetDag2PoseAnimSourceTextTrack(sinew_dag2_instance& instance, int32_t nodeIndex, int32_t onOutput,
-                                    float* duration, float* speed, float* offset, int32_t* entryCount,
-                                    Dag2TextTrackEntry* entries);
+bool GetDag2PoseAnimSourceTextTrack(sinew_dag2_instance& instance, int32_t nodeIndex, int32_t onOutput, float* duration,
+                                    float* speed, float* offset, int32_t* entryCount, Dag2TextTrackEntry* entries);
 
 bool AddDag2Subnode(sinew_dag2& dag, sinew_dag2_node* subgraph, sinew_dag2_node* subnode, sinew_memory_arena* arena);
 /// Disconnects the subnode from its neighbours and drops it from the list; false when it is not listed. It keeps its
 /// parent index, so that it can be given back.
-bool RemoveDag2Subnode(sinew_dag2& dag, sinew_dag2_node* subgraph, sinew_dag2_node* subnode,
-                       sinew_memory_arena* arena);
+bool RemoveDag2Subnode(sinew_dag2& dag, sinew_dag2_node* subgraph, sinew_dag2_node* subnode, sinew_memory_arena* arena);
 
 /// Walks the subnodes of a subgraph node in order.
 struct Dag2SubnodeIterator {

@@ -220,9 +220,8 @@ sinew_dag2_pose_anim_source_data* GetDag2PoseAnimSourceNodeData(const sinew_dag2
     return static_cast<sinew_dag2_pose_anim_source_data*>(GetDag2NodeDataOfKind(node, Dag2NodeKind::PoseAnimSource));
 }
 
-bool GetDag2PoseAnimSourceTextTrack(sinew_dag2_instance& instance, int32_t nodeIndex, int32_t onOutput,
-                                    float* duration, float* speed, float* offset, int32_t* entryCount,
-                                    Dag2TextTrackEntry* entries) {
+bool GetDag2PoseAnimSourceTextTrack(sinew_dag2_instance& instance, int32_t nodeIndex, int32_t onOutput, float* duration,
+                                    float* speed, float* offset, int32_t* entryCount, Dag2TextTrackEntry* entries) {
     int32_t atNode, atOutput;
     if (!RequireNotNull(duration, kOrigin, "Duration") || !RequireNotNull(speed, kOrigin, "Speed") ||
         !RequireNotNull(offset, kOrigin, "Offset") || !RequireNotNull(entryCount, kOrigin, "EntryCount") ||

@@ -2,8 +2,8 @@
 
 #include "sinew/core/memory_arena.h"
 #include "sinew/core/strings.h"
-#include "sinew/graph/dag2/nodes.h"
 #include "sinew/graph/dag2/node_operations.h"
+#include "sinew/graph/dag2/nodes.h"
 
 namespace sinew {
 namespace {

@@ -1,6 +1,6 @@
 #include "sinew/core/strings.h"
-#include "sinew/graph/dag2/nodes.h"
 #include "sinew/graph/dag2/node_operations.h"
+#include "sinew/graph/dag2/nodes.h"
 
 namespace sinew {
 namespace {

@@ -129,7 +129,8 @@ bool GetFloat(const Dag2Node& node, const char* name, float* value) {
     }
     if (!RequireNotNull(node.state, kOrigin, "Instance.InstanceData")) return false;
     bool anyBound = false;
-    for (int32_t index = 0; index < Entries(node.node).Count; ++index) anyBound = anyBound || States(node)[index].Clip.Binding;
+    for (int32_t index = 0; index < Entries(node.node).Count; ++index)
+        anyBound = anyBound || States(node)[index].Clip.Binding;
     *value = anyBound ? CycleLength(node) : 0;
     return anyBound;
 }

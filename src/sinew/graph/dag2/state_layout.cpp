@@ -28,8 +28,8 @@ struct TreeWalk {
         }
         marks[index] = kOpen;
         order.push_back(index);
-        if (const auto* subgraph = static_cast<const sinew_dag2_subgraph_data*>(
-                GetDag2NodeDataOfKind(node, Dag2NodeKind::Subgraph))) {
+        if (const auto* subgraph =
+                static_cast<const sinew_dag2_subgraph_data*>(GetDag2NodeDataOfKind(node, Dag2NodeKind::Subgraph))) {
             for (const int32_t subnode : subgraph->SubnodeIndices) {
                 if (IsValidNodeIndex(subnode)) Visit(subnode);
             }
@@ -132,7 +132,8 @@ bool PlanDag2State(const sinew_dag2& dag, const sinew_model* sourceModel, Dag2St
     for (const int32_t index : tree.order) {
         layout.offsets[index] = static_cast<int32_t>(layout.size);
         const Dag2NodeOperations* operations = GetDag2NodeOperations(*dag.Nodes[index]);
-        const size_t size = operations && operations->StateSize ? operations->StateSize(*dag.Nodes[index], sourceModel) : 0;
+        const size_t size =
+            operations && operations->StateSize ? operations->StateSize(*dag.Nodes[index], sourceModel) : 0;
         layout.size += (size + kStateAlignment - 1) / kStateAlignment * kStateAlignment;
         if (!Require(layout.size <= INT32_MAX / 2, kOrigin, "InstanceDataSize < 2^30")) return false;
     }

@@ -34,9 +34,8 @@ float Shift(const TimeShiftState& state, float time) {
 bool CheckChannel(const Dag2Node& node, int32_t onOutput, Dag2ParameterType type) {
     return RequireIndex(onOutput, node.node.OutputEdges.Count, kOrigin, "OnOutput") && HasStateAndModel(node) &&
            Require(node.node.OutputEdges[onOutput].ParameterType == type, kOrigin,
-                   type == Dag2ParameterType::Pose
-                       ? "Node.OutputEdges[OnOutput].ParameterType == PoseParameterType"
-                       : "Node.OutputEdges[OnOutput].ParameterType == FloatParameterType");
+                   type == Dag2ParameterType::Pose ? "Node.OutputEdges[OnOutput].ParameterType == PoseParameterType"
+                                                   : "Node.OutputEdges[OnOutput].ParameterType == FloatParameterType");
 }
 
 size_t StateSize(const sinew_dag2_node&, const sinew_model*) {

@@ -1,5 +1,5 @@
-#include "sinew/graph/dag2/nodes.h"
 #include "sinew/graph/dag2/node_operations.h"
+#include "sinew/graph/dag2/nodes.h"
 #include "sinew/mesh/model.h"
 #include "sinew/skeleton/track_mask.h"
 

@@ -23,8 +23,8 @@ sinew_local_pose* NewLocalPoseInArena(const sinew_skeleton& skeleton, sinew_memo
 sinew_local_pose* NewLocalPoseForModelInArena(const sinew_model_instance& instance, sinew_memory_arena* arena);
 
 /// Fits a callback table's root-motion entry: no motion, and false.
-bool GetNoRootMotion(const sinew_dag2_node& node, sinew_dag2_instance& instance, int32_t onOutput,
-                     float secondsElapsed, float time, float* resultTranslation, float* resultRotation);
+bool GetNoRootMotion(const sinew_dag2_node& node, sinew_dag2_instance& instance, int32_t onOutput, float secondsElapsed,
+                     float time, float* resultTranslation, float* resultRotation);
 
 /// The 32-bit word at that offset of a state block; 0 for offset 0.
 int32_t ReadDag2StateWord(int32_t offset, const void* base);

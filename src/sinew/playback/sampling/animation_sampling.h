@@ -11,7 +11,8 @@ void SampleAnimationIntoPose(ControlBinding& binding, const PoseSampleRange& ran
 int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, const float* offset4x4,
                                 sinew_world_pose& result, float allowedError);
 
-/// Adds an unmirrored animation state at the context's time, for a caller that keeps its own clock instead of a control.
+/// Adds an unmirrored animation state at the context's time, for a caller that keeps its own clock instead of a
+/// control.
 void SampleAnimationStateIntoPose(const ControlledAnimationState& state, const TrackSampleContext& context,
                                   const sinew_skeleton& skeleton, float weight, const PoseSampleRange& range,
                                   sinew_local_pose& pose);

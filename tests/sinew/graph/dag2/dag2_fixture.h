@@ -81,7 +81,8 @@ protected:
         const auto count = static_cast<int32_t>(clipIndices.size());
         auto* entries = static_cast<sinew_dag2_pose_anim_source_edge*>(
             MemoryArenaPush(arena, sizeof(sinew_dag2_pose_anim_source_edge) * count));
-        auto* outputs = static_cast<sinew_dag2_output_edge*>(MemoryArenaPush(arena, sizeof(sinew_dag2_output_edge) * count));
+        auto* outputs =
+            static_cast<sinew_dag2_output_edge*>(MemoryArenaPush(arena, sizeof(sinew_dag2_output_edge) * count));
         int32_t i = 0;
         for (const int32_t clip : clipIndices) {
             entries[i] = {0, clip, -1, 0, 1, 1, 0, 0, 0};

@@ -20,7 +20,10 @@ protected:
     struct LongTube {
         explicit LongTube(int32_t count) : bones(count) {
             for (int32_t i = 0; i < count; ++i) {
-                names.push_back(i < 3 ? std::string(i == 0 ? "root" : i == 1 ? "mid" : "tip") : "extra" + std::to_string(i));
+                names.push_back(i < 3 ? std::string(i == 0   ? "root"
+                                                    : i == 1 ? "mid"
+                                                             : "tip")
+                                      : "extra" + std::to_string(i));
             }
             for (int32_t i = 0; i < count; ++i) {
                 bones[i] = {names[i].c_str(), i - 1, kIdentityTransform};
@@ -122,32 +125,30 @@ TEST_F(Dag2Instances, CyclicGraphsAreRefused) {
         sinew_dag2_node* b = CreateDag2BlendNode(dag, arena);
         sinew_dag2_node* root = Root(a, {a, b});
         switch (shape) {
-            case SelfLoop:
-                Connect(a, 1, a);
-                break;
-            case TwoNodeLoop:
-                Connect(a, 1, b);
-                Connect(b, 2, a);
-                break;
-            case LoopThroughSubgraph:
-                // b reads what the subgraph hands out, which is what a makes from b.
-                Connect(a, 1, b);
-                Connect(b, 1, root);
-                break;
-            case SubgraphHoldsItself: {
-                sinew_dag2_node* inner = CreateDag2SubgraphNode(dag, 0, 0, arena);
-                AddDag2Subnode(dag, root, inner, arena);
-                AddDag2Subnode(dag, inner, root, arena);
-                break;
-            }
-            case Diamond: {
-                sinew_dag2_node* leaf = Player({0});
-                AddDag2Subnode(dag, root, leaf, arena);
-                Connect(a, 1, b);
-                Connect(a, 2, leaf);
-                Connect(b, 1, leaf);
-                break;
-            }
+        case SelfLoop: Connect(a, 1, a); break;
+        case TwoNodeLoop:
+            Connect(a, 1, b);
+            Connect(b, 2, a);
+            break;
+        case LoopThroughSubgraph:
+            // b reads what the subgraph hands out, which is what a makes from b.
+            Connect(a, 1, b);
+            Connect(b, 1, root);
+            break;
+        case SubgraphHoldsItself: {
+            sinew_dag2_node* inner = CreateDag2SubgraphNode(dag, 0, 0, arena);
+            AddDag2Subnode(dag, root, inner, arena);
+            AddDag2Subnode(dag, inner, root, arena);
+            break;
+        }
+        case Diamond: {
+            sinew_dag2_node* leaf = Player({0});
+            AddDag2Subnode(dag, root, leaf, arena);
+            Connect(a, 1, b);
+            Connect(a, 2, leaf);
+            Connect(b, 1, leaf);
+            break;
+        }
         }
         EXPECT_EQ(Dag2HasCycle(dag), shape != Diamond);
         const Instance instance = Instantiate();

@@ -226,8 +226,8 @@ TEST_F(Dag2MixingNodes, TimeShiftScalesOffsetsAndHolds) {
                           Case{0.5f, 0, false, true, 2, 10, 1}, Case{1, 0.5f, false, false, 1, -0.25f, 0.25f}}) {
         SCOPED_TRACE(c.time);
         sinew_dag2_node* shift = Hold(CreateDag2TimeShiftNode(dag, 1, arena));
-        *GetDag2TimeShiftNodeData(shift) = {GetDag2TimeShiftNodeData(shift)->TypeMarker, c.rate, c.offset,
-                                            c.holdStart, c.holdEnd, c.duration};
+        *GetDag2TimeShiftNodeData(shift) = {
+            GetDag2TimeShiftNodeData(shift)->TypeMarker, c.rate, c.offset, c.holdStart, c.holdEnd, c.duration};
         Connect(shift, 0, Hold(Player({2})));
         const Instance instance = Instantiate();
         EXPECT_THAT(RootAt(*instance, shift, c.time), IsNear({c.expected, 2, 0}));
