@@ -15,6 +15,14 @@ bool BindDag2Clip(const Dag2Node& node, int32_t sourceIndex, int32_t animationIn
                   ControlledAnimationState& clip);
 void ReleaseDag2Clip(ControlledAnimationState& clip);
 
+/// Releases the clip of each entry of a node whose state is an array of entries that hold one.
+template <class EntryState>
+bool ReleaseDag2Clips(const Dag2Node& node, int32_t entryCount) {
+    auto* entries = static_cast<EntryState*>(node.state);
+    for (int32_t index = 0; entries && index < entryCount; ++index) ReleaseDag2Clip(entries[index].Clip);
+    return true;
+}
+
 const sinew_animation& ClipAnimation(const ControlledAnimationState& clip);
 
 /// Needs a bound clip; null when the cache has no pose to give.

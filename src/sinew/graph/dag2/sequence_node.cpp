@@ -47,9 +47,7 @@ bool Init(const Dag2Node& node) {
 }
 
 bool Release(const Dag2Node& node) {
-    if (!node.state) return true;
-    for (int32_t index = 0; index < Entries(node.node).Count; ++index) ReleaseDag2Clip(States(node)[index].Clip);
-    return true;
+    return ReleaseDag2Clips<SequenceEntryState>(node, Entries(node.node).Count);
 }
 
 bool Store(const Dag2Node& node) {

@@ -1,3 +1,4 @@
+#include "sinew/file/file_fixtures.h"
 #include "sinew/graph/dag2/dag2_fixture.h"
 
 namespace sinew {
@@ -9,18 +10,7 @@ protected:
         Ptr<sinew_dag2> dagSlot = &dag;
         const sinew_dag2_info root = {{1, &dagSlot}, {}};
         source.CachedSource = nullptr;  // The clips stay in their own file.
-        sinew_file_data_tree_writer* tree =
-            BeginFileDataTreeWriting(Dag2InfoType, &root, StandardMainSection, StandardMainSection);
-        sinew_file_builder* builder = BeginFileInMemory(StandardSectionCount, tag);
-        WriteDataTreeToFileBuilder(tree, builder);
-        EndFileDataTreeWriting(tree);
-        const OwnedWriter writer(NewMemoryFileWriter(4096));
-        EXPECT_TRUE(EndFileToWriter(builder, writer.get()));
-        uint8_t* bytes;
-        int32_t size;
-        StealMemoryWriterBuffer(writer.get(), &bytes, &size);
-        OwnedFile file(ReadEntireFileFromMemory(size, bytes));
-        FreeMemoryWriterBuffer(bytes);
+        OwnedFile file = Load(Save(Dag2InfoType, &root, {.tag = tag}));
         source.CachedSource = &info;
         return file;
     }
