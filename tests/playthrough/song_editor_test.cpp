@@ -1,6 +1,7 @@
 #include "game/tools/songeditor/song_editor.h"
 
 #include "engine/frame/mouse_cursor.h"
+#include "game/dance/judging/gesture_event.h"
 #include "game/dance/state/dance_state.h"
 #include "game/services/save/game_data.h"
 #include "game/tools/songeditor/copy_paste_buffer.h"
@@ -210,6 +211,23 @@ TEST_F(SongEditing, NobodyIsJudgedOrFailsWhileTheEditorIsOpenAndTheDanceRecordsN
     ASSERT_TRUE(Game().RunUntil([&] { return !Top<DanceState>(); }, 20));
     const HighScoresData& scores = GameData::Instance().GetHighScores(GameMode::Quickplay);
     EXPECT_EQ(scores.GetTable(ControlCategory::GestureOrKeyboard, song)[0].score, 0u);
+}
+
+TEST_F(SongEditing, GestureDancesGetAPaletteOfGesturesThatFitsItsPanel) {
+    Launch({"name=DanceState", "Song=angels.wav", "Level=ST1", "Control=gesture"},
+           {.width = 1280, .height = 720, .settings = {"Debug/SongEditor/enabled=true"}});
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Game().RunUntil([&] { return Top<DanceState>()->GetPhase() == DancePhase::Dancing; }, 5));
+    Game().RunFor(3);
+    Game().Tap(Key::F2);
+    Game().Tap(Key::Space);
+    const EventToolBox& palette = Editor().GetToolBox();
+    ASSERT_EQ(palette.GetEntries().size(), static_cast<size_t>(EventToolBox::kGestureEntryCount));
+    EXPECT_LE(palette.GetEntries().back().rect.Bottom(), palette.GetArea().Bottom());
+    Drag(TrackPoint(TheSong().GetTime() + 1), TrackPoint(TheSong().GetTime() + 3), MouseButton::Right);
+    ASSERT_EQ(Track().GetSelection().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<const GestureEvent*>(&Track().GetSelection().front()->GetEvent()));
+    Look("song_editor_gestures");
 }
 
 TEST_F(SongEditing, TheEditorStaysShutWithoutTheSetting) {

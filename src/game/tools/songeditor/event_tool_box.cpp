@@ -88,9 +88,12 @@ void EventToolBox::Build() {
     }
     selected = entries.empty() ? -1 : std::max(selected, 0);
     selected = ClampIndex(selected);
+    // A long palette closes its rows up to stay inside the panel.
+    const float pitch =
+        entries.empty() ? kRowPitch : std::min(kRowPitch, (area.height - kRowTop) / static_cast<float>(entries.size()));
+    const float rowHeight = std::min(kRowHeight, pitch - 2);
     for (int i = 0; i < std::ssize(entries); ++i) {
-        entries[i].rect = {area.x + 5, area.y + kRowTop + kRowPitch * static_cast<float>(i), area.width - 10,
-                           kRowHeight};
+        entries[i].rect = {area.x + 5, area.y + kRowTop + pitch * static_cast<float>(i), area.width - 10, rowHeight};
     }
 }
 
