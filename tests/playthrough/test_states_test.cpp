@@ -11,6 +11,7 @@
 #include "game/services/song/song_list.h"
 #include "game/services/state/state_requests.h"
 #include "game/stage/level/level.h"
+#include "game/stage/models/model.h"
 #include "game/tools/teststates/customization_state.h"
 #include "game/tools/teststates/debug_menu_state.h"
 #include "game/tools/teststates/input_test_state.h"
@@ -109,6 +110,22 @@ TEST_F(TestStates, TheRenderTestShowsItsModelInTheDancersLook) {
     EXPECT_GT(test.GetDepthRange().y, test.GetDepthRange().x);
     const Image image = Look("render_test");
     EXPECT_GT(DrawnPixels(image, Color32::kWhite), 20000);
+
+    // With both held, the model only turns.
+    const Model& model = *test.GetModels().front();
+    const Transform before = model.transform;
+    platform::Input().SetKey(Key::A, true);
+    platform::Input().SetKey(Key::S, true);
+    platform::Input().AddMouseMotion(40, 0);
+    Game().Step();
+    platform::Input().SetKey(Key::A, false);
+    platform::Input().SetKey(Key::S, false);
+    Game().Step();
+    EXPECT_FALSE(model.transform.GetRotation() == before.GetRotation());
+    EXPECT_EQ(model.transform.GetTranslation(), before.GetTranslation());
+
+    RequestSwitch(GameStateParameters("DebugMenuState"));
+    ASSERT_TRUE(WaitFor<DebugMenuState>());
 }
 
 TEST_F(TestStates, TheLevelTestShowsItsLevelAndPutsTheLanguageBack) {

@@ -102,6 +102,7 @@ void RenderTestState::Init(GameStateParameters&) {
     cameraController->SetSpeed(kCameraSpeed);
     cameraController->SetPosition(kCameraStart);
     SetUpLights();
+    previousTexturePath = ShaderUtility::GetTexturePath();
     ShaderUtility::SetTexturePath("[TP]/");
 
     MaterialShaderAssembly::PushCallback(materialCallback);
@@ -169,6 +170,7 @@ void RenderTestState::Exit() {
     outlineShader.Reset();
     FileSystem& files = FileSystem::Instance();
     for (const auto& [shortcut, target] : kLevelShortcuts) files.RemoveShortcut(shortcut);
+    ShaderUtility::SetTexturePath(previousTexturePath);
 }
 
 void RenderTestState::Update(float dt) {

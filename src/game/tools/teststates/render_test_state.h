@@ -57,6 +57,8 @@ private:
     std::unique_ptr<RenderTarget> sceneTarget;
     float nearDepth = 0;
     float farDepth = 0;
+    /// The default material's texture folder as `Init` found it, which `Exit` puts back.
+    String previousTexturePath;
 };
 
 }  // namespace tavrolo
