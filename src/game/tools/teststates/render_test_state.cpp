@@ -131,7 +131,7 @@ void RenderTestState::Init(GameStateParameters&) {
 void RenderTestState::SetUpLights() {
     lightmap = std::make_unique<DynamicLightmap>();
     lightmap->Init();
-    lightmap->materialColor = ColorF(1, 1, 1, 0);
+    lightmap->materialColor = ColorF(1.0f, 1.0f, 1.0f, 0.0f);
     for (size_t slot = 0; slot < std::size(kLights); ++slot) {
         const LightSetup& setup = kLights[slot];
         DynamicLightmapLight& light = lightmap->lights[slot];
