@@ -108,8 +108,16 @@ TEST_F(TestStates, TheRenderTestShowsItsModelInTheDancersLook) {
     ASSERT_EQ(test.GetModels().size(), 1u);
     EXPECT_FALSE(test.GetMaterials().empty());
     EXPECT_GT(test.GetDepthRange().y, test.GetDepthRange().x);
+    // The key light falls on the jumper: much of it is a bright yellow, not the dull one of a dark lightmap.
     const Image image = Look("render_test");
-    EXPECT_GT(DrawnPixels(image, Color32::kWhite), 20000);
+    int lit = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const Color32 pixel = image.GetPixel(x, y);
+            lit += pixel.R() > 220 && pixel.G() > 160 && pixel.B() < 90;
+        }
+    }
+    EXPECT_GT(lit, 20000);
 
     // With both held, the model only turns.
     const Model& model = *test.GetModels().front();
