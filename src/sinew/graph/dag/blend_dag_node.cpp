@@ -142,9 +142,10 @@ void FreeBlendDagNode(sinew_dag_node* node) {
 
 void FreeBlendDagNodeAndChildren(sinew_dag_node* node) {
     if (!node) return;
-    // Each child takes itself out of the array.
-    while (!IsBlendDagLeafType(*node) && node->NumChildNodes > 0) {
-        FreeBlendDagNode(node->Children[node->NumChildNodes - 1]);
+    if (!IsBlendDagLeafType(*node)) {
+        const Vector<sinew_dag_node*> children(node->Children, node->Children + node->NumChildNodes);
+        ClearBlendDagNodeChildren(*node);
+        for (sinew_dag_node* child : children) FreeBlendDagNode(child);
     }
     FreeBlendDagNode(node);
 }
