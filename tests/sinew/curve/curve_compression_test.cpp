@@ -61,6 +61,24 @@ TEST_F(CurveCompression, ASmoothRotationShrinksAndPlaysBackWithinItsTolerance) {
     }
 }
 
+TEST_F(CurveCompression, AQuickTurnIsFittedInShortSpansRatherThanKeptWhole) {
+    // Half a radian each way, twice a second, keyed 30 times a second: only spans of two keys follow it closely.
+    const auto rotation = [](int i) { return Turn(1, 0.3, 0.2, 0.5 * std::sin(i * 2 * M_PI * 2 / 30)); };
+    const Floats identity = {0, 0, 0, 1};
+    params.IdentityVector = identity.data();
+    params.ErrorTolerance = GetOrientationToleranceFromDegrees(0.05f);
+    const auto curve =
+        Compress(SolverEvaluateAsQuaternions | SolverPinEnds | SolverExtraStartKnots, Tabulate(301, rotation), 4);
+    ASSERT_TRUE(curve && achieved);
+    EXPECT_EQ(CurveGetHeader(*curve).Format, D4nK16uC15u);
+    for (int i = 0; i < 301; ++i) {
+        const Floats played = ValueAt(*curve, i * kStep, true), wanted = rotation(i);
+        double chordSquared = 0;
+        for (int j = 0; j < 4; ++j) chordSquared += std::pow(played[j] - wanted[j], 2);
+        ASSERT_LE(2 * std::sqrt(chordSquared) * 180 / M_PI, 0.0502) << i;
+    }
+}
+
 TEST_F(CurveCompression, RemovingKnotsLeavesOnlyTheCorner) {
     params.Degree = 1;
     const Floats samples = Tabulate(65, [](int i) { return Floats{std::abs(i - 24.0f), 0, 0}; });

@@ -1,5 +1,7 @@
 #include "sinew/core/aggr_allocator.h"
 #include "sinew/curve/curve_fixtures.h"
+#include "sinew/curve/formats/format_table.h"
+#include "sinew/curve/knot_hints.h"
 #include "sinew/curve/knot_search.h"
 
 namespace sinew {
@@ -109,6 +111,42 @@ TEST(CurveFormat, TheUnrolledSamplersAgreeWithTheGeneralOne) {
     }
 }
 
+TEST(CurveFormat, TheFastSamplersAgreeWithThePlainOnesToTheBit) {
+    // Each component in turn is the largest, with either sign, so that every lane order gets decoded.
+    const auto rotation = [](int i) {
+        const Floats turn = Turn(std::sin(i * 0.7), std::cos(i * 1.3), std::sin(i * 2.1 + 1), 1.4 * std::sin(i * 0.9));
+        Floats moved(4);
+        for (int j = 0; j < 4; ++j) moved[(j + i) % 4] = turn[j] * (i / 4 % 2 ? -1 : 1);
+        return moved;
+    };
+    // Played forwards in frames shorter than the spans, backwards, then anywhere, as the knot hints see them.
+    Floats times;
+    for (float t = -0.5f; t < 21; t += 0.05f) times.push_back(t);
+    for (float t = 21; t > -0.5f; t -= 0.7f) times.push_back(t);
+    for (int i = 0; i < 200; ++i) times.push_back(static_cast<float>(i * 7919 % 2100) / 100);
+
+    for (const FormatCase& c : kFormats) {
+        if (c.knotCount == 1) continue;
+        const int dimension = static_cast<int>(c.control(0).size());
+        for (int degree = 1; degree <= 3; ++degree) {
+            const auto curve =
+                MakeCurve(c.format, degree, Tabulate(20, [](int i) { return Floats{i + 0.1f * (i % 3)}; }),
+                          Tabulate(20, [&](int i) { return dimension == 4 ? rotation(i) : c.control(i); }));
+            ASSERT_TRUE(curve);
+            const CurveFormatOps& ops = GetCurveFormatOps(*curve);
+            for (const bool normalize : {false, true}) {
+                for (const float t : times) {
+                    Floats fast(dimension, -7), plain(dimension, -7);
+                    const bool sampled = ops.SampleInterior(curve->CurveData.Object.Get(), t, normalize, fast.data());
+                    ASSERT_EQ(sampled,
+                              ops.SampleInteriorPlain(curve->CurveData.Object.Get(), t, normalize, plain.data()));
+                    ASSERT_EQ(fast, plain) << static_cast<int>(c.format) << " " << degree << " " << t;
+                }
+            }
+        }
+    }
+}
+
 TEST(CurveFormat, SwizzlingTheStoredFormEqualsSwizzlingTheValues) {
     for (const FormatCase& c : kFormats) {
         const auto curve = Make(c);
@@ -157,6 +195,21 @@ TEST(CurveFormat, FindsTheFirstKnotAfterATime) {
     const auto quantized = MakeCurve(DaK8uC8u, 1, {0, 1, 2, 3}, {0, 1, 2, 3});
     EXPECT_EQ(CurveFindKnot(*quantized, 3.5f), 3);
     EXPECT_EQ(CurveFindKnot(*quantized, -0.5f), 1);
+}
+
+TEST(CurveFormat, AHintNeverChangesWhichKnotIsFound) {
+    const uint16_t knots[] = {0, 10, 10, 10, 20, 30, 30, 50, 80};
+    std::vector<uint16_t> times;
+    for (uint16_t t = 0; t < 90; t += 3) times.push_back(t);
+    for (int t = 90; t >= 0; t -= 7) times.push_back(static_cast<uint16_t>(t));
+    for (int i = 0; i < 60; ++i) times.push_back(static_cast<uint16_t>(i * 37 % 91));
+    // Curves of every length take turns under one name, so that most hints they find are another's.
+    for (const uint16_t t : times) {
+        for (const int count : {9, 0, 1, 2, 5}) {
+            EXPECT_EQ(KnotHints::Find(knots, count, knots, t), FindKnotUInt16(count, knots, t)) << count << " " << t;
+        }
+    }
+    for (const uint16_t t : times) EXPECT_EQ(KnotHints::Find(knots, 9, knots, t), FindKnotUInt16(9, knots, t)) << t;
 }
 
 TEST(CurveFormat, BuildersRefuseWhatTheyCannotMake) {

@@ -110,10 +110,12 @@ struct Fitting {
         return meter.At(curve, static_cast<float>(sample) * dT, samples[sample]) > allowedError;
     }
 
-    /// The first span, and one that follows a break, must leave more samples to each half.
+    /// A span is halved down to two samples, so that each half still holds one: quick turns keyed at 30 Hz need spans
+    /// that short, and a fit that gives up keeps every sample in floats. The first span, and one that follows a
+    /// break, must leave more samples to each half.
     bool IsLongEnoughToSplit(int32_t rightKnot) const {
         const bool startsPiece = rightKnot == 1 || knots[rightKnot - 1] == knots[rightKnot - 2];
-        return knots[rightKnot] - knots[rightKnot - 1] >= (startsPiece ? 6.0f : 3.0f);
+        return knots[rightKnot] - knots[rightKnot - 1] >= (startsPiece ? 4.0f : 2.0f);
     }
 
     /// Halves each span that holds a sample which misses the tolerance, and says whether there was one to halve.

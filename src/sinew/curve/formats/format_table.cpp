@@ -7,6 +7,7 @@
 #include "sinew/curve/formats/float_codecs.h"
 #include "sinew/curve/formats/quaternion_codec.h"
 #include "sinew/curve/formats/range_codecs.h"
+#include "sinew/curve/formats/sse_quaternion_interior.h"
 
 namespace sinew {
 namespace {
@@ -25,6 +26,13 @@ template <class T>
 size_t ArrayBytes(const Array<T>& array) {
     return (array.size() * sizeof(T) + 3) & ~size_t{3};
 }
+
+template <class Codec>
+struct IsQuaternionCodec : std::false_type {};
+template <class S>
+struct IsQuaternionCodec<QuaternionCodec<S>> : std::true_type {
+    using Stored = S;
+};
 
 /// Gives a codec the untyped signatures of the table, and adds what is the same for every format.
 template <class Codec>
@@ -70,8 +78,8 @@ struct Row {
         return true;
     }
 
-    static bool SampleInterior([[maybe_unused]] const void* data, [[maybe_unused]] float t,
-                               [[maybe_unused]] bool normalize, [[maybe_unused]] float* result) {
+    static bool SampleInteriorPlain([[maybe_unused]] const void* data, [[maybe_unused]] float t,
+                                    [[maybe_unused]] bool normalize, [[maybe_unused]] float* result) {
         if constexpr (requires { Codec::kStoredPerControl; }) {
             switch (As(data).Header.Degree) {
             case 1: return SampleInteriorOfDegree<1>(As(data), t, normalize, result);
@@ -80,6 +88,21 @@ struct Row {
             }
         }
         return false;
+    }
+
+    static bool SampleInterior(const void* data, float t, bool normalize, float* result) {
+#ifdef __SSE2__
+        if constexpr (IsQuaternionCodec<Codec>::value) {
+            using Fast = SSEQuaternionInterior<typename IsQuaternionCodec<Codec>::Stored>;
+            switch (As(data).Header.Degree) {
+            case 1: return Fast::template Sample<1>(As(data), t, normalize, result);
+            case 2: return Fast::template Sample<2>(As(data), t, normalize, result);
+            case 3: return Fast::template Sample<3>(As(data), t, normalize, result);
+            }
+            return false;
+        }
+#endif
+        return SampleInteriorPlain(data, t, normalize, result);
     }
 
     static int32_t DataSize(const void* source, int32_t knotCount, int32_t dimension) {
@@ -114,8 +137,8 @@ template <CurveFormat Format, class Codec>
 constexpr CurveFormatOps MakeRow() {
     static_assert(Describes<typename Codec::Record>(GetCurveFormatType(Format)));
     using R = Row<Codec>;
-    return {Codec::kDimension, R::Dimension, R::KnotCount, R::CountsAreSound, R::FindKnot, R::Extract,
-            R::SampleInterior, R::DataSize,  R::LayOut,    R::Store,          R::Remap};
+    return {Codec::kDimension, R::Dimension,           R::KnotCount, R::CountsAreSound, R::FindKnot, R::Extract,
+            R::SampleInterior, R::SampleInteriorPlain, R::DataSize,  R::LayOut,         R::Store,    R::Remap};
 }
 
 using enum CurveFormat;

@@ -20,6 +20,8 @@ struct CurveFormatOps {
     /// Search, decoding and blending in one unrolled routine. False, with nothing written, when the window touches an
     /// end of the curve or the curve is not one that it handles; otherwise the same value as the general way gives.
     bool (*SampleInterior)(const void* data, float t, bool normalize, float* result);
+    /// The same in plain scalar code, which any faster routine above must match to the bit.
+    bool (*SampleInteriorPlain)(const void* data, float t, bool normalize, float* result);
 
     /// These two shape the record like `source` when there is one, which LayOut also copies, and else by the counts.
     int32_t (*DataSize)(const void* source, int32_t knotCount, int32_t dimension);

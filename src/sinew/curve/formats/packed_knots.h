@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "sinew/curve/formats/quantize.h"
-#include "sinew/curve/knot_search.h"
+#include "sinew/curve/knot_hints.h"
 
 namespace sinew {
 
@@ -40,10 +40,19 @@ struct PackedKnots {
         }
     }
 
-    /// Turns the time into stored units rather than the knots into seconds.
-    static int32_t FindKnot(const Record& data, float t) {
+    /// The time in stored units: the search turns the time into units rather than the knots into seconds.
+    static Stored StoredTime(const Record& data, float t) {
         if constexpr (!std::is_floating_point_v<Stored>) t = ClampStored(t * KnotScale(data), kLargestStored<Stored>);
-        return FindKnotIn(KnotCount(data), data.KnotsControls.data(), static_cast<Stored>(t));
+        return static_cast<Stored>(t);
+    }
+
+    static int32_t FindKnot(const Record& data, float t) {
+        return FindKnotIn(KnotCount(data), data.KnotsControls.data(), StoredTime(data, t));
+    }
+
+    /// The same answer, found from where this thread last looked in this curve.
+    static int32_t FindKnotFromHint(const Record& data, float t) {
+        return KnotHints::Find(&data, KnotCount(data), data.KnotsControls.data(), StoredTime(data, t));
     }
 
     static void DecodeKnots(const Record& data, int32_t first, int32_t count, float* knots) {

@@ -1,0 +1,67 @@
+/// Runs the benchmarks, then sets each figure against its yardstick from the same run, since only those ratios mean
+/// anything on a busy machine.
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Target {
+    const char* name;
+    const char* yardstick;
+    double limit;  // The most that the case may take, as a multiple of its yardstick's time an item.
+};
+
+constexpr Target kTargets[] = {
+    {"Pose/Forward", "Pose/Plain", 1.5},
+    {"Pose/Seek", "Pose/Plain", 1.9},
+    {"Skin/Deformer", "Skin/Plain", 0.35},
+};
+
+/// Prints as the console does, and keeps the nanoseconds an item of every run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto rate = run.counters.find("items_per_second");
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || rate == run.counters.end()) continue;
+            if (rate->second.value > 0) times[run.run_name.function_name].push_back(1e9 / rate->second.value);
+        }
+    }
+
+    void PrintRatios() {
+        std::printf("\n%-14s %10s %10s %8s %8s\n", "case", "ns/item", "yardstick", "ratio", "target");
+        for (const Target& target : kTargets) {
+            if (!times.contains(target.name) || !times.contains(target.yardstick)) continue;
+            const double time = Median(times[target.name]), yardstick = Median(times[target.yardstick]);
+            std::printf("%-14s %10.2f %10.2f %8.2f %7.2f%s\n", target.name, time, yardstick, time / yardstick,
+                        target.limit, time / yardstick <= target.limit ? "" : "  (missed)");
+        }
+    }
+
+private:
+    static double Median(std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+
+    std::map<std::string, std::vector<double>> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
