@@ -26,12 +26,6 @@ constexpr float kBeamOpacity = 0.9f;
 /// The frames that each stretch of the bonus power fills, from the lowest up.
 constexpr int kFramesPerStretch[] = {3, 3, 4, 5};
 
-float FollowLimited(float shown, float target, float dt) {
-    const float diff = target - shown;
-    const float limit = (std::abs(diff) < 0.25f ? 16 * std::abs(diff) * dt : 4 * dt) + 0x1p-23f;
-    return shown + ClampFloat(-limit, diff, limit);
-}
-
 }  // namespace
 
 AdvancedGestureDanceBar::Pictures::Pictures() {
@@ -193,12 +187,6 @@ void AdvancedGestureDanceBar::FollowSong() {
     beatCountdown = beat > 0 && timeToNext < kCountdownBeats * beat ? std::fmod(timeToNext, beat) / beat : 0;
 }
 
-void AdvancedGestureDanceBar::FollowFeedback(float dt) {
-    shownFeedback = FollowLimited(shownFeedback, feedback, dt);
-    shownFeedbackHold = FollowLimited(shownFeedbackHold, feedbackHold, dt);
-    if (shownFeedbackHold <= 0) shownFeedback = feedback;
-}
-
 void AdvancedGestureDanceBar::AnimateBadge(float dt) {
     BonusBadge badge{badgeAlpha, badgeScale, goldGlow, shownMultiplier, multiplierPulseTime, std::fmod(time, 1.0f)};
     badge.Update(dt, multiplier, bonusActive);
@@ -233,7 +221,7 @@ void AdvancedGestureDanceBar::Update(float dt) {
     sinceChange += dt;
     colourTime += dt;
     FollowSong();
-    FollowFeedback(dt);
+    FollowFeedback(dt, shownFeedback, shownFeedbackHold);
     AnimateBadge(dt);
     DriveDancer(dt);
 }

@@ -56,7 +56,6 @@ private:
 
     void FitLayout();
     void FollowSong();
-    void FollowFeedback(float dt);
     void AnimateBadge(float dt);
     void DriveDancer(float dt);
 

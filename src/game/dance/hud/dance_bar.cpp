@@ -28,4 +28,16 @@ void BonusBadge::Update(float dt, int multiplier, bool bonusActive) {
     }
 }
 
+float GestureDanceBar::Follow(float shown, float target, float dt) {
+    const float diff = target - shown;
+    const float limit = (std::abs(diff) < 0.25f ? 16 * std::abs(diff) * dt : 4 * dt) + 0x1p-23f;
+    return shown + ClampFloat(-limit, diff, limit);
+}
+
+void GestureDanceBar::FollowFeedback(float dt, float& shownFeedback, float& shownFeedbackHold) const {
+    shownFeedback = Follow(shownFeedback, feedback, dt);
+    shownFeedbackHold = Follow(shownFeedbackHold, feedbackHold, dt);
+    if (shownFeedbackHold <= 0) shownFeedback = feedback;
+}
+
 }  // namespace tavrolo

@@ -55,6 +55,12 @@ public:
     float feedback = 0;
     float feedbackHold = 0;
     ColorF feedbackColor = ColorF::kBlack;
+
+protected:
+    /// Takes a shown value towards its target at a limited speed, which slows down close by.
+    static float Follow(float shown, float target, float dt);
+    /// Both shown values follow `feedback` and `feedbackHold`; while the hold shows nothing the feedback jumps.
+    void FollowFeedback(float dt, float& shownFeedback, float& shownFeedbackHold) const;
 };
 
 }  // namespace tavrolo

@@ -1,0 +1,85 @@
+#include "game/dance/hud/gesture_hud.h"
+
+#include "game/dance/hud/hud.h"
+#include "game/menu/menu.h"
+
+namespace tavrolo {
+namespace {
+
+constexpr UVector2 kIndicatorSize = VPoint(50, 50);
+
+int IndexOfChild(const MenuItem& parent, const MenuItem* child) {
+    for (int i = 0; i < parent.GetChildCount(); ++i) {
+        if (parent.GetChild(i) == child) return i;
+    }
+    return -1;
+}
+
+}  // namespace
+
+SpeedIndicator::SpeedIndicator()
+    : empty(LoadPicture("arrow_empty.tga")), up(LoadPicture("arrow_up.tga")), down(LoadPicture("arrow_down.tga")) {
+    SetSize(kIndicatorSize);
+}
+
+void SpeedIndicator::Update(float dt) {
+    constexpr float kBlinkSeconds = 0.25f;
+    blinkTime += dt;
+    if (blinkTime > kBlinkSeconds) {
+        blinkTime -= kBlinkSeconds;
+        blinkOn = !blinkOn;
+    }
+}
+
+void SpeedIndicator::Draw(MenuRenderer& renderer) {
+    constexpr float kStill = 0.05f;
+    if (std::abs(speed) < kStill) return;
+    const ColorF color = White(blinkOn ? 1 : 0.5f);
+    renderer.DrawImage(GetLocalArea(), empty.Get(), color);
+    renderer.DrawImage(GetLocalArea(), (speed > 0 ? up : down).Get(), color);
+}
+
+GestureHud::GestureHud() {
+    Menu* hud = Hud::Instance().GetMenu();
+    if (!hud) return;
+    const auto make = [&](Align align, Align anchor) {
+        auto* indicator = dynamic_cast<SpeedIndicator*>(hud->CreateItem("SpeedIndicator"));
+        if (!indicator) return indicator;
+        indicator->SetAlign(align);
+        indicator->SetAnchor(anchor);
+        indicator->SetSize(kIndicatorSize);
+        AddChild(*indicator);
+        return indicator;
+    };
+    upper = make(Align::Bottom, Align::Top);
+    lower = make(Align::Top, Align::Bottom);
+}
+
+GestureHud::GestureHud(const GestureHud& other) : HudItem(other), level(other.level), speed(other.speed) {
+    const auto copyOf = [&](const SpeedIndicator* original) {
+        const int index = IndexOfChild(other, original);
+        return index < 0 ? nullptr : dynamic_cast<SpeedIndicator*>(GetChild(index));
+    };
+    upper = copyOf(other.upper);
+    lower = copyOf(other.lower);
+}
+
+void GestureHud::SetSpeed(float value) {
+    constexpr float kDeadZone = 0.15f;
+    speed = value;
+    const float faster = value > kDeadZone ? value : 0;
+    const float slower = value < -kDeadZone ? value : 0;
+    if (upper) upper->speed = faster;
+    if (lower) lower->speed = slower;
+}
+
+void GestureHud::Draw(MenuRenderer& renderer) {
+    const ColorF color = ColorF::kRed * level + ColorF::kGreen * (1 - level);
+    const float d = 2 * (level - 0.5f);
+    const float left = d <= 0 ? 40 + 40 * d : 60;
+    const float right = d <= 0 ? 40 : 60 + 40 * d;
+    const URect bar{{{left, Unit::LocalX}, {20, Unit::LocalY}}, {{right - left, Unit::LocalX}, {60, Unit::LocalY}}};
+    renderer.DrawRect(bar, color);
+}
+
+}  // namespace tavrolo
