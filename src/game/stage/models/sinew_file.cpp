@@ -50,6 +50,28 @@ AnimationData SinewFile::GetAnimationData(int index) {
     return {info.load()->Animations[index], this};
 }
 
+BlendGraphFile::BlendGraphFile(String path, std::unique_ptr<sinew::sinew_file, SinewDeleter> contents,
+                               const sinew::sinew_dag2_info& info)
+    : SinewFileBase(std::move(path)), info(info) {
+    file = std::move(contents);
+}
+
+BlendGraphFile::~BlendGraphFile() {
+    auto* manager = SinewResourceManager::Existing();
+    if (!manager) return;
+    for (const sinew::sinew_dag2* graph : info.DAGs) manager->ReleaseDependencies(graph);
+    manager->UnregisterBlendGraph(this);
+}
+
+int BlendGraphFile::GetBlendGraphCount() const {
+    return info.DAGs.Count;
+}
+
+BlendGraphData BlendGraphFile::GetBlendGraphData(int index) {
+    if (index < 0 || index >= GetBlendGraphCount()) return {};
+    return {info.DAGs[index], this};
+}
+
 float AnimationData::GetDuration() const {
     return Get().Duration;
 }

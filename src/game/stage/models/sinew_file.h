@@ -13,6 +13,7 @@
 namespace tavrolo {
 
 class AnimationData;
+class BlendGraphData;
 class MeshData;
 class ModelData;
 
@@ -84,5 +85,27 @@ public:
 };
 
 using MorphTargetData = SinewResource<SinewFile, sinew::sinew_morph_target>;
+
+/// A file of blend graphs from the `SinewResourceManager`, named by the path it was read from. It is read whole when
+/// it is made, and lives as long as its references and the handles into it; going, it releases what the manager keeps
+/// alive on behalf of each of its graphs.
+class BlendGraphFile : public SinewFileBase {
+public:
+    BlendGraphFile(String path, std::unique_ptr<sinew::sinew_file, SinewDeleter> contents,
+                   const sinew::sinew_dag2_info& info);
+    ~BlendGraphFile() override;
+
+    int GetBlendGraphCount() const;
+    /// An index out of range, or a graph the file leaves out, gives an empty handle.
+    BlendGraphData GetBlendGraphData(int index);
+
+private:
+    const sinew::sinew_dag2_info& info;
+};
+
+class BlendGraphData : public SinewResource<BlendGraphFile, sinew::sinew_dag2> {
+public:
+    using SinewResource::SinewResource;
+};
 
 }  // namespace tavrolo

@@ -4,6 +4,8 @@
 namespace sinew {
 struct sinew_animation;
 struct sinew_control;
+struct sinew_dag2;
+struct sinew_dag2_info;
 struct sinew_data_type_definition;
 struct sinew_file;
 struct sinew_file_info;

@@ -102,6 +102,51 @@ bool SinewResourceManager::Read(SinewFile& file, Reader reader) {
     return true;
 }
 
+Ref<BlendGraphFile> SinewResourceManager::LoadBlendGraph(std::string_view name) {
+    const String path = ResolvePath(name);
+    const std::lock_guard lock(mutex);
+    for (BlendGraphFile* listed : blendGraphs) {
+        if (listed->GetName() != path) continue;
+        if (Ref<BlendGraphFile> file = Ref<BlendGraphFile>::IfAlive(listed)) return file;
+    }
+
+    // Through the file system, as every other .snw file is: the data root and the pack apply.
+    std::unique_ptr<sinew::sinew_file, SinewDeleter> contents(ReadThroughMemory(path));
+    const sinew::sinew_dag2_info* info = contents ? sinew::GetDag2Info(contents.get()) : nullptr;
+    if (!info) {
+        DebugPrint("Could not load file '%s'", path.CStr());
+        return nullptr;
+    }
+    if (contents->SectionCount != sinew::StandardSectionCount) {
+        LoadStepHook("Sinew file '%s' does not have standard sections!", path.CStr());
+    }
+    auto file = MakeRef<BlendGraphFile>(path, std::move(contents), *info);
+    blendGraphs.push_back(file.Get());
+    return file;
+}
+
+int SinewResourceManager::GetBlendGraphCount() const {
+    const std::lock_guard lock(mutex);
+    return static_cast<int>(blendGraphs.size());
+}
+
+void SinewResourceManager::DumpBlendGraphs() const {
+    const std::string rule(43, '=');
+    const std::lock_guard lock(mutex);
+    LoadStepHook("%s", rule.c_str());
+    LoadStepHook("Dump Loaded Sinew Files:");
+    for (size_t i = 0; i < blendGraphs.size(); ++i) {
+        LoadStepHook("[%d] %s [%d]\n", static_cast<int>(i), blendGraphs[i]->GetName().CStr(),
+                     blendGraphs[i]->GetReferenceCount());
+    }
+    LoadStepHook("%s", rule.c_str());
+}
+
+bool SinewResourceManager::UnregisterBlendGraph(const BlendGraphFile* file) {
+    const std::lock_guard lock(mutex);
+    return std::erase(blendGraphs, file) > 0;
+}
+
 bool SinewResourceManager::UnregisterFile(const SinewFile* file) {
     const std::lock_guard lock(mutex);
     return std::erase(files, file) > 0;

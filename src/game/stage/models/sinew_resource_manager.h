@@ -42,7 +42,14 @@ public:
     int GetFileCount() const;
     void DumpFiles() const;
 
+    /// A file of blend graphs, shared by the path it resolves to. Reported and null when it is missing or holds no
+    /// graphs.
+    Ref<BlendGraphFile> LoadBlendGraph(std::string_view name);
+    int GetBlendGraphCount() const;
+    void DumpBlendGraphs() const;
+
 private:
+    friend class BlendGraphFile;
     friend class SinewFile;
 
     struct Dependencies {
@@ -54,10 +61,12 @@ private:
 
     bool Read(SinewFile& file, Reader reader);
     bool UnregisterFile(const SinewFile* file);
+    bool UnregisterBlendGraph(const BlendGraphFile* file);
 
     /// Recursive, since a file that is released under it unregisters itself.
     mutable std::recursive_mutex mutex;
     std::vector<SinewFile*> files;
+    std::vector<BlendGraphFile*> blendGraphs;
     std::vector<Dependencies> dependencies;
     PathMapper pathMapper;
 };

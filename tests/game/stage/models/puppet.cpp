@@ -85,9 +85,9 @@ struct BallMesh {
     sinew_mesh mesh{};
 };
 
-std::vector<uint8_t> Encode(sinew_file_info& info) {
-    auto* tree = BeginFileDataTreeWriting(FileInfoType, &info, StandardDiscardableSection, StandardMainSection);
-    auto* builder = BeginFileInMemory(StandardSectionCount);
+std::vector<uint8_t> Encode(const TypeDefinition* type, const void* root, uint32_t tag = kCurrentTypeTag) {
+    auto* tree = BeginFileDataTreeWriting(type, root, StandardDiscardableSection, StandardMainSection);
+    auto* builder = BeginFileInMemory(StandardSectionCount, tag);
     WriteDataTreeToFileBuilder(tree, builder);
     EndFileDataTreeWriting(tree);
     const OwnedWriter writer(NewMemoryFileWriter(4096));
@@ -123,7 +123,7 @@ std::vector<uint8_t> ModelFile(const std::vector<Ball>& balls) {
     sinew_file_info info{};
     info.Meshes = ArrayOf(meshes);
     info.Models = {1, &models};
-    return Encode(info);
+    return Encode(FileInfoType, &info);
 }
 
 std::vector<uint8_t> SlideFile(const Vector3& travel) {
@@ -141,7 +141,23 @@ std::vector<uint8_t> SlideFile(const Vector3& travel) {
     Ptr<sinew_animation> animations = &animation;
     sinew_file_info info{};
     info.Animations = {1, &animations};
-    return Encode(info);
+    return Encode(FileInfoType, &info);
+}
+
+std::vector<uint8_t> GraphFile(int graphCount) {
+    sinew_memory_arena* arena = NewMemoryArena();
+    std::vector<sinew_dag2> graphs(graphCount);
+    std::vector<Ptr<sinew_dag2>> slots;
+    for (sinew_dag2& graph : graphs) {
+        InitializeDag2(&graph);
+        CreateDag2BlendNode(graph, arena);
+        graph.RootNodeIndex = 0;
+        slots.push_back(&graph);
+    }
+    const sinew_dag2_info info = {{graphCount, slots.data()}, {}};
+    std::vector<uint8_t> file = Encode(Dag2InfoType, &info, kDag2TypeTag);
+    FreeMemoryArena(arena);
+    return file;
 }
 
 }  // namespace puppet

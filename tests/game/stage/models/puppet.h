@@ -26,4 +26,7 @@ std::vector<uint8_t> ModelFile(const std::vector<Ball>& balls);
 /// Two seconds in which "bjCOG" moves evenly by `travel`.
 std::vector<uint8_t> SlideFile(const orvandel::Vector3& travel);
 
+/// Blend graphs of one blend node each.
+std::vector<uint8_t> GraphFile(int graphCount);
+
 }  // namespace puppet
