@@ -23,6 +23,18 @@ Handle FirstOf(const Ref<SinewFile>& file, Handle (SinewFile::*get)(int), const 
     return handle;
 }
 
+/// Each entry's index, name and reference count, between two rules.
+template <class File>
+void Dump(const std::vector<File*>& list, const char* format) {
+    const std::string rule(43, '=');
+    LoadStepHook("%s", rule.c_str());
+    LoadStepHook("Dump Loaded Sinew Files:");
+    for (size_t i = 0; i < list.size(); ++i) {
+        LoadStepHook(format, static_cast<int>(i), list[i]->GetName().CStr(), list[i]->GetReferenceCount());
+    }
+    LoadStepHook("%s", rule.c_str());
+}
+
 }  // namespace
 
 SinewResourceManager::~SinewResourceManager() {
@@ -131,15 +143,8 @@ int SinewResourceManager::GetBlendGraphCount() const {
 }
 
 void SinewResourceManager::DumpBlendGraphs() const {
-    const std::string rule(43, '=');
     const std::lock_guard lock(mutex);
-    LoadStepHook("%s", rule.c_str());
-    LoadStepHook("Dump Loaded Sinew Files:");
-    for (size_t i = 0; i < blendGraphs.size(); ++i) {
-        LoadStepHook("[%d] %s [%d]\n", static_cast<int>(i), blendGraphs[i]->GetName().CStr(),
-                     blendGraphs[i]->GetReferenceCount());
-    }
-    LoadStepHook("%s", rule.c_str());
+    Dump(blendGraphs, "[%d] %s [%d]\n");
 }
 
 bool SinewResourceManager::UnregisterBlendGraph(const BlendGraphFile* file) {
@@ -174,14 +179,8 @@ int SinewResourceManager::GetFileCount() const {
 }
 
 void SinewResourceManager::DumpFiles() const {
-    const std::string rule(43, '=');
     const std::lock_guard lock(mutex);
-    LoadStepHook("%s", rule.c_str());
-    LoadStepHook("Dump Loaded Sinew Files:");
-    for (int i = 0; i < GetFileCount(); ++i) {
-        LoadStepHook("[%d] %s (%d)\n", i, files[i]->GetName().CStr(), files[i]->GetReferenceCount());
-    }
-    LoadStepHook("%s", rule.c_str());
+    Dump(files, "[%d] %s (%d)\n");
 }
 
 }  // namespace tavrolo
