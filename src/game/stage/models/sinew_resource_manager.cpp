@@ -23,6 +23,24 @@ Handle FirstOf(const Ref<SinewFile>& file, Handle (SinewFile::*get)(int), const 
     return handle;
 }
 
+/// The file with the root that `getRoot` finds in it, or null after a report. A file with other sections than the
+/// usual ones is reported, and used all the same.
+template <class Root>
+std::unique_ptr<sinew::sinew_file, SinewDeleter> ReadWithRoot(const String& path,
+                                                              sinew::sinew_file* (*reader)(const String&),
+                                                              Root* (*getRoot)(sinew::sinew_file*), const Root*& root) {
+    std::unique_ptr<sinew::sinew_file, SinewDeleter> contents(reader(path));
+    root = contents ? getRoot(contents.get()) : nullptr;
+    if (!root) {
+        DebugPrint("Could not load file '%s'", path.CStr());
+        return nullptr;
+    }
+    if (contents->SectionCount != sinew::StandardSectionCount) {
+        LoadStepHook("Sinew file '%s' does not have standard sections!", path.CStr());
+    }
+    return contents;
+}
+
 /// Each entry's index, name and reference count, between two rules.
 template <class File>
 void Dump(const std::vector<File*>& list, const char* format) {
@@ -100,15 +118,9 @@ bool SinewResourceManager::Read(SinewFile& file, Reader reader) {
     const std::lock_guard lock(file.reading);
     if (file.IsLoaded()) return true;
 
-    std::unique_ptr<sinew::sinew_file, SinewDeleter> contents(reader(path));
-    const sinew::sinew_file_info* info = contents ? sinew::GetFileInfo(contents.get()) : nullptr;
-    if (!info) {
-        DebugPrint("Could not load file '%s'", path.CStr());
-        return false;
-    }
-    if (contents->SectionCount != sinew::StandardSectionCount) {
-        LoadStepHook("Sinew file '%s' does not have standard sections!", path.CStr());
-    }
+    const sinew::sinew_file_info* info;
+    auto contents = ReadWithRoot(path, reader, sinew::GetFileInfo, info);
+    if (!contents) return false;
     file.file = std::move(contents);
     file.info = info;
     return true;
@@ -123,15 +135,9 @@ Ref<BlendGraphFile> SinewResourceManager::LoadBlendGraph(std::string_view name) 
     }
 
     // Through the file system, as every other .snw file is: the data root and the pack apply.
-    std::unique_ptr<sinew::sinew_file, SinewDeleter> contents(ReadThroughMemory(path));
-    const sinew::sinew_dag2_info* info = contents ? sinew::GetDag2Info(contents.get()) : nullptr;
-    if (!info) {
-        DebugPrint("Could not load file '%s'", path.CStr());
-        return nullptr;
-    }
-    if (contents->SectionCount != sinew::StandardSectionCount) {
-        LoadStepHook("Sinew file '%s' does not have standard sections!", path.CStr());
-    }
+    const sinew::sinew_dag2_info* info;
+    auto contents = ReadWithRoot(path, ReadThroughMemory, sinew::GetDag2Info, info);
+    if (!contents) return nullptr;
     auto file = MakeRef<BlendGraphFile>(path, std::move(contents), *info);
     blendGraphs.push_back(file.Get());
     return file;
