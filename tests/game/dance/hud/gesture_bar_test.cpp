@@ -1,7 +1,9 @@
 #include "game/dance/dance_fixture.h"
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/dance/hud/advanced_gesture_dance_bar.h"
+#include "game/dance/hud/hud.h"
 #include "game/dance/judging/gesture_event.h"
+#include "game/menu/menu_manager.h"
 #include "game/stage/models/sinew_resource_manager.h"
 #include "game/stage/models/sinew_startup.h"
 
@@ -12,7 +14,7 @@ class GestureBarTest : public DanceTest {
 protected:
     void SetUp() override {
         InitializeSinew();
-        Prepare();
+        Prepare(DeviceType::Keyboard, true);
         GestureManager::Instance().Init();
         GestureManager::Instance().LoadSettings();
         made = std::make_unique<AdvancedGestureDanceBar>();
@@ -108,6 +110,33 @@ TEST_F(GestureBarTest, TheCountdownRunsOnlyInTheLastThreeBeatsBeforeAMove) {
         EXPECT_NEAR(Bar().GetBeatCountdown(), countdown, 1e-3f) << time;
         EXPECT_EQ(Bar().GetCurrentEvent(), current < 0 ? nullptr : TheSong().GetEvent(current)) << time;
     }
+}
+
+TEST_F(GestureBarTest, AMoveOnTheBoardPutsTheDummyOnIt) {
+    auto& bar = *Hud::Instance().GetMenu()->Find<AdvancedGestureDanceBar>(
+        Hud::Instance().GetMenu()->CreateItem("AdvancedGestureDanceBar")->GetName());
+    bar.SetPosition(VPoint(400, 120));
+    GestureManager& gestures = GestureManager::Instance();
+    gestures.SetPlayerEnabled(0, true);
+    gestures.SetActiveGesture("ClapGestureWbc");
+    Driver().RunFor(0.5f);
+    EXPECT_TRUE(bar.GetDancer().showBoard);
+
+    const Image image = Screenshot("hud_dancer_board", [] {
+        DrawFilledRect(0, 0, 1280, 720, Color32(17, 27, 54));
+        MenuManager::Instance().Draw();
+    });
+    // The dummy's trousers are teal, and they show above the wings' bottom edge.
+    const Vector2 feet = TransformPoint2D(bar.GetWorldTransform(), bar.GetCenter().ToPixels() + Vector2(0, -80));
+    int teal = 0;
+    for (int dx = -20; dx <= 20; ++dx) {
+        const Color32 color = image.GetPixel(TruncateToInt(feet.x) + dx, TruncateToInt(feet.y));
+        teal += color.G() > 150 && color.B() > 150 && color.R() < 120;
+    }
+    EXPECT_GT(teal, 3);
+    gestures.Deactivate();
+    Driver().RunFor(0.5f);
+    EXPECT_FALSE(bar.GetDancer().showBoard);
 }
 
 }  // namespace
