@@ -44,9 +44,9 @@ bool BindDag2Clip(const Dag2Node& node, int32_t sourceIndex, int32_t animationIn
     const sinew_animation* animation = info.Animations[animationIndex];
     if (!RequireNotNull(animation, kOrigin, "Animation")) return false;
 
-    if (trackGroupIndex == -1 && !FindTrackGroupForModel(*animation, model->Name, trackGroupIndex)) {
-        LogError(kOrigin, "No track group of animation %s is named for model %s", animation->Name.Get(),
-                 model->Name.Get());
+    if (trackGroupIndex == -1 && (!model->Name || !FindTrackGroupForModel(*animation, model->Name, trackGroupIndex))) {
+        LogError(kOrigin, "No track group of animation %s is named for model %s",
+                 animation->Name ? animation->Name.Get() : "", model->Name ? model->Name.Get() : "");
         return false;
     }
     if (!RequireIndex(trackGroupIndex, animation->TrackGroups.Count, kOrigin, "TrackGroupIndex") ||

@@ -67,6 +67,9 @@ bool GetDag2NodeParamFloat(sinew_dag2_instance& instance, const sinew_dag2_node*
 bool SetDag2NodeParamInt(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name, int32_t value);
 bool GetDag2NodeParamInt(sinew_dag2_instance& instance, const sinew_dag2_node* node, const char* name, int32_t* value);
 
+/// The bytes of state that the node's tree needs in an instance for that source model; 0 for a tree that holds itself.
+int32_t ComputeDag2InstanceDataSize(const sinew_dag2& dag, int32_t nodeIndex, const sinew_model* sourceModel);
+
 /// The state operations of one node and, through subgraphs, of those below it. A missing node counts as success.
 bool InitDag2NodeInstance(sinew_dag2_instance& instance, int32_t nodeIndex);
 bool ReleaseDag2NodeInstance(sinew_dag2_instance& instance, int32_t nodeIndex);

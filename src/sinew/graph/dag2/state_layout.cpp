@@ -115,6 +115,34 @@ bool Dag2TreeHasCycle(const sinew_dag2& dag, int32_t nodeIndex) {
                        [&](int32_t index) { return dependencies.LoopsFromNode(index); });
 }
 
+size_t GetDag2NodeStateSize(const sinew_dag2_node& node, const sinew_model* sourceModel) {
+    const Dag2NodeOperations* operations = GetDag2NodeOperations(node);
+    const size_t size = operations && operations->StateSize ? operations->StateSize(node, sourceModel) : 0;
+    return (size + kStateAlignment - 1) / kStateAlignment * kStateAlignment;
+}
+
+int32_t ComputeDag2InstanceDataSize(const sinew_dag2& dag, int32_t nodeIndex, const sinew_model* sourceModel) {
+    TreeWalk tree(dag);
+    tree.Visit(nodeIndex);
+    if (tree.holdsItself) return 0;
+    size_t size = 0;
+    for (const int32_t index : tree.order) size += GetDag2NodeStateSize(*dag.Nodes[index], sourceModel);
+    return size <= INT32_MAX ? static_cast<int32_t>(size) : 0;
+}
+
+bool AssignDag2InstanceOffsets(const sinew_dag2& dag, const std::vector<int32_t>& treeOrder,
+                               const sinew_model* sourceModel, Dag2StateLayout& layout) {
+    layout.offsets.assign(dag.Nodes.Count, -1);
+    layout.size = 0;
+    for (const int32_t index : treeOrder) {
+        // A subgraph takes no room of its own: its offset only marks it as part of the tree.
+        layout.offsets[index] = static_cast<int32_t>(layout.size);
+        layout.size += GetDag2NodeStateSize(*dag.Nodes[index], sourceModel);
+        if (!Require(layout.size <= INT32_MAX / 2, kOrigin, "InstanceDataSize < 2^30")) return false;
+    }
+    return true;
+}
+
 bool PlanDag2State(const sinew_dag2& dag, const sinew_model* sourceModel, Dag2StateLayout& layout) {
     TreeWalk tree(dag);
     tree.Visit(dag.RootNodeIndex);
@@ -126,18 +154,7 @@ bool PlanDag2State(const sinew_dag2& dag, const sinew_model* sourceModel, Dag2St
     for (int32_t index = 0; index < dag.Nodes.Count; ++index) {
         if (!Require(!dependencies.LoopsFromNode(index), kOrigin, "!Dag2HasCycle(TheDag)")) return false;
     }
-
-    layout.offsets.assign(dag.Nodes.Count, -1);
-    layout.size = 0;
-    for (const int32_t index : tree.order) {
-        layout.offsets[index] = static_cast<int32_t>(layout.size);
-        const Dag2NodeOperations* operations = GetDag2NodeOperations(*dag.Nodes[index]);
-        const size_t size =
-            operations && operations->StateSize ? operations->StateSize(*dag.Nodes[index], sourceModel) : 0;
-        layout.size += (size + kStateAlignment - 1) / kStateAlignment * kStateAlignment;
-        if (!Require(layout.size <= INT32_MAX / 2, kOrigin, "InstanceDataSize < 2^30")) return false;
-    }
-    return true;
+    return AssignDag2InstanceOffsets(dag, tree.order, sourceModel, layout);
 }
 
 }  // namespace sinew

@@ -16,6 +16,13 @@ struct Dag2StateLayout {
     size_t size = 0;
 };
 
+/// The bytes of a node's own state, rounded so that the next node's state stays aligned.
+size_t GetDag2NodeStateSize(const sinew_dag2_node& node, const sinew_model* sourceModel);
+
+/// Gives each node of the tree, in order, its place in the state block.
+bool AssignDag2InstanceOffsets(const sinew_dag2& dag, const std::vector<int32_t>& treeOrder,
+                               const sinew_model* sourceModel, Dag2StateLayout& layout);
+
 /// False, after a report, when a subgraph holds itself or a node is held twice, when a forward names an input that is
 /// not there, or when evaluation could come back to where it started.
 bool PlanDag2State(const sinew_dag2& dag, const sinew_model* sourceModel, Dag2StateLayout& layout);

@@ -91,11 +91,12 @@ TEST_F(Dag2Instances, EachInstanceKeepsItsOwnStateLayout) {
     GetDag2ScalarSourceNodeData(values)->Edges[0] = {0, 100, 0};
     Root(nullptr, {mask, values});
     // Offsets that a file might hold, with a size that agrees: they would put the state far outside the block.
-    const Instance probe = Instantiate();
-    dag.InstanceDataSize = probe->InstanceDataSize;
+    dag.InstanceDataSize = ComputeDag2InstanceDataSize(dag, dag.RootNodeIndex, &model);
+    EXPECT_GT(dag.InstanceDataSize, 0);
     mask->InstanceOffset = values->InstanceOffset = 1 << 24;
 
     const Instance small = Instantiate();
+    EXPECT_EQ(small->InstanceDataSize, dag.InstanceDataSize);
     SetDag2NodeParamFloat(*small, values, "Current_0", 42);
     // A larger skeleton makes a larger mask, and would move the values of the first instance if they shared a layout.
     LongTube large(40);
