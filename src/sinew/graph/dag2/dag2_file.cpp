@@ -1,5 +1,6 @@
 #include "sinew/core/memory.h"
 #include "sinew/file/file.h"
+#include "sinew/file/load/file_info_validation.h"
 #include "sinew/file/load/tree_validation.h"
 #include "sinew/file/tree_conversion.h"
 #include "sinew/graph/dag2/node_registry.h"
@@ -85,6 +86,17 @@ void MarkNodeTypes(sinew_dag2_info& info) {
     });
 }
 
+/// A source that the file itself resolved brings its animations with it: they are checked as those of any file are,
+/// and a source whose contents fail is left for the application to resolve.
+void CheckStoredSources(sinew_dag2_info& info) {
+    for (sinew_dag2* dag : info.DAGs) {
+        for (sinew_dag2_source* source : dag ? dag->Sources : RefArray<sinew_dag2_source>{}) {
+            if (source && source->CachedSource && !FileInfoIsValid(*source->CachedSource))
+                source->CachedSource = nullptr;
+        }
+    }
+}
+
 }  // namespace
 
 int32_t ConvertDag2NodeData(Variant& nodeData, void* destination) {
@@ -117,6 +129,11 @@ sinew_dag2_info* GetDag2Info(sinew_file* file) {
         info = file->CheckedRootType == Dag2InfoType ? static_cast<sinew_dag2_info*>(file->ConversionBuffer) : nullptr;
     } else {
         info = ConvertFileRoot(file, root, tag);
+    }
+    // For a graph file, the checks of file info are those of its stored sources.
+    if (info && !file->FileInfoIsChecked) {
+        CheckStoredSources(*info);
+        file->FileInfoIsChecked = true;
     }
     if (info) MarkNodeTypes(*info);
     return info;

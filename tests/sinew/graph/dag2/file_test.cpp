@@ -6,10 +6,11 @@ namespace {
 
 class Dag2Files : public Dag2Fixture {
 protected:
-    OwnedFile ThroughAFile(uint32_t tag) {
+    /// Without `embedSources` the clips stay in their own file.
+    OwnedFile ThroughAFile(uint32_t tag, bool embedSources = false) {
         Ptr<sinew_dag2> dagSlot = &dag;
         const sinew_dag2_info root = {{1, &dagSlot}, {}};
-        source.CachedSource = nullptr;  // The clips stay in their own file.
+        if (!embedSources) source.CachedSource = nullptr;
         OwnedFile file = Load(Save(Dag2InfoType, &root, {.tag = tag}));
         source.CachedSource = &info;
         return file;
@@ -154,6 +155,24 @@ TEST_F(Dag2Files, NodeDataInALayoutThatCannotBeReadIsLetGo) {
     ASSERT_TRUE(loaded);
     ExpectLogged("in a layout that this version cannot read");
     EXPECT_FALSE(GetDag2SequenceNodeData(loaded->DAGs[0]->Nodes[0]));
+}
+
+TEST_F(Dag2Files, SourcesThatTheFileResolvedItselfAreCheckedLikeAnyFile) {
+    sinew_dag2_node* player = Player({1});
+    dag.RootNodeIndex = Index(player);
+    const OwnedFile sound = ThroughAFile(kDag2TypeTag, true);
+    sinew_dag2& kept = *GetDag2Info(sound.get())->DAGs[0];
+    ASSERT_TRUE(kept.Sources[0]->CachedSource);
+    const Instance instance(InstantiateDag2(&kept, &model, &model));
+    ASSERT_TRUE(instance);
+    EXPECT_THAT(RootPoseAt(*instance, 0.5f), IsNear({0.5f, 1, 0}));
+
+    float errors[2] = {};
+    clips[1].group->TransformLODErrors = {2, errors};  // One track, two errors.
+    const OwnedFile damaged = ThroughAFile(kDag2TypeTag, true);
+    clips[1].group->TransformLODErrors = {};
+    EXPECT_FALSE(GetDag2Info(damaged.get())->DAGs[0]->Sources[0]->CachedSource);
+    ExpectLogged("TransformLODErrorCount == TransformTrackCount");
 }
 
 }  // namespace
