@@ -4,6 +4,7 @@
 #include "sinew/file/load/tree_validation.h"
 #include "sinew/file/tree_conversion.h"
 #include "sinew/graph/dag2/node_registry.h"
+#include "sinew/types/type_conversion.h"
 
 namespace sinew {
 namespace {
@@ -40,6 +41,12 @@ sinew_dag2_info* ConvertFileRoot(sinew_file* file, const Variant& root, uint32_t
                "File has run-time type tag of 0x%x, which doesn't match this version of Sinew (0x%x).  Automatic "
                "conversion will be attempted.",
                tag, kDag2TypeTag);
+    // A layout that is no graph collection at all is not converted.
+    Variant member;
+    if (!FindMatchingMember(root.Type, nullptr, "DAGs", member) || !member.Type->ReferenceType ||
+        !FindMatchingMember(member.Type->ReferenceType, nullptr, "Nodes", member)) {
+        return nullptr;
+    }
     // Converting once on the side tells how much the node data will need.
     const size_t treeSize = AlignNodeData(GetConvertedTreeSize(root.Type, root.Object, Dag2InfoType));
     Owned<void> trial(ConvertTreeToNewMemory(root.Type, root.Object, Dag2InfoType));

@@ -158,5 +158,23 @@ TEST_F(Dag2Graph, DisconnectingAnOutputReachesOnlyItsReaders) {
     EXPECT_EQ(sibling->InputEdges[2].InputNodeIndex, -1);
 }
 
+TEST_F(Dag2Graph, RemappingFollowsTheNodesToTheirNewPlaces) {
+    sinew_dag2_node* subgraph = CreateDag2SubgraphNode(dag, 0, 0, arena);
+    sinew_dag2_node* blend = CreateDag2BlendNode(dag, arena);
+    sinew_dag2_node* weight = CreateDag2ScalarSourceNode(dag, arena, 1);
+    AddDag2Subnode(dag, subgraph, blend, arena);
+    AddDag2Subnode(dag, subgraph, weight, arena);
+    Connect(blend, 0, weight);
+    // Reverse the array, then tell the tree where everything went.
+    const int32_t permutation[] = {2, 1, 0};
+    std::swap(dag.Nodes[0], dag.Nodes[2]);
+    RemapDag2NodeIndices(dag, subgraph, permutation);
+    const auto& subnodes = GetDag2SubgraphNodeData(subgraph)->SubnodeIndices;
+    EXPECT_THAT(std::vector<int32_t>(subnodes.begin(), subnodes.end()), testing::ElementsAre(1, 0));
+    EXPECT_EQ(blend->ParentIndex, 2);
+    EXPECT_EQ(blend->InputEdges[0].InputNodeIndex, 0);
+    EXPECT_EQ(GetDag2Node(dag, blend->InputEdges[0].InputNodeIndex), weight);
+}
+
 }  // namespace
 }  // namespace sinew
