@@ -1,24 +1,39 @@
 #include "playthrough/playthrough.h"
 
+#include <cstdlib>
+
 #include "engine/data/cast/cast_tree.h"
 #include "game/services/rules/localization.h"
 #include "support/screenshot.h"
 
 namespace tavrolo {
+namespace {
+
+/// KESTRAVA_LANGUAGE may name another language to play in; its screenshots go to a folder of its own.
+std::string OtherLanguage() {
+    const char* code = std::getenv("KESTRAVA_LANGUAGE");
+    if (!code || *code == 0 || EqualsNoCase(code, "EN")) return "";
+    String folder = Localization::GetLanguageCode(Localization::FindLanguage(code));
+    return folder.ToLower().CStr();
+}
+
+}  // namespace
 
 void Playthrough::Launch(const std::vector<std::string>& parameters, EngineOptions options) {
     Quit();
     options.bakedData = true;
     for (const std::string& parameter : parameters) options.settings.push_back("Common/GameState/" + parameter);
 
-    Localization::Instance().SetLanguage(Localization::FindLanguage("EN"));
+    const std::string language = OtherLanguage();
+    Localization::Instance().SetLanguage(Localization::FindLanguage(language.empty() ? "EN" : language));
     CastManager::Instance().GetTree().SetReportUnread(true);
     driver.emplace(std::make_unique<TavroloApplication>(), options);
     ASSERT_TRUE(WaitFor<GameState>());
 }
 
 Image Playthrough::Look(std::string_view name) {
-    const Image image = Game().Screenshot(name);
+    const std::string language = OtherLanguage();
+    const Image image = Game().Screenshot(language.empty() ? std::string(name) : language + "/" + std::string(name));
     EXPECT_EQ(CountPixels(image, Color32(0, 255, 255)), 0) << name << " shows a missing picture";
     return image;
 }
