@@ -48,4 +48,23 @@ TEST_F(TextJobTest, Mistakes) {
     EXPECT_THAT(Bake(), testing::StartsWith("content/text/xx/general/a.csv: texts belong in"));
 }
 
+TEST_F(TextJobTest, ATranslationKeepsWhatCodeAndLayoutRead) {
+    Author("text/en/general/a.csv", "1,[color 1 2 3]Press[/color] %d of %5.1f, XX *NUM*[br]now\n2,100%% of XXL");
+    const std::pair<const char*, bool> cases[] = {
+        {"*NUM* XX: [color 1 2 3]Drücke[/color] %d von %5.1f", true},
+        {"[color 1 2 3]Drücke[/color] %d von %5.1f,[br]XX[br]*NUM*", true},
+        {"[color 1 2 3]Drücke[/color] %5.1f von %d, XX *NUM*", false},
+        {"[color 1 2 4]Drücke[/color] %d von %5.1f, XX *NUM*", false},
+        {"[color 1 2 3]Drücke %d von %5.1f, XX *NUM*", false},
+        {"[color 1 2 3]Drücke[/color] %d von %5.1f, XXL *NUM*", false},
+        {"[color 1 2 3]Drücke[/color] %d von %5.1f, XX *ZAHL*", false},
+    };
+    for (const auto& [text, keeps] : cases) {
+        Author("text/ru/general/a.csv", std::string("1,") + text + "\n2,100 % от XXL");
+        EXPECT_EQ(Bake(), keeps ? "" : "content/text/ru/general/a.csv:1: text 1 must keep the mark-up and placeholders of "
+                                       "English: %d %5.1f *NUM* XX [/color] [color 1 2 3]\n")
+            << text;
+    }
+}
+
 }  // namespace

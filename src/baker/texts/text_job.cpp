@@ -1,7 +1,9 @@
 #include "baker/texts/text_job.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <set>
 
 #include "baker/core/words.h"
 #include "baker/fonts/characters.h"
@@ -54,6 +56,79 @@ void CheckCovered(Job& job, const Texts& texts, const Texts& others, const std::
     }
 }
 
+/// What code or the layout reads in a text, and so what a translation must keep as it stands: mark-up tags, format
+/// specifiers and the placeholders that code replaces ("*NUM*", "XX"). A translation may break its lines elsewhere, so
+/// "[br]" is free. Specifiers are filled in order; the rest may move.
+struct FixedParts {
+    std::vector<std::string> specifiers;
+    std::multiset<std::string> others;
+
+    bool operator==(const FixedParts&) const = default;
+};
+
+bool IsWordByte(char byte) {
+    return std::isalnum(static_cast<unsigned char>(byte)) || static_cast<unsigned char>(byte) >= 0x80;
+}
+
+/// The length of a format specifier at the start of `text`, or 0.
+size_t SpecifierLength(std::string_view text) {
+    size_t length = text.find_first_not_of("-+0#", 1);
+    if (length == text.npos) return 0;
+    length = std::min(text.find_first_not_of("0123456789", length), text.size());
+    if (length < text.size() && text[length] == '.') {
+        length = std::min(text.find_first_not_of("0123456789", length + 1), text.size());
+    }
+    constexpr std::string_view kConversions = "diouxXfFeEgGsScp";
+    return length < text.size() && kConversions.find(text[length]) != kConversions.npos ? length + 1 : 0;
+}
+
+FixedParts FindFixedParts(std::string_view text) {
+    FixedParts parts;
+    for (size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        size_t length = 0;
+        if (rest.starts_with('[') && rest.find(']') != rest.npos) {
+            length = rest.find(']') + 1;
+            if (rest.substr(0, length) != "[br]") parts.others.emplace(rest.substr(0, length));
+        } else if (rest.starts_with("%%")) {
+            length = 2;
+        } else if (rest.starts_with('%') && (length = SpecifierLength(rest)) != 0) {
+            parts.specifiers.emplace_back(rest.substr(0, length));
+        } else if (rest.starts_with('*')) {
+            const size_t close = rest.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1);
+            if (close > 1 && close != rest.npos && rest[close] == '*') {
+                length = close + 1;
+                parts.others.emplace(rest.substr(0, length));
+            }
+        } else if (rest.starts_with("XX") && (at == 0 || !IsWordByte(text[at - 1])) &&
+                   (rest.size() == 2 || !IsWordByte(rest[2]))) {
+            length = 2;
+            parts.others.emplace("XX");
+        }
+        at += std::max<size_t>(length, 1);
+    }
+    return parts;
+}
+
+std::string Describe(const FixedParts& parts) {
+    std::string text;
+    for (const std::string& part : parts.specifiers) text += (text.empty() ? "" : " ") + part;
+    for (const std::string& part : parts.others) text += (text.empty() ? "" : " ") + part;
+    return text.empty() ? "none" : text;
+}
+
+/// Fails at each row of `texts` that lost or gained a fixed part of its English row.
+void CheckFixedParts(Job& job, const Texts& english, const Texts& texts) {
+    for (const auto& [id, row] : texts) {
+        const auto original = english.find(id);
+        if (original == english.end()) continue;
+        const FixedParts wanted = FindFixedParts(original->second.text);
+        if (FindFixedParts(row.text) == wanted) continue;
+        job.Fail(row.where, "text " + std::to_string(id) + " must keep the mark-up and placeholders of English: " +
+                                Describe(wanted));
+    }
+}
+
 std::string Quote(std::string_view text) {
     std::string field = "\"";
     for (const char byte : text) field.append(byte == '"' ? 2 : 1, byte);
@@ -95,6 +170,7 @@ void BakeTexts(Job& job) {
         const Texts texts = translated ? ReadLanguage(job, language, characters) : english;
         CheckCovered(job, english, texts, language);
         CheckCovered(job, texts, english, kEnglish);
+        CheckFixedParts(job, english, texts);
         if (!job.Failed()) WriteSheets(job, language, english, texts);
     }
 }
