@@ -1,12 +1,15 @@
 #include "game/dance/hud/hud.h"
 
+#include "engine/text/text_display.h"
 #include "engine/text/text_manager.h"
 #include "game/dance/dance_fixture.h"
 #include "game/dance/hud/controller_dance_bar.h"
+#include "game/dance/hud/message_texture_generator.h"
 #include "game/dance/hud/voice_over_display.h"
 #include "game/dance/hud/voice_over_manager.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/rules/game_logic.h"
+#include "game/services/rules/localization.h"
 #include "game/services/save/game_data.h"
 
 namespace tavrolo {
@@ -120,6 +123,29 @@ TEST_F(HudTest, LinesWithoutARecordingAreShownInTurnForThreeSeconds) {
     EXPECT_TRUE(shows(18920));
     Driver().RunFor(3);
     EXPECT_FALSE(display.shown);
+}
+
+TEST_F(HudTest, EveryJudgementFitsItsPictureOnOneLineInEveryLanguage) {
+    Prepare(DeviceType::Keyboard, false);
+    using Generator = DanceBarMessage::TextureGenerator;
+    constexpr int kJudgements[] = {13500, 13501, 13502, 13503, 13504, 13505, 13506, 13507, 13508, 13510};
+    TextDisplay& display = TextDisplay::Instance();
+    const auto layOut = [&](int id) {
+        RichTextHandle text = display.CreateText(TextManager::Instance().GetText(id));
+        display.LayoutText(*text, Generator::kWidth, Generator::kHeight);
+        return Vector2(text->GetWidth(), text->GetHeight());
+    };
+
+    const float oneLine = layOut(kJudgements[0]).y;
+    for (int language = 0; language < Localization::kLanguageCount; ++language) {
+        Localization::Instance().SetLanguage(language);
+        ASSERT_TRUE(Localization::Instance().LoadTexts());
+        for (const int id : kJudgements) {
+            const Vector2 size = layOut(id);
+            EXPECT_TRUE(size.x <= Generator::kWidth && size.y <= oneLine)
+                << Localization::GetLanguageCode(language) << " " << TextManager::Instance().GetText(id).CStr();
+        }
+    }
 }
 
 }  // namespace
