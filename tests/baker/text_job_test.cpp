@@ -61,8 +61,9 @@ TEST_F(TextJobTest, ATranslationKeepsWhatCodeAndLayoutRead) {
     };
     for (const auto& [text, keeps] : cases) {
         Author("text/ru/general/a.csv", std::string("1,") + text + "\n2,100 % от XXL");
-        EXPECT_EQ(Bake(), keeps ? "" : "content/text/ru/general/a.csv:1: text 1 must keep the mark-up and placeholders of "
-                                       "English: %d %5.1f *NUM* XX [/color] [color 1 2 3]\n")
+        EXPECT_EQ(Bake(), keeps ? ""
+                                : "content/text/ru/general/a.csv:1: text 1 must keep the mark-up and placeholders of "
+                                  "English: %d %5.1f *NUM* XX [/color] [color 1 2 3]\n")
             << text;
     }
 }

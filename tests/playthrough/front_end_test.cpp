@@ -10,6 +10,7 @@
 #include "game/frontend/overlays/balance_board_check_overlay.h"
 #include "game/frontend/overlays/how_to_play_overlay.h"
 #include "game/frontend/popups/message_box_state.h"
+#include "game/frontend/screens/screen_texts.h"
 #include "game/frontend/screens/song_select_screen.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/rules/game_logic.h"
@@ -205,7 +206,7 @@ TEST_F(FrontEnd, TheOptionsLeadToTheHelpAndTheCredits) {
     ASSERT_TRUE(Reach(ScreenId::HowToPlay));
 
     PointAtEntry("tavrolo/menu/HowToPlay/Keyboard");
-    EXPECT_EQ(GetMenuText(Ring().GetEntry(Ring().GetEntryInSlot(Ring().GetHighlightedSlot())).textId), "Keyboard");
+    EXPECT_EQ(Ring().GetEntry(Ring().GetEntryInSlot(Ring().GetHighlightedSlot())).textId, kKeyboardText);
     Game().Tap(Key::Return);
     ASSERT_TRUE(WaitFor<HowToPlayOverlay>());
     Game().RunFor(0.5f);

@@ -12,8 +12,9 @@ namespace tavrolo {
 /// does a key in a cast that nothing reads.
 class Playthrough : public SandboxTest {
 protected:
-    /// Starts the game in English (or in the language of KESTRAVA_LANGUAGE), in the first state that `parameters` describe ("name=CreditsState", "Song=..."),
-    /// and steps until that state runs. Calling it again restarts the game, with the saves as they were left.
+    /// Starts the game in English (or in the language of KESTRAVA_LANGUAGE), in the first state that `parameters`
+    /// describe ("name=CreditsState", "Song=..."), and steps until that state runs. Calling it again restarts the game,
+    /// with the saves as they were left.
     void Launch(const std::vector<std::string>& parameters, EngineOptions options = {.width = 1280, .height = 720});
     void Quit() { driver.reset(); }
 

@@ -124,8 +124,8 @@ void CheckFixedParts(Job& job, const Texts& english, const Texts& texts) {
         if (original == english.end()) continue;
         const FixedParts wanted = FindFixedParts(original->second.text);
         if (FindFixedParts(row.text) == wanted) continue;
-        job.Fail(row.where, "text " + std::to_string(id) + " must keep the mark-up and placeholders of English: " +
-                                Describe(wanted));
+        job.Fail(row.where, "text " + std::to_string(id) +
+                                " must keep the mark-up and placeholders of English: " + Describe(wanted));
     }
 }
 
