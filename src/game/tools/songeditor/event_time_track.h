@@ -52,6 +52,9 @@ public:
     void SnapSelectionToHalfBeats();
     /// Every event shorter than a beat, selected or not, becomes half a beat long.
     void NormalizeShortEvents();
+    /// Ends what the mouse has begun, for a host that closes the editor with a button still down: a strip drag as its
+    /// release would, leaving the song in time order; a creation or a band is dropped.
+    void FinishEdits();
 
     void ClearSelection() { selection.clear(); }
     void AddToSelection(EventStrip* strip);
@@ -85,6 +88,8 @@ private:
     void UpdateCursorTime(const Vector2& mouse);
     void UpdateDrag();
     void EndDrag(const Vector2& mouse);
+    /// Turns the dragged spans the right way round and, after a move, puts the song back in time order.
+    void SettleDrag();
     void HandleClick(const Vector2& mouse);
     void ClickStrip(EventStrip& strip);
     void CreateFromDrag();

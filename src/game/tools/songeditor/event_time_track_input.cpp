@@ -100,12 +100,21 @@ void EventTimeTrack::UpdateDrag() {
     lastCursorTime = cursorTime;
 }
 
-void EventTimeTrack::EndDrag(const Vector2& mouse) {
+void EventTimeTrack::SettleDrag() {
     dragging = false;
     for (const EventStrip* strip : selection) strip->NormalizeSpan();
     // The song plays its events in time order, so a move must put them back in it.
     if (moved) FollowSongOrder();
+}
 
+void EventTimeTrack::FinishEdits() {
+    creating = false;
+    banding = false;
+    if (dragging) SettleDrag();
+}
+
+void EventTimeTrack::EndDrag(const Vector2& mouse) {
+    SettleDrag();
     const auto under = std::ranges::find_if(selection.rbegin(), selection.rend(),
                                             [&](const EventStrip* strip) { return strip->GetRect().Contains(mouse); });
     if (under != selection.rend() && !moved && !IsControlHeld() && !IsShiftHeld()) {

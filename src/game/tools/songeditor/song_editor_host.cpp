@@ -108,6 +108,8 @@ void SongEditorHost::Open() {
 void SongEditorHost::Close() {
     if (!IsOpen()) return;
     SongEditor& editor = Editor();
+    // A drag that the closing cuts short must still leave the steps where the dance can find them.
+    editor.GetTimeTrack().FinishEdits();
     editor.SetActive(false);
     Song& song = Song::Instance();
     // Edited events may have moved past the song's clock, or back before it: all of them start over from here. Music
