@@ -1,8 +1,13 @@
+#include <map>
+
+#include "engine/input/input_controller.h"
 #include "game/services/rules/game_logic.h"
 #include "game/stage/cameras/camera_manager.h"
 #include "game/stage/cameras/camera_stage_setup.h"
+#include "game/stage/characters/depth_bias_perspective_camera.h"
 #include "game/stage/level/cast_fields.h"
 #include "game/stage/level/splines/spline_element.h"
+#include "game/stage/models/first_person_controller.h"
 #include "support/sandbox.h"
 
 namespace tavrolo {
@@ -18,6 +23,80 @@ TEST_F(Cameras, LookInEveryDirectionWithoutRoll) {
         EXPECT_THAT(rotation.Rotate(kAxisZ), IsCloseTo(way.Normalized()));
         EXPECT_NEAR(rotation.Rotate(kAxisX).y, 0, 1e-5f);
         EXPECT_GT(rotation.Rotate(kAxisY).y, -1e-5f);
+    }
+}
+
+/// Holds whatever actions a test sets, ahead of every other mapper.
+class HeldActions : public InputMapper {
+public:
+    HeldActions() : InputMapper(1000) {}
+
+    float GetValue(InputId id, int, int) const override {
+        const auto held = values.find(id);
+        return held != values.end() ? held->second : kNoValue;
+    }
+
+    void Set(std::string_view action, float value) { values[InputController::Instance().RegisterName(action)] = value; }
+
+private:
+    std::map<InputId, float> values;
+};
+
+TEST_F(Cameras, FirstPersonWalksLevelAndTurnsOnlyWhileFreeLookIsHeld) {
+    auto owned = std::make_unique<HeldActions>();
+    HeldActions& input = *owned;
+    InputController::Instance().RegisterInputMapper("held", std::move(owned));
+    input.Set("tavrolo/fp camera/move", 1);
+    input.Set("tavrolo/fp camera/strafe", 0.5f);
+    input.Set("tavrolo/fp camera/rotate x", 500);
+    input.Set("tavrolo/fp camera/rotate y", 300);
+
+    FirstPersonController walker;
+    walker.speed = 2;
+    walker.Update(0.5f);
+    EXPECT_THAT(walker.GetViewDirection(), IsCloseTo(kAxisZ));
+    EXPECT_THAT(walker.GetTransform().GetTranslation(), IsCloseTo({0.5f, 0, 1}));
+
+    // Looking straight down, it only strafes.
+    const Vector3 start = walker.GetTransform().GetTranslation();
+    walker.SetOrientation(Quaternion(kAxisX, kHalfPi));
+    ASSERT_NEAR(std::abs(walker.GetViewDirection().y), 1, 1e-5f);
+    input.Set("tavrolo/fp camera/strafe", 0);
+    walker.Update(0.5f);
+    EXPECT_THAT(walker.GetTransform().GetTranslation(), IsCloseTo(start));
+
+    // Turning round the world's up, a camera that looks down keeps looking down as much, and gains no roll.
+    walker.SetOrientation(Quaternion(kAxisX, 0.5f));
+    const Vector3 before = walker.GetViewDirection();
+    input.Set("tavrolo/fp camera/move", 0);
+    input.Set("tavrolo/fp camera/rotate y", 0);
+    input.Set("tavrolo/exploration/freelook", 1);
+    walker.Update(0.1f);
+    const Vector3 after = walker.GetViewDirection();
+    EXPECT_NEAR(after.y, before.y, 1e-4f);
+    const float turned =
+        std::acos(Vector3(before.x, 0, before.z).Normalized().Dot(Vector3(after.x, 0, after.z).Normalized()));
+    EXPECT_NEAR(turned, 1, 1e-3f);
+    EXPECT_NEAR(walker.GetTransform().GetRotation().Rotate(kAxisX).y, 0, 1e-4f);
+}
+
+TEST_F(Cameras, ADepthBiasMovesTheNearPlaneOnceForEachUpdate) {
+    for (const float bias : {0.0f, -0.01f}) {
+        DepthBiasPerspectiveCamera biased;
+        PerspectiveCamera plain;
+        for (Camera* camera : {static_cast<Camera*>(&biased), static_cast<Camera*>(&plain)}) {
+            camera->transform = Transform({1, 2, 3}, Quaternion(kAxisY, 0.3f));
+        }
+        biased.fov = plain.fov = 0.9f;
+        biased.depthBias = bias;
+        biased.Update(0);
+        plain.nearPlane += bias;
+        plain.Update(0);
+        EXPECT_EQ(biased.GetProjection(), plain.GetProjection()) << bias;
+        EXPECT_EQ(biased.GetView(), plain.GetView()) << bias;
+
+        biased.Update(0);
+        EXPECT_NEAR(biased.nearPlane, 0.2f + 2 * bias, 1e-6f);
     }
 }
 

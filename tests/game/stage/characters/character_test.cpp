@@ -8,6 +8,7 @@
 #include "game/stage/cameras/camera_element.h"
 #include "game/stage/characters/dancer_studio.h"
 #include "game/stage/level/cast_fields.h"
+#include "game/stage/level/draw_recorder.h"
 #include "game/stage/models/puppet.h"
 
 namespace tavrolo {
@@ -16,6 +17,7 @@ namespace {
 using enum CharacterAnimation;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 
 constexpr int kWidth = 640, kHeight = 360;
 
@@ -232,6 +234,47 @@ TEST_F(Dancers, MayBeDeletedOrTheGameQuitWhileAThreadDressesThem) {
     std::thread([&] { loaded.ApplyCustomization(InRed(), true); }).join();
     EXPECT_EQ(loaded.materials.size(), 4u);
     startDressing();
+}
+
+TEST_F(Dancers, DrawTheirHairApartAndLoseExactlyTheMeshesOfASlot) {
+    OpenWithPuppets(false);
+    CustomizableModel& model = *AddDancer(InRed()).GetModel();
+    DrawRecorder recorder;
+    const Matrix4x4 elsewhere = Transform({5, 0, 0}).GetMatrix();
+    const auto drawn = [&](CustomizableModel::DrawMask mask) {
+        recorder.textures.clear();
+        const ScopedWorld marked(elsewhere);
+        model.SetDrawMask(mask);
+        model.Submit();
+        EXPECT_EQ(RenderEngine::Instance().GetWorld(), elsewhere);
+        return recorder.textures;
+    };
+
+    using enum CustomizableModel::DrawMask;
+    const auto skin = EndsWith("hi/skin.tga"), hair = EndsWith("hi/green.tga"), top = EndsWith("hi/red.tga");
+    EXPECT_THAT(drawn(Hair), ElementsAre(hair));
+    EXPECT_THAT(drawn(Body), ElementsAre(skin, skin, top));
+    EXPECT_THAT(drawn(None), IsEmpty());
+
+    model.SetSlotFile(Slot::Hair, nullptr);
+    model.RebuildDrawList();
+    EXPECT_THAT(drawn(All), ElementsAre(skin, skin, top));
+    EXPECT_EQ(model.meshes.size(), 3u);
+}
+
+TEST_F(Dancers, ShowBareSkinInItsOwnColoursWithoutASkinChoice) {
+    OpenWithPuppets(false);
+    // A top that is all skin, on a dancer whose skin colouring does not exist.
+    WriteFile("3.snw", puppet::ModelFile({{{0, 0.9f, 0}, 0.5f, puppet::Cog, "body_m"}}));
+    Paint("plain", Color32::kWhite);
+    CustomizationOptions options = InRed();
+    options.SetColor(Slot::Base, 7);
+
+    const Character& dancer = AddDancer(options);
+    ASSERT_EQ(dancer.materials.size(), 2u);
+    const CharacterShaderMaterial& top = *dancer.materials[1];
+    EXPECT_THAT(std::string(top.texture->GetName()), EndsWith("hi/plain.tga"));
+    EXPECT_THAT(std::string(top.colorRamp->GetName()), EndsWith("colorramps/skinramp.tga"));
 }
 
 TEST_F(Dancers, StageCameraSnapsToABoneAndThenFollowsItSmoothly) {
