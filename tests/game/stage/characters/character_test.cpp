@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -24,14 +25,14 @@ constexpr int kWidth = 640, kHeight = 360;
 /// A wardrobe of balls: a head and a hand of skin, green hair, and a body that is red or blue.
 class Dancers : public DancerStudio {
 protected:
-    void OpenWithPuppets(bool graphics) {
+    void OpenWithPuppets(bool graphics, const std::vector<uint8_t>& skeleton = puppet::ModelFile({})) {
         StartGame({.width = kWidth, .height = kHeight, .graphics = graphics});
         // The sandbox, ahead of the pack.
         FileSystem& files = FileSystem::Instance();
         files.SetRoot(PathOf(""));
         files.AddDevice(std::make_unique<DiskFileDevice>(files), 2);
         WriteFile("dvdpc/common/customization.bin", EncodeCast({}));
-        WriteFile("dvdpc/common/characters/meshes/femaleskeleton.snw", puppet::ModelFile({}));
+        WriteFile("dvdpc/common/characters/meshes/femaleskeleton.snw", skeleton);
         WriteFile("dvdpc/common/characters/meshes/maleskeleton.snw", puppet::ModelFile({}));
         WriteFile("slide.snw", puppet::SlideFile({-1, 0, 0}));
         for (const char* ramp : {"skin", "hair", "cloth"})
@@ -275,6 +276,21 @@ TEST_F(Dancers, ShowBareSkinInItsOwnColoursWithoutASkinChoice) {
     const CharacterShaderMaterial& top = *dancer.materials[1];
     EXPECT_THAT(std::string(top.texture->GetName()), EndsWith("hi/plain.tga"));
     EXPECT_THAT(std::string(top.colorRamp->GetName()), EndsWith("colorramps/skinramp.tga"));
+}
+
+TEST_F(Dancers, WithoutACentreOfGravityStandWhereTheirModelIs) {
+    std::vector<uint8_t> skeleton = puppet::ModelFile({});
+    const std::string_view name = "bjCOG";
+    const auto at = std::ranges::search(skeleton, name).begin();
+    ASSERT_NE(at, skeleton.end());
+    at[2] = 'X';
+    OpenWithPuppets(false, skeleton);
+
+    CustomizationOptions bare;
+    for (const Slot slot : kSlots) bare.SetMesh(slot, 9);
+    AddDancer(bare, {2, 0, 1});
+    Advance(0);
+    EXPECT_THAT(Manager().GetPosition(0), IsCloseTo({2, 0, 1}));
 }
 
 TEST_F(Dancers, StageCameraSnapsToABoneAndThenFollowsItSmoothly) {
