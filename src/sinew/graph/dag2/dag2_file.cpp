@@ -82,7 +82,16 @@ void MarkNodeTypes(sinew_dag2_info& info) {
     ForEachNode(info, [](sinew_dag2_node& node) {
         if (!node.NodeData.Type || !node.NodeData.Object) return;
         const int32_t index = FindDag2NodeTypeIndex(MarkerName(node.NodeData.Type));
-        if (index < 0) return;
+        if (index < 0) {
+            // A type that nothing registered: its stored marker must not pass for one of ours, so it says "none".
+            // Data that cannot even hold a marker takes no part at all.
+            if (node.NodeData.Type->Type == MemberType::Int32Member) {
+                StoreUnaligned(node.NodeData.Object.Get(), int32_t{-1});
+            } else {
+                node.NodeData = {};
+            }
+            return;
+        }
         if (!DataTypesAreEqual(node.NodeData.Type, GetDag2NodeType(MarkerName(node.NodeData.Type)))) {
             LogWarning(kOrigin, "Node %s has node data of type %s in a layout that this version cannot read",
                        node.Name ? node.Name.Get() : "", MarkerName(node.NodeData.Type));

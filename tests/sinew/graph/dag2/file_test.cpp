@@ -157,6 +157,27 @@ TEST_F(Dag2Files, NodeDataInALayoutThatCannotBeReadIsLetGo) {
     EXPECT_FALSE(GetDag2SequenceNodeData(loaded->DAGs[0]->Nodes[0]));
 }
 
+TEST_F(Dag2Files, NodeDataOfAnUnknownTypeIsNoneOfOursWhateverItsMarkerSays) {
+    // Each record is too short for the type its stored marker names: read as one, it would run past its end.
+    static constexpr TypeDefinition foreignType[] = {member::Int32("TypeMarker_Elsewhere"), member::End()};
+    static constexpr TypeDefinition unmarkedType[] = {member::Real32("Weight"), member::End()};
+    int32_t sequenceMarker = static_cast<int32_t>(Dag2NodeKind::Sequence);
+    int32_t poseSourceMarker = static_cast<int32_t>(Dag2NodeKind::PoseAnimSource);
+    CreateDag2BlendNode(dag, arena)->NodeData = {foreignType, &sequenceMarker};
+    CreateDag2BlendNode(dag, arena)->NodeData = {unmarkedType, &poseSourceMarker};
+    dag.RootNodeIndex = 0;
+    const OwnedFile file = ThroughAFile(kDag2TypeTag);
+    sinew_dag2_info* loaded = GetDag2Info(file.get());
+    ASSERT_TRUE(loaded);
+    const sinew_dag2& copy = *loaded->DAGs[0];
+    EXPECT_FALSE(GetDag2SequenceNodeData(copy.Nodes[0]));
+    EXPECT_FALSE(GetDag2PoseAnimSourceNodeData(copy.Nodes[1]));
+    // Taking no part, the root gives the rest pose.
+    const Instance instance(InstantiateDag2(loaded->DAGs[0], &model, &model));
+    ASSERT_TRUE(instance);
+    EXPECT_THAT(RootPoseAt(*instance, 0.5f), IsNear({0, 0, 0}));
+}
+
 TEST_F(Dag2Files, SourcesThatTheFileResolvedItselfAreCheckedLikeAnyFile) {
     sinew_dag2_node* player = Player({1});
     dag.RootNodeIndex = Index(player);
