@@ -19,24 +19,25 @@ inline float SpanFraction(float t, float from, float to) {
     return t < from ? 0.0f : 1.0f;
 }
 
-/// Writes the basis weights in closed form into weights[-Degree .. 0].
-template <int Degree>
-inline void ComputeBasisWeights(const float* knots, float t, float* weights) {
+/// Writes the basis weights in closed form into weights[-Degree .. 0]. `Real` is a float, or a type that holds several
+/// and has its own SpanFraction, for sampling several curves at once by the same steps.
+template <int Degree, class Real = float>
+inline void ComputeBasisWeights(const Real* knots, Real t, Real* weights) {
     static_assert(Degree >= 0 && Degree <= kMaxCurveDegree);
     [[maybe_unused]] const auto u = [&](int from, int to) { return SpanFraction(t, knots[from], knots[to]); };
     if constexpr (Degree == 0) {
-        weights[0] = 1;
+        weights[0] = Real(1);
     } else if constexpr (Degree == 1) {
         weights[0] = u(-1, 0);
         weights[-1] = 1 - weights[0];
     } else if constexpr (Degree == 2) {
-        const float p = u(-2, 0), r = u(-1, 0);
-        const float lastTwo = p + r - p * r;
+        const Real p = u(-2, 0), r = u(-1, 0);
+        const Real lastTwo = p + r - p * r;
         weights[-2] = 1 - lastTwo;
         weights[0] = r * u(-1, 1);
         weights[-1] = lastTwo - weights[0];
     } else {
-        const float a = u(-1, 0), b = u(-2, 0), c = u(-3, 0), e = u(-2, 1), g = u(-1, 1), h = u(-1, 2);
+        const Real a = u(-1, 0), b = u(-2, 0), c = u(-3, 0), e = u(-2, 1), g = u(-1, 1), h = u(-1, 2);
         weights[-3] = (1 - c) * (1 - b) * (1 - a);
         weights[-2] = c * (1 - b) * (1 - a) + b * (1 - a) * (1 - e) + a * (1 - g) * (1 - e);
         weights[-1] = b * (1 - a) * e + a * (1 - g) * e + a * g * (1 - h);

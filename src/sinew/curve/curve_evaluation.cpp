@@ -6,6 +6,7 @@
 #include "sinew/curve/bspline.h"
 #include "sinew/curve/curve.h"
 #include "sinew/curve/formats/format_table.h"
+#include "sinew/curve/formats/sse_quaternion_interior.h"
 #include "sinew/math/quaternion.h"
 
 namespace sinew {
@@ -43,7 +44,95 @@ struct Window {
     }
 };
 
+#ifdef __SSE2__
+
+/// Gathers the curves that can be sampled four at a time, by format and degree, and samples each group once it is
+/// full, and what is left over at the end.
+class OrientationBatch {
+public:
+    OrientationBatch(bool backwardsLoop, bool forwardsLoop, float duration, float t, const float* identity)
+        : backwardsLoop(backwardsLoop), forwardsLoop(forwardsLoop), duration(duration), t(t), identity(identity) {}
+
+    void Add(const sinew_curve2& curve, float* result) {
+        const auto& header = *static_cast<const CurveDataHeader*>(curve.CurveData.Object.Get());
+        const bool wide = header.Format == CurveFormat::D4nK16uC15u, narrow = header.Format == CurveFormat::D4nK8uC7u;
+        if (!(wide || narrow) || header.Degree < 1 || header.Degree > kMaxCurveDegree) return One(curve, result);
+
+        Group& group = groups[narrow][header.Degree - 1];
+        group.curves[group.count] = &curve;
+        group.results[group.count] = result;
+        if (++group.count == 4) Flush(group, narrow, header.Degree);
+    }
+
+    void Finish() {
+        for (int narrow = 0; narrow < 2; ++narrow) {
+            for (int degree = 1; degree <= kMaxCurveDegree; ++degree) Flush(groups[narrow][degree - 1], narrow, degree);
+        }
+    }
+
+private:
+    struct Group {
+        const sinew_curve2* curves[4];
+        float* results[4];
+        int count = 0;
+    };
+
+    void One(const sinew_curve2& curve, float* result) const {
+        EvaluateCurveAtT(4, true, backwardsLoop, curve, forwardsLoop, duration, t, result, identity);
+    }
+
+    template <class Stored, int Degree>
+    void SampleGroup(const Group& group) const {
+        using Record = QuaternionCurveData<Stored>;
+        const Record* data[4];
+        float* results[4];
+        // A group that is not full repeats its last curve, and drops what that gives.
+        float spare[4];
+        for (int lane = 0; lane < 4; ++lane) {
+            const int from = lane < group.count ? lane : group.count - 1;
+            data[lane] = static_cast<const Record*>(group.curves[from]->CurveData.Object.Get());
+            results[lane] = lane < group.count ? group.results[lane] : spare;
+        }
+        bool sampled[4];
+        SSEQuaternionInterior<Stored>::template SampleFour<Degree>(data, t, results, sampled);
+        for (int lane = 0; lane < group.count; ++lane) {
+            if (!sampled[lane]) One(*group.curves[lane], group.results[lane]);
+        }
+    }
+
+    void Flush(Group& group, bool narrow, int degree) const {
+        if (group.count == 0) return;
+        static constexpr void (OrientationBatch::*kSamplers[2][kMaxCurveDegree])(const Group&) const = {
+            {&OrientationBatch::SampleGroup<uint16_t, 1>, &OrientationBatch::SampleGroup<uint16_t, 2>,
+             &OrientationBatch::SampleGroup<uint16_t, 3>},
+            {&OrientationBatch::SampleGroup<uint8_t, 1>, &OrientationBatch::SampleGroup<uint8_t, 2>,
+             &OrientationBatch::SampleGroup<uint8_t, 3>},
+        };
+        (this->*kSamplers[narrow][degree - 1])(group);
+        group.count = 0;
+    }
+
+    bool backwardsLoop, forwardsLoop;
+    float duration, t;
+    const float* identity;
+    Group groups[2][kMaxCurveDegree];
+};
+
+#endif
+
 }  // namespace
+
+void EvaluateOrientationCurvesAtT(int32_t count, const sinew_curve2* const* curves, bool backwardsLoop,
+                                  bool forwardsLoop, float duration, float t, float* results, const float* identity) {
+#ifdef __SSE2__
+    OrientationBatch batch(backwardsLoop, forwardsLoop, duration, t, identity);
+    for (int32_t i = 0; i < count; ++i) batch.Add(*curves[i], results + 4 * i);
+    batch.Finish();
+#else
+    for (int32_t i = 0; i < count; ++i)
+        EvaluateCurveAtT(4, true, backwardsLoop, *curves[i], forwardsLoop, duration, t, results + 4 * i, identity);
+#endif
+}
 
 bool ConstructBSplineBuffers(int32_t dimension, const sinew_curve2* previous, const sinew_curve2& curve,
                              const sinew_curve2* next, float previousOffset, float nextOffset, float nextStep,

@@ -33,11 +33,11 @@ public:
     }
 
 private:
-    static constexpr uintptr_t kSlotCount = 512;
+    static constexpr int kSlotBits = 9;
 
-    static uintptr_t Slot(const void* curve) {
-        const auto address = reinterpret_cast<uintptr_t>(curve);
-        return ((address >> 4) ^ (address >> 13)) & (kSlotCount - 1);
+    /// The top bits of the address times an odd constant, which scatters the evenly spaced records of one block.
+    static uint64_t Slot(const void* curve) {
+        return (reinterpret_cast<uint64_t>(curve) * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits);
     }
 
     /// Whether `index` is the first knot after `t` among all but the last, or the last when none is.
@@ -47,7 +47,7 @@ private:
         return (index == 0 || knots[index - 1] <= t) && (index == count - 1 || t < knots[index]);
     }
 
-    static inline thread_local KnotHint entries[kSlotCount];
+    static inline thread_local KnotHint entries[1 << kSlotBits];
 };
 
 }  // namespace sinew

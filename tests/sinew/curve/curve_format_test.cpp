@@ -3,6 +3,7 @@
 #include "sinew/curve/formats/format_table.h"
 #include "sinew/curve/knot_hints.h"
 #include "sinew/curve/knot_search.h"
+#include "sinew/math/quaternion.h"
 
 namespace sinew {
 namespace {
@@ -142,6 +143,35 @@ TEST(CurveFormat, TheFastSamplersAgreeWithThePlainOnesToTheBit) {
                               ops.SampleInteriorPlain(curve->CurveData.Object.Get(), t, normalize, plain.data()));
                     ASSERT_EQ(fast, plain) << static_cast<int>(c.format) << " " << degree << " " << t;
                 }
+            }
+        }
+    }
+}
+
+TEST(CurveFormat, OrientationsSampledTogetherAreThoseSampledAlone) {
+    const auto rotation = [](int i) { return Turn(std::sin(i * 0.7), 1, std::cos(i * 1.3), 1.2 * std::sin(i * 0.4)); };
+    const Floats knots = Tabulate(16, [](int i) { return Floats{i * 0.5f + 0.05f * (i % 3)}; });
+    // Groups of each format and degree, none of them full, among curves that are sampled one by one.
+    std::vector<Owned<sinew_curve2>> owned;
+    for (int i = 0; i < 23; ++i) {
+        const CurveFormat formats[] = {D4nK16uC15u, D4nK8uC7u, D4nK16uC15u, DaK32fC32f};
+        owned.push_back(
+            MakeCurve(formats[i % 4], 1 + i % 3, knots, Tabulate(16, [&](int k) { return rotation(k + 3 * i); })));
+    }
+    owned.push_back(MakeCurve(D4Constant32f, 0, {0}, rotation(1)));
+    std::vector<const sinew_curve2*> curves;
+    for (const auto& curve : owned) curves.push_back(curve.get());
+
+    for (const bool loops : {false, true}) {
+        // From before the first knot to past the last, so that some lanes of a group are at an end and some not.
+        for (float t = -0.3f; t < 8.3f; t += 0.13f) {
+            Floats together(4 * curves.size());
+            EvaluateOrientationCurvesAtT(static_cast<int32_t>(curves.size()), curves.data(), loops, loops, 7.6f, t,
+                                         together.data(), kIdentityQuaternion);
+            for (size_t i = 0; i < curves.size(); ++i) {
+                Floats alone(4);
+                EvaluateCurveAtT(4, true, loops, *curves[i], loops, 7.6f, t, alone.data(), kIdentityQuaternion);
+                ASSERT_EQ(Floats(together.begin() + 4 * i, together.begin() + 4 * i + 4), alone) << i << " " << t;
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sinew/curve/curve_evaluation.h"
 #include "sinew/math/quaternion.h"
 #include "sinew/playback/binding/animation_binding.h"
 #include "sinew/playback/binding/mirror_specification.h"
@@ -123,23 +124,54 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
     const bool masked = state.TrackMask || state.ModelMask;
     boneCount = std::min(boneCount, state.Binding->TrackBindings.Count);
 
+    enum class Route { RootMotionFree, Rest, Faded, Sampler };
+    const auto routeOf = [&](int32_t index, const TrackBinding& track) {
+        if (index == 0 && track.Track && state.AccumulationMode == AccumulationMode::VariableDelta)
+            return Route::RootMotionFree;
+        if (masked && std::min(MaskWeight(state.TrackMask, track.SourceTrackIndex),
+                               MaskWeight(state.ModelMask, index)) < kNegligibleWeight)
+            return Route::Rest;
+        return track.Track && track.LODError <= std::max(allowedError, 0.0f) ? Route::Faded : Route::Sampler;
+    };
+
+    // The orientations of the bones that only turn and move are sampled together first, so that the chain of
+    // dependent steps in one curve overlaps those of the others. Bones past the first kBatched go one by one.
+    constexpr int32_t kBatched = 128;
+    const sinew_curve2* curves[kBatched];
+    int16_t slots[kBatched];
+    alignas(16) float orientations[4 * kBatched];
+    int32_t batched = 0;
+    for (int32_t index = 0; index < std::min(boneCount, kBatched); ++index) {
+        const TrackBinding& track = state.Binding->TrackBindings[index];
+        const sinew_curve2* curve = routeOf(index, track) == Route::Sampler ? GetRigidOrientationCurve(track) : nullptr;
+        slots[index] = static_cast<int16_t>(curve ? batched : -1);
+        if (curve) curves[batched++] = curve;
+    }
+    EvaluateOrientationCurvesAtT(batched, curves, context.WrapBefore, context.WrapAfter, context.LoopLength,
+                                 context.Time, orientations, kIdentityQuaternion);
+
     for (int32_t index = 0; index < boneCount; ++index) {
         const sinew_bone& bone = bones[index];
         const TrackBinding& track = state.Binding->TrackBindings[index];
         const float* parent = bone.ParentIndex == kNoParentBone ? offset4x4 : result.World(bone.ParentIndex);
         float* world = result.World(index);
 
-        if (index == 0 && track.Track && state.AccumulationMode == AccumulationMode::VariableDelta) {
-            GetRootMotionFreeSampler()(context, track, bone.Transform, parent, world);
-        } else if (masked && std::min(MaskWeight(state.TrackMask, track.SourceTrackIndex),
-                                      MaskWeight(state.ModelMask, index)) < kNegligibleWeight) {
-            ComposeTransformWithParent(bone.Transform, parent, world);
-        } else if (track.Track && track.LODError <= std::max(allowedError, 0.0f)) {
+        switch (routeOf(index, track)) {
+        case Route::RootMotionFree: GetRootMotionFreeSampler()(context, track, bone.Transform, parent, world); break;
+        case Route::Rest: ComposeTransformWithParent(bone.Transform, parent, world); break;
+        case Route::Faded: {
             sinew_transform local;
             SampleTrackLocalLOD(context, track, fade, local);
             BuildWorldMatrix(local, parent, world);
-        } else {
-            track.Sampler(context, track, bone.Transform, parent, world);
+            break;
+        }
+        case Route::Sampler:
+            if (index < kBatched && slots[index] >= 0) {
+                ComposeRigidTrack(context, track, orientations + 4 * slots[index], parent, world);
+            } else {
+                track.Sampler(context, track, bone.Transform, parent, world);
+            }
+            break;
         }
     }
     return boneCount;

@@ -51,23 +51,34 @@ void SampleRootMotionFreeTrack(const TrackSampleContext& context, const TrackBin
     BuildWorldMatrix(local, parent, result);
 }
 
-/// For a track that neither scales nor has keyframes, which is nearly every one.
-template <bool Moves, CurveKind Orientation>
-void SampleRigidTrack([[maybe_unused]] const TrackSampleContext& context, const TrackBinding& binding,
-                      const sinew_transform&, const float* parent, float* result) {
-    float sampledPosition[3], sampledOrientation[4];
+/// The bone's place from its parent's, once the orientation is known.
+template <bool Moves>
+void ComposeRigid([[maybe_unused]] const TrackSampleContext& context, const TrackBinding& binding,
+                  const float* orientation, const float* parent, float* result) {
+    float sampledPosition[3];
     if constexpr (Moves)
         SampleCurve<3>(context, CurveKind::Animated, binding.Track->PositionCurve, kZeroVector3, sampledPosition);
     const float* position = Moves ? sampledPosition : binding.LODTransform.Position;
-
-    if constexpr (Orientation == CurveKind::Identity) {
-        ComposePositionWithParent(position, parent, result);
-    } else if constexpr (Orientation == CurveKind::Constant) {
-        ComposePositionOrientationWithParent(position, binding.LODTransform.Orientation, parent, result);
+    if (orientation) {
+        ComposePositionOrientationWithParent(position, orientation, parent, result);
     } else {
+        ComposePositionWithParent(position, parent, result);
+    }
+}
+
+/// For a track that neither scales nor has keyframes, which is nearly every one.
+template <bool Moves, CurveKind Orientation>
+void SampleRigidTrack(const TrackSampleContext& context, const TrackBinding& binding, const sinew_transform&,
+                      const float* parent, float* result) {
+    if constexpr (Orientation == CurveKind::Identity) {
+        ComposeRigid<Moves>(context, binding, nullptr, parent, result);
+    } else if constexpr (Orientation == CurveKind::Constant) {
+        ComposeRigid<Moves>(context, binding, binding.LODTransform.Orientation, parent, result);
+    } else {
+        float sampledOrientation[4];
         SampleCurve<4>(context, CurveKind::Animated, binding.Track->OrientationCurve, kIdentityQuaternion,
                        sampledOrientation);
-        ComposePositionOrientationWithParent(position, sampledOrientation, parent, result);
+        ComposeRigid<Moves>(context, binding, sampledOrientation, parent, result);
     }
 }
 
@@ -89,6 +100,21 @@ TrackSampler SelectTrackSampler(const sinew_transform_track& track) {
     if (kinds.ScaleShear != CurveKind::Identity || kinds.Position == CurveKind::Keyframed) return SampleGeneralTrack;
     return kinds.Position == CurveKind::Animated ? SelectRigidSampler<true>(kinds.Orientation)
                                                  : SelectRigidSampler<false>(kinds.Orientation);
+}
+
+const sinew_curve2* GetRigidOrientationCurve(const TrackBinding& binding) {
+    const bool rigid = binding.Sampler == SampleRigidTrack<true, CurveKind::Animated> ||
+                       binding.Sampler == SampleRigidTrack<false, CurveKind::Animated>;
+    return rigid ? &binding.Track->OrientationCurve : nullptr;
+}
+
+void ComposeRigidTrack(const TrackSampleContext& context, const TrackBinding& binding, const float* orientation,
+                       const float* parent, float* result) {
+    if (binding.Sampler == SampleRigidTrack<true, CurveKind::Animated>) {
+        ComposeRigid<true>(context, binding, orientation, parent, result);
+    } else {
+        ComposeRigid<false>(context, binding, orientation, parent, result);
+    }
 }
 
 TrackSampler GetGeneralTrackSampler() {

@@ -56,6 +56,13 @@ struct TrackBinding {
     sinew_transform LODTransform = kIdentityTransform;  // Each curve's first control.
 };
 
+/// The orientation curve of a binding whose sampler only moves and turns the bone by its curves, or null. Such
+/// orientations may be sampled beforehand, several together, and the bone then placed by ComposeRigidTrack with the
+/// same result as its sampler gives.
+const sinew_curve2* GetRigidOrientationCurve(const TrackBinding& binding);
+void ComposeRigidTrack(const TrackSampleContext& context, const TrackBinding& binding, const float* orientation,
+                       const float* parent, float* result);
+
 CurveKind GetCurveKind(const sinew_curve2& curve);
 TrackCurveKinds GetTrackCurveKinds(const sinew_transform_track& track);
 
