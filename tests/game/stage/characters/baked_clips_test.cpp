@@ -33,6 +33,34 @@ TEST_P(BakedClips, MoveEveryCharacter) {
     Shoot("dancing_" + gender);
 }
 
+TEST_P(BakedClips, DressedByTheWorkerDanceAndHoldStillWhilePaused) {
+    Open({.width = 640, .height = 360});
+    const std::string gender = GetParam() == Gender::Female ? "female" : "male";
+    CustomizationOptions options;
+    options.SetGender(GetParam());
+    options.ApplyDefaults();
+
+    auto dressing = std::make_unique<Character>();
+    dressing->ApplyCustomization(options, false);
+    EXPECT_TRUE(dressing->materials.empty());
+    while (CustomizationManager::Instance().IsLoadPending()) CustomizationManager::Instance().Update(0);
+    Character& dancer = *CharacterManager::Instance().AddCharacter(std::move(dressing), false);
+    EXPECT_GE(dancer.materials.size(), 6u);
+    dancer.GetModel()->transform.SetRotation(Quaternion(kAxisY, -kPi));
+
+    dancer.LoadAnimation(CharacterAnimation::Choreography, "[CP]/Characters/anims/dancenow_" + gender + ".snw");
+    dancer.PlayAnimation(CharacterAnimation::Choreography);
+    Advance(2);
+    const Image early = Shoot("worker_dressed_" + gender);
+    Advance(0.5f);
+    const Image later = Shoot("worker_dressed_" + gender + "_later");
+    EXPECT_NE(early, later);
+
+    CharacterManager::Instance().SetPaused(true);
+    Advance(0.5f);
+    EXPECT_EQ(Shoot("worker_dressed_" + gender + "_paused"), later);
+}
+
 INSTANTIATE_TEST_SUITE_P(, BakedClips, testing::Values(Gender::Female, Gender::Male));
 
 }  // namespace
