@@ -44,6 +44,10 @@ public:
     static String GetGestureTitle(int slot);
     static String GetGestureDescription(int slot);
     float GetSettingValue(int slot) const { return IsSlot(slot) ? settings.values[slot] : 1; }
+    /// In place of what the settings file gave the move.
+    void SetSettingValue(int slot, float beats) {
+        if (IsSlot(slot)) settings.values[slot] = beats;
+    }
 
     void SetSecondsPerBeat(float seconds) { secondsPerBeat = seconds; }
     float GetSecondsPerBeat() const { return secondsPerBeat; }

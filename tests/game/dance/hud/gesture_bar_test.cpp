@@ -10,6 +10,29 @@
 namespace tavrolo {
 namespace {
 
+/// A world with none of the figure's files.
+class HudDancerWithoutFilesTest : public EngineTest {};
+
+TEST_F(HudDancerWithoutFilesTest, IsReportedOnceAndNeitherMovesNorDraws) {
+    StartEngine();
+    InitializeSinew();
+    HudDancer dancer;
+    EXPECT_FALSE(dancer.IsLoaded());
+    const std::string reports = TakeReports();
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), '\n'), 1) << reports;
+    EXPECT_NE(reports.find("dummySkeleton.snw"), std::string::npos) << reports;
+
+    GestureManager::Instance().SetActiveSlot(3);
+    MenuRenderer renderer;
+    for (int frame = 0; frame < 3; ++frame) {
+        dancer.Update(0.1f);
+        Draw([&] { dancer.Render(renderer); });
+    }
+    dancer.Reset();
+    EXPECT_EQ(dancer.GetCurrent(), -1);
+    EXPECT_EQ(TakeReports(), "");
+}
+
 class GestureBarTest : public DanceTest {
 protected:
     void SetUp() override {
@@ -92,6 +115,23 @@ TEST_F(GestureBarTest, TheDummyBlendsIntoTheAnnouncedMoveAtTheSongsTempo) {
     EXPECT_FLOAT_EQ(dancer.GetWeight(-1), 1);
     dancer.Reset();
     EXPECT_EQ(dancer.GetWeight(-1), 0);
+}
+
+TEST_F(GestureBarTest, AMoveWhoseLoopHasNoLengthLoopsOnceABeat) {
+    HudDancer& dancer = Bar().GetDancer();
+    ASSERT_TRUE(dancer.IsLoaded());
+    GestureManager& gestures = GestureManager::Instance();
+    constexpr int kClap = 3;
+    const AnimationData clip = SinewResourceManager::Instance().LoadAnimation(dancer.GetClipPath(kClap));
+
+    for (const float beats : {0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        gestures.SetSettingValue(kClap, beats);
+        gestures.SetActiveSlot(kClap);
+        dancer.Update(0.1f);
+        EXPECT_NEAR(dancer.GetSpeed(kClap), clip.GetDuration() / kBeat, 1e-4f) << beats;
+        gestures.Deactivate();
+        dancer.Update(0.5f);
+    }
 }
 
 TEST_F(GestureBarTest, TheCountdownRunsOnlyInTheLastThreeBeatsBeforeAMove) {
