@@ -39,7 +39,8 @@ void SpeedIndicator::Draw(MenuRenderer& renderer) {
     renderer.DrawImage(GetLocalArea(), (speed > 0 ? up : down).Get(), color);
 }
 
-GestureHud::GestureHud() {
+GestureHud::GestureHud()
+    : track(LoadPicture("meter_track.tga")), bar(LoadPicture("meter_fill.tga")), glow(LoadPicture("meter_glow.tga")) {
     Menu* hud = Hud::Instance().GetMenu();
     if (!hud) return;
     const auto make = [&](Align align, Align anchor) {
@@ -55,7 +56,8 @@ GestureHud::GestureHud() {
     lower = make(Align::Top, Align::Bottom);
 }
 
-GestureHud::GestureHud(const GestureHud& other) : HudItem(other), level(other.level), speed(other.speed) {
+GestureHud::GestureHud(const GestureHud& other)
+    : HudItem(other), level(other.level), speed(other.speed), track(other.track), bar(other.bar), glow(other.glow) {
     const auto copyOf = [&](const SpeedIndicator* original) {
         const int index = IndexOfChild(other, original);
         return index < 0 ? nullptr : dynamic_cast<SpeedIndicator*>(GetChild(index));
@@ -74,12 +76,21 @@ void GestureHud::SetSpeed(float value) {
 }
 
 void GestureHud::Draw(MenuRenderer& renderer) {
-    const ColorF color = ColorF::kRed * level + ColorF::kGreen * (1 - level);
+    renderer.DrawImage(GetLocalArea(), track.Get());
+
+    const ColorF color = kGaugeRed * level + kGaugeLime * (1 - level);
     const float d = 2 * (level - 0.5f);
     const float left = d <= 0 ? 40 + 40 * d : 60;
     const float right = d <= 0 ? 40 : 60 + 40 * d;
-    const URect bar{{{left, Unit::LocalX}, {20, Unit::LocalY}}, {{right - left, Unit::LocalX}, {60, Unit::LocalY}}};
-    renderer.DrawRect(bar, color);
+    if (right <= left) return;
+    const auto local = [](float x, float y, float width, float height) {
+        return URect{{{x, Unit::LocalX}, {y, Unit::LocalY}}, {{width, Unit::LocalX}, {height, Unit::LocalY}}};
+    };
+    // The halo reaches a little beyond the bar on every side.
+    constexpr float kHaloX = 4, kHaloY = 14, kHaloAlpha = 0.55f;
+    renderer.DrawImage(local(left - kHaloX, 20 - kHaloY, right - left + 2 * kHaloX, 60 + 2 * kHaloY), glow.Get(),
+                       color.WithAlpha(kHaloAlpha));
+    renderer.DrawImage(local(left, 20, right - left, 60), bar.Get(), color);
 }
 
 }  // namespace tavrolo

@@ -43,6 +43,7 @@ public:
 
 private:
     float speed = 0;
+    Ref<Texture> track, bar, glow;
     SpeedIndicator* upper = nullptr;
     SpeedIndicator* lower = nullptr;
 };

@@ -31,6 +31,8 @@ public:
 
 protected:
     static constexpr ColorF White(float alpha) { return ColorF::kWhite.WithAlpha(alpha); }
+    /// The palette's red and lime, the two ends of a gauge.
+    static constexpr ColorF kGaugeRed = ColorF(255, 61, 85), kGaugeLime = ColorF(143, 232, 74);
 
     /// From below "[CP]/Hud/". Never null: a missing picture is reported.
     static Ref<Texture> LoadPicture(std::string_view path);

@@ -152,17 +152,18 @@ void CoolnessBar::Update(float dt) {
 }
 
 void CoolnessBar::Draw(MenuRenderer& renderer) {
-    // The palette's red and lime.
-    constexpr ColorF kLow(255, 61, 85), kHigh(143, 232, 74);
+    // The palette's ink, so that an empty segment reads on a bright set.
+    constexpr ColorF kEmptyCell(8, 13, 31, 160);
     const UVector2 size = GetSize();
     const UScalar width = size.x * (1.0f / kSegments);
     for (int i = 0; i < kSegments; ++i) {
         const float start = static_cast<float>(i) / kSegments;
-        const ColorF color = kLow * (1 - start) + kHigh * start;
+        const ColorF color = kGaugeRed * (1 - start) + kGaugeLime * start;
         const URect segment{{width * static_cast<float>(i) + Vx(2), Vy(4)}, {width - Vx(2), size.y - Vy(4)}};
+        renderer.DrawRect(segment, kEmptyCell);
         if (value > start) {
             const float filled = MinFloat(1, (value - start) * kSegments);
-            renderer.DrawRect({segment.position, {segment.size.x * filled, segment.size.y}}, color);
+            renderer.DrawImage({segment.position, {segment.size.x * filled, segment.size.y}}, cell.Get(), color);
         }
         renderer.DrawRect(segment, outlineColor, MenuRenderer::Fill::Outline);
     }

@@ -70,6 +70,7 @@ public:
     ColorF outlineColor = ColorF::kBlack;
 
 private:
+    Ref<Texture> cell = LoadPicture("meter_fill.tga");
     float blinkPhase = 0;
 };
 
