@@ -112,10 +112,16 @@ void ReleasePoseToCache(sinew_pose_cache* cache, sinew_local_pose* pose) {
     if (!pose || !RequireNotNull(cache, kOrigin, "Cache")) return;
     Entry* entry = EntryOf(pose);
     if (!entry) return;
+    // A pose that is back already, such as the one a graph's sampling returns, stays where it is: pushed again, the
+    // free list would run into itself and hand it out twice.
+    if (!Require(entry->Prev || cache->InUseList == entry, kOrigin,
+                 "(Entry->Prev != NULL) || (Cache->InUseList == Entry)")) {
+        return;
+    }
 
     if (entry->Prev) {
         entry->Prev->Next = entry->Next;
-    } else if (cache->InUseList == entry) {
+    } else {
         cache->InUseList = entry->Next;
     }
     if (entry->Next) entry->Next->Prev = entry->Prev;

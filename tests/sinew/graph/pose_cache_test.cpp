@@ -83,6 +83,20 @@ TEST_F(PoseCacheTest, APoseFromElsewhereIsReportedAndLeftAlone) {
     EXPECT_EQ(PoseOfInUseHead(), mine);
 }
 
+TEST_F(PoseCacheTest, APoseGivenBackTwiceIsReportedAndHandedOutOnce) {
+    sinew_local_pose* kept = GetPoseFromCache(cache, 4);
+    sinew_local_pose* pose = GetPoseFromCache(cache, 4);
+    ReleasePoseToCache(cache, pose);
+    LogCapture log;
+    ReleasePoseToCache(cache, pose);
+    ASSERT_THAT(log.messages, ElementsAre(HasSubstr("Cache->InUseList == Entry")));
+    EXPECT_EQ(Idle(), 1);
+    EXPECT_EQ(PoseOfInUseHead(), kept);
+    sinew_local_pose* again = GetPoseFromCache(cache, 4);
+    EXPECT_EQ(again, pose);
+    EXPECT_NE(GetPoseFromCache(cache, 4), again);
+}
+
 TEST_F(PoseCacheTest, ARestPoseMatchesItsSkeleton) {
     Owned<sinew_skeleton> skeleton(NewSkeleton(3));
     for (int i = 0; i < 3; ++i) {
