@@ -134,6 +134,30 @@ TEST_F(GestureBarTest, AMoveWhoseLoopHasNoLengthLoopsOnceABeat) {
     }
 }
 
+TEST_F(GestureBarTest, TheDummyIsNotDrawnWhileTheHudFades) {
+    HudDancer& dancer = Bar().GetDancer();
+    dancer.area = {PPoint(100, 100), PPoint(300, 400)};
+    dancer.Update(0.5f);
+    // The dummy's trousers are teal.
+    const auto tealPixels = [&](float opacity) {
+        const Image image = Draw([&] {
+            MenuRenderer renderer;
+            renderer.PushOpacity(opacity);
+            dancer.Render(renderer);
+        });
+        int teal = 0;
+        for (int y = 0; y < image.GetHeight(); ++y) {
+            for (int x = 0; x < image.GetWidth(); ++x) {
+                const Color32 color = image.GetPixel(x, y);
+                teal += color.G() > 150 && color.B() > 150 && color.R() < 120;
+            }
+        }
+        return teal;
+    };
+    EXPECT_GT(tealPixels(1), 50);
+    EXPECT_EQ(tealPixels(0.99f), 0);
+}
+
 TEST_F(GestureBarTest, TheCountdownRunsOnlyInTheLastThreeBeatsBeforeAMove) {
     AddMove(2, "ClapGesture");
     AddMove(5, "UpDownGesture");
