@@ -141,6 +141,11 @@ void ReleaseAllCachedPoses(sinew_pose_cache* cache) {
     while (cache->InUseList) ReleasePoseToCache(cache, PoseOf(cache->InUseList));
 }
 
+bool IsCachePose(const sinew_local_pose* pose) {
+    return pose &&
+           pose->NextPose.Get() == reinterpret_cast<const sinew_local_pose*>(reinterpret_cast<const Entry*>(pose) - 1);
+}
+
 bool IsCachedPoseUndersized(const sinew_pose_cache* cache, const sinew_local_pose* pose) {
     if (!RequireNotNull(pose, kOrigin, "Pose") || !RequireNotNull(cache, kOrigin, "Cache")) return true;
     const Entry* entry = EntryOf(pose);

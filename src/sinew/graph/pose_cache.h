@@ -48,6 +48,8 @@ sinew_local_pose* GetRestPoseFromCache(sinew_pose_cache* cache, const sinew_mode
 void ReleasePoseToCache(sinew_pose_cache* cache, sinew_local_pose* pose);
 void ReleaseAllCachedPoses(sinew_pose_cache* cache);
 
+/// Whether a cache handed the pose out, told without a report.
+bool IsCachePose(const sinew_local_pose* pose);
 /// True when the cache has grown past the pose since it was handed out, or when the pose is no cache pose.
 bool IsCachedPoseUndersized(const sinew_pose_cache* cache, const sinew_local_pose* pose);
 

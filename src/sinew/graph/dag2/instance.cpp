@@ -108,6 +108,14 @@ bool ForTree(sinew_dag2_instance& instance, int32_t nodeIndex, StateOperation Da
     return !operations || !(operations->*operation) || (operations->*operation)(view);
 }
 
+/// Gives the pose back and hands it on while it stays readable: null when the cache, grown past it during the
+/// evaluation, frees it on its return.
+sinew_local_pose* GiveBack(sinew_pose_cache* cache, sinew_local_pose* pose) {
+    const bool freed = IsCachePose(pose) && IsCachedPoseUndersized(cache, pose);
+    ReleasePoseToCache(cache, pose);
+    return freed ? nullptr : pose;
+}
+
 void FreeBlock(sinew_dag2_instance* instance) {
     ReleaseRetargeter(instance->Retargeter);
     FreeMemoryBlock(instance);
@@ -258,17 +266,13 @@ sinew_local_pose* SampleDag2RootPose(sinew_dag2_instance& instance, int32_t onOu
         sinew_local_pose* retargeted = GetPoseFromCache(cache, retargeter->BoneCount);
         if (retargeted && RetargetLocalPose(*pose, *retargeted, 0, retargeter->BoneCount, *retargeter)) {
             ReleasePoseToCache(cache, pose);
-            ReleasePoseToCache(cache, retargeted);
-            return retargeted;
+            return GiveBack(cache, retargeted);
         }
         ReleasePoseToCache(cache, retargeted);
-        // Released, the source pose may have been freed as too small for a cache that has grown for the target.
-        const bool undersized = IsCachedPoseUndersized(cache, pose);
-        ReleasePoseToCache(cache, pose);
-        return undersized ? nullptr : pose;
+        // The source pose may be too small for a cache that has grown for the target.
+        return GiveBack(cache, pose);
     }
-    ReleasePoseToCache(cache, pose);
-    return pose;
+    return GiveBack(cache, pose);
 }
 
 float SampleDag2NodeScalar(sinew_dag2_instance& instance, int32_t nodeIndex, int32_t onOutput, float time) {

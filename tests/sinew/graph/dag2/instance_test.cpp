@@ -85,6 +85,26 @@ TEST_F(Dag2Instances, FailedRetargetToALargerModelGivesNoPose) {
     log.messages.clear();
 }
 
+TEST_F(Dag2Instances, RootPoseThatTheGrownCacheFreesIsNotGiven) {
+    // A callback that works with a larger pose on the side, after taking the one it gives.
+    struct Aside {
+        static sinew_local_pose* Pose(const sinew_dag2_node&, sinew_dag2_instance&, int32_t, float,
+                                      sinew_pose_cache* cache, void*) {
+            sinew_local_pose* pose = GetPoseFromCache(cache, 3);
+            ReleasePoseToCache(cache, GetPoseFromCache(cache, 8));
+            return pose;
+        }
+    };
+    const Dag2CallbackTable aside = {.SamplePose = Aside::Pose};
+    sinew_dag2_node* callback = CreateDag2CallbackNode(dag, arena);
+    Root(callback, {callback});
+    const Instance instance = Instantiate();
+    ASSERT_TRUE(SetDag2CallbackNodeCallbacks(*instance, callback, &aside, nullptr));
+    EXPECT_EQ(SampleDag2RootPose(*instance, 0, 0, cache), nullptr);
+    // Once the cache has grown, the poses it gives stay.
+    EXPECT_NE(SampleDag2RootPose(*instance, 0, 0, cache), nullptr);
+}
+
 TEST_F(Dag2Instances, EachInstanceKeepsItsOwnStateLayout) {
     sinew_dag2_node* mask = CreateDag2TrackmaskNode(dag, arena);
     sinew_dag2_node* values = CreateDag2ScalarSourceNode(dag, arena, 1);
