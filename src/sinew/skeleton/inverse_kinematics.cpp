@@ -116,7 +116,9 @@ bool IKUpdate2Bone(int32_t endEffectorBone, const float* desiredPosition3, const
     // The knee's squared distance from the hip-target line.
     float height = thigh - reach * t * t;
     const float limit = thigh * hyperExtensionStart;
-    if (height < limit) height = std::max(limit + (height - limit) * hyperExtensionScale, 0.0f);
+    if (height < limit) height = limit + (height - limit) * hyperExtensionScale;
+    // Out of reach the knee lies on the line, whatever limit was asked for: a negative square has no root.
+    height = std::max(height, 0.0f);
     float newKnee[3];
     ScaleVectorPlusScaleVector3(newKnee, 1, hipPosition, t, toTarget);
     ScaleVectorAdd3(newKnee, std::sqrt(height / bendSquared), bend);

@@ -107,6 +107,23 @@ TEST_F(IKTest, AHyperextensionLimitKeepsAStretchedLegBent) {
     EXPECT_NEAR(bendOf[1], thigh * height / std::hypot(along, height), 1e-4);
 }
 
+TEST_F(IKTest, ATargetOutOfReachStretchesTheLegTowardItWhateverTheLimit) {
+    // Just past the leg's reach, where the knee's squared height over the line is slightly negative.
+    const float reach = 1.05f * (Length(2) + Length(3));
+    const float target[3] = {At(1)[0] + 0.6f * reach, At(1)[1] - 0.8f * reach, At(1)[2]};
+    for (const float start : {0.0f, -1.0f}) {
+        BuildRestLocalPose(skeleton, 0, kBones, *local);
+        BuildWorldPose(skeleton, 0, kBones, *local, kOffset, *world);
+        EXPECT_TRUE(IKUpdate2Bone(3, target, kSide, skeleton, kOffset, *local, *world, start, 1));
+        for (float value : Orientations()) EXPECT_TRUE(std::isfinite(value)) << start;
+        float line[3], foot[3], across[3];
+        VectorSubtract3(line, target, At(1));
+        VectorSubtract3(foot, At(3), At(1));
+        VectorCrossProduct3(across, line, foot);
+        EXPECT_NEAR(VectorLength3(across) / VectorLength3(line), 0, 1e-3f) << start;
+    }
+}
+
 TEST_F(IKTest, ATargetThatGivesNoBendingDirectionChangesNothing) {
     const std::vector<float> before = Orientations();
     const float atHip[3] = {At(1)[0], At(1)[1], At(1)[2]};
