@@ -76,10 +76,9 @@ TEST_F(GestureBarTest, TheWingsFillStretchByStretchAndAnEmptyStretchFillsNothing
         {0, 0, {0, 0, 0.5f, 0.75f}},
         {0.5f, 3, {0, 0.5f, 0.5f, 0.75f}},
     };
-    DancingSettings own;
-    Bar().settings = &own;
+    Bar().settings = &settings;
     for (const auto& [bonus, frame, thresholds] : cases) {
-        own.thresholds = thresholds;
+        settings.thresholds = thresholds;
         Bar().bonusPower = bonus;
         EXPECT_EQ(Bar().GetWingFrame(), frame) << bonus << " over " << thresholds[1];
     }
