@@ -18,6 +18,11 @@ namespace {
 
 constexpr float kFrameSeconds = 0.05f;
 constexpr float kMirrorZ = -4.653f;
+// The game's screen, and the part of it between the step lanes of two players.
+constexpr float kAspect = 16.0f / 9;
+constexpr float kClearOfLanes = 0.46f;
+// Single pixels slip between faces that meet edge to edge.
+constexpr int kCracks = 30;
 
 /// A baked level with its show, its cameras and a dancer, drawn through the passes of a dance.
 class StagesTest : public DancerStudio, public testing::WithParamInterface<const char*> {
@@ -92,9 +97,10 @@ protected:
         Advance(0);
     }
 
-    Image Film(const char* cameraName, float seconds) {
+    Image Film(const char* cameraName, float seconds, std::string_view phase = "") {
         LookThrough(*CameraManager::Instance().FindCamera(cameraName), seconds);
-        return Screenshot(std::string("stage_") + GetParam() + "_" + cameraName, [this] {
+        const std::string shot = std::string("stage_") + GetParam() + "_" + std::string(phase) + cameraName;
+        return Screenshot(shot, [this] {
             DrawOffscreen();
             DrawStage();
             AddGlow();
@@ -161,8 +167,6 @@ int CountCyan(const Image& picture) {
 }
 
 TEST_P(StagesTest, PlaysItsWholeShowAndHasNoHoles) {
-    // Single pixels slip between faces that meet edge to edge.
-    constexpr int kCracks = 30;
     const LevelSettings& settings = level.GetSettings();
     Play(settings.preStageSetup, 1);
     EXPECT_LT(CountCyan(Film("Opening", 0.1f)), kCracks);
@@ -181,12 +185,35 @@ TEST_P(StagesTest, PlaysItsWholeShowAndHasNoHoles) {
             if (IsMirrored()) {
                 EXPECT_GT(camera.transform.GetTranslation().z, kMirrorZ) << element->GetName();
             }
+            const auto see = [&](const Vector3& point) {
+                return camera.transform.GetRotation().Inverted().Rotate(point - camera.transform.GetTranslation());
+            };
             for (const Vector3 point : {Vector3(0, 0, 0), Vector3(0, 1.9f, 0)}) {
-                const Vector3 seen =
-                    camera.transform.GetRotation().Inverted().Rotate(point - camera.transform.GetTranslation());
+                const Vector3 seen = see(point);
                 EXPECT_LT(std::abs(seen.y), seen.z * std::tan(camera.fov / 2))
                     << element->GetName() << " crops the dancer";
             }
+            // The opening and closing shots come before and after the lanes.
+            const String& name = element->GetName();
+            if (name == "Opening" || name == "Closing") continue;
+            // The outer shoulders and feet of two players, who dance a metre to either side.
+            for (const Vector3 point : {Vector3(-1.3f, 0.1f, 0), Vector3(1.3f, 0.1f, 0), Vector3(-1.3f, 1.6f, 0),
+                                        Vector3(1.3f, 1.6f, 0)}) {
+                const Vector3 seen = see(point);
+                EXPECT_LT(std::abs(seen.x), seen.z * std::tan(camera.fov / 2) * kAspect * kClearOfLanes)
+                    << name << " after " << seconds << " s puts a dancer behind the lanes, at " << point.x;
+            }
+        }
+    }
+}
+
+// Leaves a picture of every shot in a verse and in a chorus, for the contact sheet.
+TEST_P(StagesTest, EveryCameraSeesAWholeSet) {
+    for (const char* phase : {"Verse", "Chorus"}) {
+        Play(phase, 1.5f);
+        for (CameraElement* element : CameraManager::Instance().GetCameras()) {
+            const String name = element->GetName();
+            EXPECT_LT(CountCyan(Film(name.CStr(), 3, std::string(phase) + "_")), kCracks) << phase << " " << name;
         }
     }
 }
