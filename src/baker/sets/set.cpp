@@ -17,7 +17,8 @@ using orvandel::kAxisZ;
 constexpr char kPalette[] = "kit/palette.xml";
 
 /// By `Finish`.
-constexpr std::string_view kFinishNames[] = {"matte", "gloss", "cutout", "chrome", "bright", "neon", "glass", "screen"};
+constexpr std::string_view kFinishNames[] = {"matte",  "gloss", "still", "cutout", "chrome",
+                                             "bright", "neon",  "glass", "screen"};
 
 /// Where the children of an element stand. The axes may be stretched or mirrored.
 struct Frame {
@@ -141,8 +142,14 @@ private:
 
     void ReadProp(const Element& element, const Context& context) {
         element.AllowOnly(job, {"at", "seconds", "axis", "swing", "spins", "slide", "cycles", "phase"});
-        SetProp prop{context.frame.origin, ReadMovement(job, element), {}};
-        ReadChildren(element, context, prop.shape);
+        SetProp prop{context.frame.origin, ReadMovement(job, element), {}, {}};
+        for (const Element& child : element.children) {
+            if (child.name != "loop") {
+                Read(child, ReadContext(job, child, context), prop.shape);
+            } else if (child.AllowOnly(job, {"seconds", "axis", "swing", "spins", "slide", "cycles", "phase"})) {
+                prop.otherLoops.push_back(ReadMovement(job, child));
+            }
+        }
         if (std::ranges::any_of(prop.shape, [](const Patch& patch) { return !patch.surface.texture.empty(); })) {
             job.Fail(element.where, "the parts of a prop take a color, not a texture");
         }

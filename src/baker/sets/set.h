@@ -11,8 +11,9 @@
 /// A set as plain values, in world space. Colours are red, green and blue from 0 to 1.
 namespace baker {
 
-/// How a surface takes light. The first three are lit by the set's lamps; the others show as they are.
-enum class Finish { Matte, Gloss, Cutout, Chrome, Bright, Neon, Glass, Screen };
+/// How a surface takes light. The first four are lit by the set's lamps, and all but `Still` by the show's lights as
+/// well; the others show as they are.
+enum class Finish { Matte, Gloss, Still, Cutout, Chrome, Bright, Neon, Glass, Screen };
 
 struct Surface {
     Finish finish = Finish::Matte;
@@ -21,7 +22,7 @@ struct Surface {
     int channel = 0;  ///< Of a screen.
 
     bool IsLit() const { return finish <= Finish::Cutout; }
-    bool CastsShadow() const { return finish <= Finish::Gloss; }
+    bool CastsShadow() const { return finish <= Finish::Still; }
     auto operator<=>(const Surface&) const = default;
 };
 
@@ -60,11 +61,12 @@ struct PatternLamp {
     Shape shape;
 };
 
-/// Scenery that moves about its pivot.
+/// Scenery that moves about its pivot. Each time a loop ends, the game picks the next at random.
 struct SetProp {
     Vector3 pivot;
     Movement movement;
     Shape shape;
+    std::vector<Movement> otherLoops;  ///< Kept each in a file of its own.
 };
 
 struct Set {

@@ -27,6 +27,8 @@ std::string ShaderSuffix(const Patch& patch) {
     case Finish::Matte:
     case Finish::Cutout: return patch.lightmapped ? "TLMD" : "CTD";
     case Finish::Gloss: return patch.lightmapped ? "TLMDS" : "CTDS";
+    // Its light is all in the lightmap or, on a small face, in the vertices.
+    case Finish::Still: return patch.lightmapped ? "TLM" : "CT";
     case Finish::Chrome: return "TR";
     case Finish::Screen: return "VW" + std::to_string(patch.surface.channel);
     case Finish::Glass: return "CT";
@@ -56,7 +58,7 @@ public:
         std::erase_if(set.scenery, [](const Patch& patch) { return patch.surface.finish != Finish::Neon; });
         const auto glow = EncodeGimg(SortIntoModels(set.scenery));
         const auto patterns = GatherPatterns(set.lamps);
-        std::vector<std::string> props;
+        std::vector<std::vector<std::string>> props;
         for (const SetProp& prop : set.props) props.push_back(EncodeProp(prop));
 
         for (const std::string& level : set.levels) {
@@ -65,7 +67,10 @@ public:
             job.Write(meshes + level + "_glow.gimg", glow);
             for (const auto& [name, model] : patterns) job.Write(meshes + name + ".gimg", EncodeGimg({&model, 1}));
             for (size_t i = 0; i < props.size(); ++i) {
-                job.Write(common + "props/" + level + "_model" + std::to_string(i + 1) + ".snw", props[i]);
+                const std::string model = common + "props/" + level + "_model" + std::to_string(i + 1);
+                job.Write(model + ".snw", props[i][0]);
+                for (size_t j = 1; j < props[i].size(); ++j)
+                    job.Write(model + "_animation" + std::to_string(j) + ".snw", props[i][j]);
             }
             if (!props.empty()) job.Write(common + "textures/" + kPropTexture, orvandel::EncodeTga(Swatch(0xffffff)));
             WriteLayout(common + "meshes/seats.snw", set.seats);
@@ -150,12 +155,16 @@ private:
         return mesh;
     }
 
-    std::string EncodeProp(const SetProp& prop) {
+    /// The model with its first loop, then a file for each of its other loops.
+    std::vector<std::string> EncodeProp(const SetProp& prop) {
         constexpr int kPivotBone = 1;
         const Skeleton skeleton{"prop", {{"root", kNoBone, {}}, {"pivot", 0, {prop.pivot, {}}}}};
         const Scene scene{{{skeleton, {MakeMesh(prop.shape, kPivotBone)}}},
                           {MakeLoop(skeleton, kPivotBone, prop.movement)}};
-        return EncodeSnw(job, scene, {job.Name()});
+        std::vector<std::string> files{EncodeSnw(job, scene, {job.Name()})};
+        for (const Movement& loop : prop.otherLoops)
+            files.push_back(EncodeSnw(job, {{}, {MakeLoop(skeleton, kPivotBone, loop)}}, {job.Name()}));
+        return files;
     }
 
     void WriteLayout(const std::string& path, const Shape& markers) {

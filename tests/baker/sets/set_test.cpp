@@ -67,6 +67,36 @@ TEST_F(SetTest, ShadowsHaveSoftEdges) {
     EXPECT_LT(lightAt(0.15f), 180);
 }
 
+TEST_F(SetTest, FinishAndSizeChooseTheShader) {
+    // A floor of a square metre is lightmapped; a ball's faces are too small, so it is lit at its vertices.
+    const std::pair<std::string, std::string> parts[] = {
+        {"<floor size='1 1'/>", "yard_TLMD"},
+        {"<ball radius='0.3'/>", "yard_CTD"},
+        {"<floor size='1 1' finish='gloss'/>", "yard_TLMDS"},
+        {"<ball radius='0.3' finish='gloss'/>", "yard_CTDS"},
+        {"<floor size='1 1' finish='still'/>", "yard_TLM"},
+        {"<ball radius='0.3' finish='still'/>", "yard_CT"},
+    };
+    for (const auto& [part, model] : parts) {
+        AuthorSet(part + "<light at='0 2 0' color='#ffffff'/>");
+        ASSERT_EQ(Bake(), "") << part;
+        const std::string gimg = Baked("pc/levels/y1/meshes/y1.gimg");
+        // Names are stored after their length, in four bytes from the lowest.
+        const std::string stored = std::string{static_cast<char>(model.size()), 0, 0, 0} + model;
+        EXPECT_NE(gimg.find(stored), std::string::npos) << part << " is not in " << model;
+    }
+}
+
+TEST_F(SetTest, APropKeepsEachFurtherLoopInAFileOfItsOwn) {
+    AuthorSet("<prop spins='1'><ball radius='0.2' color='#ff0000'/><loop swing='10'/></prop>");
+    ASSERT_EQ(Bake(), "");
+    const std::string props = "common/levels/y1/props/";
+    EXPECT_NE(Baked(props + "y1_model1.snw"), "");
+    EXPECT_NE(Baked(props + "y1_model1_animation1.snw"), "");
+    EXPECT_EQ(Baked(props + "y1_model1_animation2.snw"), "");
+    EXPECT_EQ(Baked(props + "y1_model2.snw"), "");
+}
+
 TEST_F(SetTest, MistakesNameTheirLine) {
     const std::pair<std::string, std::string> mistakes[] = {
         {"<cube/>", "a set has no <cube>"},
@@ -77,6 +107,7 @@ TEST_F(SetTest, MistakesNameTheirLine) {
         {"<tube points='0 0 0, 1 1'/>", "groups of 3"},
         {"<prism points='0 0'/>", "groups of 2"},
         {"<prop><ball texture='brick'/></prop>", "not a texture"},
+        {"<prop><ball/><loop at='1 0 0'/></prop>", "<loop> has no \"at\""},
     };
     for (const auto& [part, message] : mistakes) {
         AuthorSet(part);

@@ -197,8 +197,8 @@ TEST_P(StagesTest, PlaysItsWholeShowAndHasNoHoles) {
             const String& name = element->GetName();
             if (name == "Opening" || name == "Closing") continue;
             // The outer shoulders and feet of two players, who dance a metre to either side.
-            for (const Vector3 point : {Vector3(-1.3f, 0.1f, 0), Vector3(1.3f, 0.1f, 0), Vector3(-1.3f, 1.6f, 0),
-                                        Vector3(1.3f, 1.6f, 0)}) {
+            for (const Vector3 point :
+                 {Vector3(-1.3f, 0.1f, 0), Vector3(1.3f, 0.1f, 0), Vector3(-1.3f, 1.6f, 0), Vector3(1.3f, 1.6f, 0)}) {
                 const Vector3 seen = see(point);
                 EXPECT_LT(std::abs(seen.x), seen.z * std::tan(camera.fov / 2) * kAspect * kClearOfLanes)
                     << name << " after " << seconds << " s puts a dancer behind the lanes, at " << point.x;
