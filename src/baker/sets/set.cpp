@@ -39,6 +39,7 @@ struct Context {
     float tile = 0;  ///< Metres to a repeat of the texture; 0 stretches it over each patch.
     Vector2 repeat{1, 1};
     std::string pattern;
+    std::string crowd = "seats";  ///< The layout that a seat belongs to.
 };
 
 uint32_t ReadColor(Job& job, const Element& element, std::string_view name) {
@@ -62,6 +63,7 @@ Context ReadContext(Job& job, const Element& element, Context context) {
     context.frame = ReadFrame(job, element, context.frame);
     context.tile = ReadFloat(job, element, "tile", context.tile);
     context.pattern = element.Get("pattern", context.pattern);
+    context.crowd = element.Get("crowd", context.crowd);
     if (element.Find("repeat")) context.repeat = ReadPair(job, element, "repeat");
 
     Surface& surface = context.surface;
@@ -122,11 +124,11 @@ private:
         if (element.name == "prop") return ReadProp(element, context);
         if (element.name == "light") return ReadLight(element, context);
 
-        element.AllowOnly(job, {"at",     "turn",  "tilt",      "roll",    "scale",   "color", "texture",
-                                "finish", "tile",  "repeat",    "pattern", "channel", "size",  "radius",
-                                "height", "depth", "thickness", "sides",   "points",  "from",  "to"});
+        element.AllowOnly(job, {"at",        "turn",   "tilt",    "roll",    "scale", "color",  "texture", "finish",
+                                "tile",      "repeat", "pattern", "channel", "size",  "radius", "height",  "depth",
+                                "thickness", "sides",  "points",  "from",    "to",    "crowd"});
         if (element.name == "group") return ReadChildren(element, context, into);
-        if (element.name == "seat") return Append(set.seats, Place(BuildMarker(), context));
+        if (element.name == "seat") return Append(set.crowds[context.crowd], Place(BuildMarker(), context));
         if (element.name == "speaker") return Append(set.speakers, Place(BuildMarker(), context));
 
         const Shape shape = Place(BuildShape(job, element), context);

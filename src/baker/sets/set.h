@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,8 +77,9 @@ struct Set {
     Shape scenery;
     std::vector<PatternLamp> lamps;
     std::vector<SetProp> props;
-    /// A triangle for each member of the audience, and for each loudspeaker cone.
-    Shape seats, speakers;
+    /// A triangle for each member of an audience, by the name of its layout, and for each loudspeaker cone.
+    std::map<std::string, Shape> crowds;
+    Shape speakers;
 };
 
 /// Reads a `.set.xml` file (see docs/sets.md). On a mistake the job fails and nothing is returned.

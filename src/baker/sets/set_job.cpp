@@ -73,7 +73,7 @@ public:
                     job.Write(model + "_animation" + std::to_string(j) + ".snw", props[i][j]);
             }
             if (!props.empty()) job.Write(common + "textures/" + kPropTexture, orvandel::EncodeTga(Swatch(0xffffff)));
-            WriteLayout(common + "meshes/seats.snw", set.seats);
+            for (const auto& [crowd, seats] : set.crowds) WriteLayout(common + "meshes/" + crowd + ".snw", seats);
             WriteLayout(common + "meshes/speakers.snw", set.speakers);
         }
     }

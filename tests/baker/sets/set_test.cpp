@@ -97,6 +97,15 @@ TEST_F(SetTest, APropKeepsEachFurtherLoopInAFileOfItsOwn) {
     EXPECT_EQ(Baked(props + "y1_model2.snw"), "");
 }
 
+TEST_F(SetTest, SeatsGoToTheLayoutOfTheirCrowd) {
+    const Set set = Load("<seat at='3 0 0'/><group crowd='early'><seat at='4 0 0'/><seat at='5 0 0'/></group>");
+    ASSERT_EQ(set.crowds.size(), 2u);
+    EXPECT_EQ(set.crowds.at("seats").size(), 1u);
+    EXPECT_EQ(set.crowds.at("early").size(), 2u);
+    ASSERT_EQ(Bake(), "");
+    EXPECT_NE(Baked("common/levels/y1/meshes/early.snw"), "");
+}
+
 TEST_F(SetTest, MistakesNameTheirLine) {
     const std::pair<std::string, std::string> mistakes[] = {
         {"<cube/>", "a set has no <cube>"},
