@@ -10,6 +10,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(KESTRAVA_WERROR "Treat warnings as errors" OFF)
 set(KESTRAVA_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(KESTRAVA_FUZZ "Build the fuzz programs in tests/fuzz; needs clang, and address and fuzzer-no-link among the sanitizers" OFF)
 set(KESTRAVA_DATA_FROM "" CACHE PATH "A build tree whose baked data this one borrows instead of baking its own")
 
 # Fused multiply-adds would make results differ between machines.
@@ -21,6 +22,11 @@ endif()
 if(KESTRAVA_SANITIZE)
     add_compile_options(-fsanitize=${KESTRAVA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${KESTRAVA_SANITIZE})
+endif()
+
+if(KESTRAVA_FUZZ)
+    # Lets a fuzzer past the checksums of save files, which it could never forge; nothing else changes.
+    add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -8,11 +8,21 @@
 namespace platform {
 namespace {
 
+/// The drivers that SDL falls back on when it finds no display. Nobody would see a window opened with them.
+bool IsWithoutDisplay(const char* driver) {
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
 /// Starting the video system also has SIGTERM and SIGINT turned into quit events.
 bool StartVideo(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started && !offscreen && IsWithoutDisplay(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("there is no display to open it on");
+        return false;
+    }
     return started;
 }
 
@@ -97,8 +107,7 @@ bool Window::IsMinimised() const {
 }
 
 bool Window::IsOutOfSight() const {
-    // Without a screen, the offscreen driver may also have been chosen for us.
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) return false;
+    if (settings.offscreen) return false;
     return IsMinimised() || (settings.fullScreen && !(SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS));
 }
 

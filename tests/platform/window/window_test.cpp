@@ -1,5 +1,7 @@
 #include "platform/window/window.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -29,6 +31,24 @@ TEST(Display, FirstStartIsLimitedTo1080Lines) {
     EXPECT_EQ(LimitToHudSize({3840, 2160}), (DisplayMode{1920, 1080}));
     EXPECT_EQ(LimitToHudSize({3440, 1440}), (DisplayMode{2580, 1080}));
     EXPECT_EQ(LimitToHudSize({1366, 768}), (DisplayMode{1366, 768}));
+}
+
+TEST(Window, NoneOpensWhereThereIsNoDisplay) {
+    const char* const chosen = std::getenv("SDL_VIDEODRIVER");
+    const std::string before = chosen ? chosen : "";
+    // What SDL falls back on when it finds no display at all.
+    for (const char* driver : {"dummy", "offscreen"}) {
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        std::string error;
+        EXPECT_FALSE(Window::Open({.width = 8, .height = 8}, error)) << driver;
+        EXPECT_EQ(error, "there is no display to open it on");
+    }
+    if (chosen) {
+        setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
 }
 
 TEST(Window, PumpCollectsDroppedFiles) {

@@ -70,6 +70,10 @@ void SaveStream::Expect(T expected) {
 }
 
 void SaveStream::ExpectAt(size_t offset, uint32_t expected) {
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // A fuzzer cannot forge the checksums, and what lies behind them is what it is there to try.
+    if (IsReading()) return;
+#endif
     const size_t resumeAt = position;
     position = offset;
     Expect(expected);
