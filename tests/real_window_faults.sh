@@ -49,6 +49,10 @@ expect_one_message "data.dat" "$HOME/copy/kestrava" --autotest
 head -c 100000 /dev/urandom >"$HOME/copy/DvdPc/data/data.dat"
 expect_one_message "data.dat" "$HOME/copy/kestrava" --autotest
 
+# From here on the copy plays, with its data whole: another player may not be able to reach the build.
+cp "$data" "$HOME/copy/DvdPc/data/data.dat"
+game=$HOME/copy/kestrava
+
 # start LIMITS [COMMAND...]: starts the game under the shell's limits, through the command if there is one, and takes
 # it past the title page, where it saves. It is left running, with the trace in $output.
 start() {

@@ -197,6 +197,7 @@ void Containers() {
           puppet::ModelFile(
               {{{0, 1, 0}, 0.5f}, {{1, 1, 0}, 0.1f, puppet::Hand, "m", true}, {{0.5f, 1, 0}, 0.2f, puppet::ForeArm}}));
     Write("snw_fuzz", "slide", puppet::SlideFile({1, 2, 0}));
+    Write("graph_fuzz", "graphs", puppet::GraphFile(3));
 }
 
 void Texts() {
