@@ -21,6 +21,7 @@ constexpr float kMirrorZ = -4.653f;
 // The game's screen, and the part of it between the step lanes of two players.
 constexpr float kAspect = 16.0f / 9;
 constexpr float kClearOfLanes = 0.46f;
+constexpr float kInView = 0.95f;
 // Single pixels slip between faces that meet edge to edge.
 constexpr int kCracks = 30;
 
@@ -196,12 +197,16 @@ TEST_P(StagesTest, PlaysItsWholeShowAndHasNoHoles) {
             // The opening and closing shots come before and after the lanes.
             const String& name = element->GetName();
             if (name == "Opening" || name == "Closing") continue;
-            // The outer shoulders and feet of two players, who dance a metre to either side.
-            for (const Vector3 point :
-                 {Vector3(-1.3f, 0.1f, 0), Vector3(1.3f, 0.1f, 0), Vector3(-1.3f, 1.6f, 0), Vector3(1.3f, 1.6f, 0)}) {
-                const Vector3 seen = see(point);
-                EXPECT_LT(std::abs(seen.x), seen.z * std::tan(camera.fov / 2) * kAspect * kClearOfLanes)
-                    << name << " after " << seconds << " s puts a dancer behind the lanes, at " << point.x;
+            // The outer shoulders and feet of two players, who dance a metre to either side with their lanes on that
+            // side. In a lesson only the player's lanes show, on the left, where the teacher dances a metre nearer.
+            for (const float side : {-1.0f, 1.0f}) {
+                const bool lesson = IsMirrored();
+                const float limit = lesson && side > 0 ? kInView : kClearOfLanes;
+                for (const float y : {0.1f, 1.6f}) {
+                    const Vector3 seen = see({side * 1.3f, y, lesson && side < 0 ? -1.0f : 0});
+                    EXPECT_LT(side * seen.x, seen.z * std::tan(camera.fov / 2) * kAspect * limit)
+                        << name << " after " << seconds << " s puts a dancer behind the lanes or out, at " << side;
+                }
             }
         }
     }
