@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace orvandel {
@@ -20,12 +19,6 @@ void* Heap::Allocate(std::size_t size, std::size_t alignment) {
 
 void Heap::Free(void* block) {
     std::free(block);
-}
-
-AlignedBytes AllocateAlignedBytes(std::size_t size, std::size_t alignment) {
-    AlignedBytes bytes(static_cast<std::byte*>(Heap::Allocate(size, alignment)));
-    if (bytes) std::memset(bytes.get(), 0, size);
-    return bytes;
 }
 
 void PushThreadHeap(int heap, int fallback) {

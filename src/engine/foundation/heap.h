@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 namespace orvandel {
 
@@ -11,16 +10,7 @@ public:
     /// Null when memory is exhausted. `alignment` is a power of two.
     static void* Allocate(std::size_t size, std::size_t alignment = 16);
     static void Free(void* block);
-
-    struct Deleter {
-        void operator()(void* block) const { Free(block); }
-    };
 };
-
-using AlignedBytes = std::unique_ptr<std::byte[], Heap::Deleter>;
-
-/// Zero-filled; null when memory is exhausted.
-AlignedBytes AllocateAlignedBytes(std::size_t size, std::size_t alignment = 16);
 
 /// Which heap a thread's allocations are meant for, and which takes over when that one is full.
 struct HeapSelection {

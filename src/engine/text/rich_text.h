@@ -14,8 +14,6 @@ public:
     float GetWidth() const { return layout ? layout->size.x : -1; }
     float GetHeight() const { return layout ? layout->size.y : -1; }
 
-    const String& GetMarkup() const { return markup; }
-
 private:
     friend class TextDisplay;
 

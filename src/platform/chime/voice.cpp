@@ -101,11 +101,6 @@ void Voice::SetLevels(Stereo levels) {
     channel->levels = {Limit(levels.left, 1.0f), Limit(levels.right, 1.0f)};
 }
 
-Stereo Voice::GetLevels() const {
-    const std::lock_guard lock(mixer->mutex);
-    return channel->levels;
-}
-
 void Voice::SetPan(float pan) {
     const std::lock_guard lock(mixer->mutex);
     channel->pan = Limit(pan, 1.0f);

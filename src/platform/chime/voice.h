@@ -45,7 +45,6 @@ public:
 
     /// Levels run from 0 to 1, and the pan from 0 (left) to 1 (right); each leaves the other as it is.
     void SetLevels(Stereo levels);
-    Stereo GetLevels() const;
     void SetPan(float pan);
     float GetPan() const;
 

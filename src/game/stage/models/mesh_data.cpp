@@ -70,12 +70,6 @@ int MeshData::GetVertexCount() const {
     return sinew::GetMeshVertexCount(Get());
 }
 
-VertexFormat MeshData::GetVertexFormat() const {
-    VertexFormat format;
-    AddSinewLayoutToVertexFormat(format, sinew::GetMeshVertexType(Get()));
-    return format;
-}
-
 int MeshData::GetIndexCount() const {
     return sinew::GetMeshIndexCount(Get());
 }

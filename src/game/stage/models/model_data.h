@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/foundation/math/bounds.h"
-#include "engine/render/resources/vertex_format.h"
 #include "engine/render/shaders/material_shader_assembly.h"
 #include "game/stage/models/poses.h"
 #include "game/stage/models/sinew_file.h"
@@ -22,7 +21,6 @@ public:
 
     const char* GetName() const;
     int GetVertexCount() const;
-    VertexFormat GetVertexFormat() const;
     int GetIndexCount() const;
     int GetIndex(int position) const;
 

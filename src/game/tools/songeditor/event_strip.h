@@ -32,7 +32,6 @@ public:
 
     SongEvent& GetEvent() const { return event; }
     const FloatRect& GetRect() const { return rect; }
-    Zone GetZone() const { return zone; }
 
 private:
     EventTimeTrack& track;

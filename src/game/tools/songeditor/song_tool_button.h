@@ -27,8 +27,6 @@ public:
     void Render() const;
 
     void SetToggled(bool on) { toggled = on; }
-    bool IsToggled() const { return toggled; }
-    bool IsHovered() const { return hovered; }
     const FloatRect& GetRect() const { return rect; }
     void SetRect(const FloatRect& newRect) { rect = newRect; }
 
