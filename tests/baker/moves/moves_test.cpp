@@ -10,7 +10,9 @@
 namespace baker {
 namespace {
 
-constexpr const char* kExtremities[] = {"bjLeftHand", "bjRightHand", "bjLeftToe", "bjRightToe"};
+// Hands, ankles and toes: the joints farthest from the root, and the ones that a viewer watches.
+constexpr const char* kExtremities[] = {"bjLeftHand",  "bjRightHand", "bjLeftFoot",
+                                        "bjRightFoot", "bjLeftToe",   "bjRightToe"};
 
 /// The game's own moves, on each skeleton.
 class Moves : public testing::TestWithParam<const char*> {
@@ -98,33 +100,40 @@ TEST_P(Moves, EveryDanceLastsItsSongWithoutAPop) {
 
 TEST_P(Moves, ACompressedDanceStaysWithinTwoMillimetres) {
     using namespace sinew;
-    const Clip clip = DanceTo("music/songs/takecareofthisworld.score");
-    const std::string bytes = EncodeSnw(job, {{{clip.skeleton, {}}}, {clip}}, {});
-    const OwnedFile file(ReadEntireFileFromMemory(static_cast<int32_t>(bytes.size()), bytes.data()));
-    const sinew_file_info& info = *GetFileInfo(file.get());
-    const int32_t boneCount = info.Skeletons[0]->Bones.Count;
-    auto* instance = InstantiateModel(*info.Models[0]);
-    auto* control = StartAnimationOnInstance(0, *info.Animations[0], *instance);
-    auto* world = NewWorldPose(boneCount);
-    auto* local = NewLocalPose(boneCount);
+    // Every song, measured once, came within 1.4 mm: the first is the one that this began with, the second had the
+    // least to spare.
+    for (const std::string song : {"takecareofthisworld", "everybodyindahouse"}) {
+        const std::string path = "music/songs/" + song + ".score";
+        const Clip clip = DanceTo(path);
+        const std::string bytes = EncodeSnw(job, {{{clip.skeleton, {}}}, {clip}}, {});
+        const OwnedFile file(ReadEntireFileFromMemory(static_cast<int32_t>(bytes.size()), bytes.data()));
+        const sinew_file_info& info = *GetFileInfo(file.get());
+        const int32_t boneCount = info.Skeletons[0]->Bones.Count;
+        auto* instance = InstantiateModel(*info.Models[0]);
+        auto* control = StartAnimationOnInstance(0, *info.Animations[0], *instance);
+        auto* world = NewWorldPose(boneCount);
+        auto* local = NewLocalPose(boneCount);
 
-    float worst = 0;
-    for (size_t frame = 0; frame + 1 < clip.frames.size(); ++frame) {
-        SetModelClock(*instance, static_cast<float>(frame) * clip.secondsPerFrame);
-        SampleModelAnimationsAccelerated(*instance, boneCount, kIdentity4x4, local, *world);
-        const Pose expected = clip.skeleton.ToWorld(clip.frames[frame]);
-        for (const char* name : kExtremities) {
-            const int bone = clip.skeleton.Find(name);
-            const float* matrix = world->World(bone);
-            worst = std::max(worst, (Vector3(matrix[12], matrix[13], matrix[14]) - expected[bone].position).Length());
+        float worst = 0;
+        const char* worstBone = "";
+        for (size_t frame = 0; frame + 1 < clip.frames.size(); ++frame) {
+            SetModelClock(*instance, static_cast<float>(frame) * clip.secondsPerFrame);
+            SampleModelAnimationsAccelerated(*instance, boneCount, kIdentity4x4, local, *world);
+            const Pose expected = clip.skeleton.ToWorld(clip.frames[frame]);
+            for (const char* name : kExtremities) {
+                const int bone = clip.skeleton.Find(name);
+                const float* matrix = world->World(bone);
+                const float error = (Vector3(matrix[12], matrix[13], matrix[14]) - expected[bone].position).Length();
+                if (error > worst) std::tie(worst, worstBone) = std::tuple(error, name);
+            }
         }
-    }
-    EXPECT_LT(worst, 0.002f);
+        EXPECT_LT(worst, 0.002f) << song << ' ' << worstBone;
 
-    FreeLocalPose(local);
-    FreeWorldPose(world);
-    FreeControl(control);
-    FreeModelInstance(instance);
+        FreeLocalPose(local);
+        FreeWorldPose(world);
+        FreeControl(control);
+        FreeModelInstance(instance);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Moves, testing::Values("female", "male"));
