@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "sinew/core/default_allocator.h"
@@ -17,6 +18,12 @@ public:
     ~LogCapture() { SetLogCallback(previous); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
+
+    /// Expects exactly one message since the last check, containing `text`, and forgets it.
+    void Expect(const char* text) {
+        EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr(text)));
+        messages.clear();
+    }
 
     std::vector<std::string> messages;
 

@@ -123,14 +123,14 @@ TEST_F(BasisConversionTest, AFileWithoutAUsableBasisIsRefused) {
     for (const float units : {0.f, INFINITY, NAN}) {
         tool.UnitsPerMeter = units;
         EXPECT_FALSE(ComputeBasisConversion(file, 1, origin, right, up, back, affine, linear, inverse)) << units;
-        ExpectLogged("UnitsPerMeter");
+        log.Expect("UnitsPerMeter");
     }
     tool.UnitsPerMeter = 1;
     EXPECT_FALSE(ComputeBasisConversion(file, 1, origin, right, right, back, affine, linear, inverse));
-    ExpectLogged("invertible");
+    log.Expect("invertible");
     file.ArtToolInfo = nullptr;
     EXPECT_FALSE(ComputeBasisConversion(file, 1, origin, right, up, back, affine, linear, inverse));
-    ExpectLogged("FileInfo.ArtToolInfo is not allowed to be NULL");
+    log.Expect("FileInfo.ArtToolInfo is not allowed to be NULL");
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(Control, GoesWithItsLastBindingOrOnceFinished) {
 
     animation.Duration = -1;
     EXPECT_FALSE(StartAnimationOnInstance(0, animation, *instance));
-    ExpectLogged("Control->LocalDuration");
+    log.Expect("Control->LocalDuration");
     EXPECT_EQ(ControlsBegin(), ControlsEnd());
 }
 

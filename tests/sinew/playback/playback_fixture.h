@@ -77,11 +77,6 @@ protected:
         return {world->World(bone) + 12, world->World(bone) + 15};
     }
 
-    void ExpectLogged(const char* text) {
-        EXPECT_THAT(log.messages, testing::ElementsAre(testing::HasSubstr(text)));
-        log.messages.clear();
-    }
-
     LeakCheck leaks;
     LogCapture log;
     sinew_bone bones[3];

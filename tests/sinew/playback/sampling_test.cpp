@@ -70,7 +70,7 @@ TEST_F(Sampling, MeasuresWhatFreezingATrackCosts) {
     sinew_model stranger = model;
     stranger.Name = "stranger";
     AddAnimationLODModel(*builder, stranger, meshBinding, 1);
-    ExpectLogged("Unable to find matching track_group");
+    log.Expect("Unable to find matching track_group");
     FinishAnimationLODBuild(*builder);
     EXPECT_NEAR(group->TransformLODErrors[0], 2 * std::sqrt(2), 1e-5);
     EXPECT_EQ(group->TransformLODErrors[1], kUnbounded);
@@ -80,7 +80,7 @@ TEST_F(Sampling, MeasuresWhatFreezingATrackCosts) {
 TEST_F(Sampling, KeyframesAreReadByFrameAndNeverPastTheLast) {
     Animate({{"root", MakeCurve(CurveFormat::DaKeyframes32f, 0, {0, 0, 0}, {1, 0, 0, 2, 0, 0, 3, 0, 0})}});
     Play();
-    ExpectLogged("keyframed");
+    log.Expect("keyframed");
     const struct { float timeStep, clock, x; } cases[] = {{0.25f, 0.3f, 2}, {0.25f, 1, 3}, {0, 1, 1}};
     for (const auto [timeStep, clock, x] : cases) {
         animation.TimeStep = timeStep;
@@ -102,7 +102,7 @@ TEST_F(Sampling, AMalformedTrackIsLeftUnbound) {
         Animate({{"mid", Ramp({5, 5, 5}, {6, 6, 6})}});
         spoil(*CurveGetContentsOfDaK32fC32f(group->TransformTracks[0].PositionCurve));
         sinew_control& control = Play();
-        ExpectLogged("malformed");
+        log.Expect("malformed");
         EXPECT_THAT(Locate(1, 0.5f), IsNear(kUp));
         FreeControl(&control);
     }
@@ -113,7 +113,7 @@ TEST_F(Sampling, TheDirectPathRespectsASmallPoseAndASilentBinding) {
     sinew_control& control = Play();
     const Owned<sinew_world_pose> small(NewWorldPose(1));
     SampleModelAnimationsAccelerated(*instance, 3, nullptr, local.get(), *small);
-    ExpectLogged("BoneCount 3 is out of range");
+    log.Expect("BoneCount 3 is out of range");
     FreeControl(&control);
 
     static constexpr ControlBindingCallbacks kSilent = {};
@@ -157,7 +157,7 @@ TEST_F(Sampling, TheCacheSharesBindingsAndEvictsTheNewestIdleOne) {
 
     sinew_control& control = Play();
     FlushAllBindingsForAnimation(&animation);
-    ExpectLogged("still in use (wave)");
+    log.Expect("still in use (wave)");
     EXPECT_EQ(ReadAnimationBindingCounters().Existing, 1);
 
     // Loaded again, the track now moves.
@@ -190,7 +190,7 @@ TEST_F(Sampling, RetargetingTheSourceRestPoseGivesTheTargetRestPose) {
     Retargeter* retargeter = AcquireRetargeter(&source, &model);
     EXPECT_EQ(retargeter->ReferenceCount, 2);
     EXPECT_FALSE(RetargetLocalPose(*Owned<sinew_local_pose>(NewLocalPose(1)), *local, 0, 3, *retargeter));
-    ExpectLogged("was not true");
+    log.Expect("was not true");
     ReleaseRetargeter(retargeter);
     FreeModelInstance(second);
     FreeControl(&control);
@@ -222,7 +222,7 @@ TEST_F(Sampling, MirroringGivesEachArmTheOthersMotion) {
 
     sinew_transform two[2] = {kIdentityTransform, kIdentityTransform};
     MirrorLocalTransforms(mirror.get(), sizeof two[0], two, sizeof(sinew_bone), &bones[0].ParentIndex, 2);
-    ExpectLogged("out of range");
+    log.Expect("out of range");
 }
 
 TEST_F(Sampling, OneControlCanBeSampledAloneIntoASparsePose) {

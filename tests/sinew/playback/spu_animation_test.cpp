@@ -131,7 +131,7 @@ TEST_F(SPUAnimationTest, AFileOfAnotherVersionIsConvertedOnceAndKept) {
         EXPECT_STREQ(stored.TrackNames[3], "take1:mid");
         EXPECT_EQ(stored.CurveBytes[11], 12);
         EXPECT_EQ(ReadSPUAnimationInfo(file.get()), read);
-        if (tag != kCurrentTypeTag) ExpectLogged("File has run-time type tag of 0x80000029");
+        if (tag != kCurrentTypeTag) log.Expect("File has run-time type tag of 0x80000029");
     }
 }
 

@@ -54,14 +54,14 @@ TEST_F(TrackGroup, AVectorTrackKeyIsTheChecksumOfTheChain) {
     EXPECT_EQ(VectorTrackKeyForBone(skeleton, 1, "smile"),
               crc32(0, reinterpret_cast<const Bytef*>("midrootsmile"), 12));
     EXPECT_EQ(VectorTrackKeyForBone(skeleton, 3, "smile"), 0u);
-    ExpectLogged("BoneIndex");
+    log.Expect("BoneIndex");
 }
 
 TEST_F(TrackGroup, RemovingTheInitialTransformStartsAtTheIdentity) {
     Animate({{"root", Ramp({1, 2, 3}, {0, 0, 0}), Ramp(Turn(1, 2, 3, 1), Turn(0, 1, 0, 2)),
               Constant({2, 0, 0, 0, 3, 0, 0, 0, 4})}});
     RemoveTrackInitialTransform(group->TransformTracks[0]);
-    ExpectLogged("compressed scale-shear");
+    log.Expect("compressed scale-shear");
 
     Animate({{"root", Ramp({1, 2, 3}, {0, 0, 0}), Ramp(Turn(1, 2, 3, 1), Turn(0, 1, 0, 2)),
               Ramp({2, 0, 0, 0, 3, 0, 0, 0, 4}, Floats(9, 1))}});
@@ -120,7 +120,7 @@ TEST_F(TrackGroup, TheSamplerStoresFramesAndRefusesOneTooMany) {
             StoreTransformSample(*sampler, 1, Floats{x, 0, 0}.data(), kIdentityQuaternion, kIdentity3x3);
             AdvanceSampleIndex(*sampler);
         }
-        ExpectLogged("SampleIndex 2");
+        log.Expect("SampleIndex 2");
         const float* positions = GetSampledTrackPositions(*sampler, 1);
         EXPECT_EQ(Floats(positions, positions + 6), Floats({1, 0, 0, 2, 0, 0}));
         FreeTrackGroupSampler(sampler);

@@ -46,9 +46,9 @@ TEST_F(Dag2ClipNodes, PoseSourceParametersAddressOneEntryOrAll) {
     EXPECT_FALSE(GetDag2NodeParamFloat(*instance, player, "Speed", &speed0));
 
     EXPECT_FALSE(SetDag2NodeParamFloat(*instance, player, "Speed_5", 1));
-    ExpectLogged("Index 5 is out of range [0, 2)");
+    log.Expect("Index 5 is out of range [0, 2)");
     EXPECT_FALSE(SetDag2NodeParamInt(*instance, player, "LoopCount", -1));
-    ExpectLogged("Value >= 0");
+    log.Expect("Value >= 0");
 
     // Stored parameters reach the node data, where a new instance starts from them.
     StoreDag2NodeInstance(*instance, dag.RootNodeIndex);
@@ -129,7 +129,7 @@ TEST_F(Dag2ClipNodes, ClipsThatNameWhatIsNotThereFailInstantiation) {
         GetDag2SequenceNodeData(sequence)->Edges = {2, entries};
         dag.RootNodeIndex = Index(sequence);
         EXPECT_EQ(InstantiateDag2(&dag, c.withModel ? &model : nullptr, c.withModel ? &model : nullptr), nullptr);
-        ExpectLogged(c.message);
+        log.Expect(c.message);
     }
 }
 

@@ -107,11 +107,6 @@ protected:
         return {position[0], position[1], position[2]};
     }
 
-    void ExpectLogged(const char* text) {
-        EXPECT_THAT(log.messages, testing::ElementsAre(testing::HasSubstr(text)));
-        log.messages.clear();
-    }
-
     LeakCheck leaks;
     LogCapture log;
     sinew_bone bones[3];

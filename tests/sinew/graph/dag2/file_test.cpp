@@ -113,7 +113,7 @@ TEST_F(Dag2Files, FileOfAnotherKindIsNoGraph) {
     CreateDag2BlendNode(dag, arena);
     const OwnedFile file = ThroughAFile(0x80000030);
     EXPECT_EQ(GetDag2Info(file.get()), nullptr);
-    ExpectLogged("File has run-time type tag of 0x80000030, which doesn't look like a DAG.");
+    log.Expect("File has run-time type tag of 0x80000030, which doesn't look like a DAG.");
 }
 
 TEST_F(Dag2Files, OlderLayoutsAreConvertedOnceAndMarkersWorkedOutAgain) {
@@ -132,7 +132,7 @@ TEST_F(Dag2Files, OlderLayoutsAreConvertedOnceAndMarkersWorkedOutAgain) {
 
     sinew_dag2_info* loaded = GetDag2Info(file.get());
     ASSERT_TRUE(loaded);
-    ExpectLogged("doesn't match this version of Sinew (0xc0000005).  Automatic conversion will be attempted.");
+    log.Expect("doesn't match this version of Sinew (0xc0000005).  Automatic conversion will be attempted.");
     EXPECT_EQ(GetDag2Info(file.get()), loaded);
     EXPECT_THAT(log.messages, testing::IsEmpty());
 
@@ -153,7 +153,7 @@ TEST_F(Dag2Files, NodeDataInALayoutThatCannotBeReadIsLetGo) {
     const OwnedFile file = ThroughAFile(kDag2TypeTag);
     sinew_dag2_info* loaded = GetDag2Info(file.get());
     ASSERT_TRUE(loaded);
-    ExpectLogged("in a layout that this version cannot read");
+    log.Expect("in a layout that this version cannot read");
     EXPECT_FALSE(GetDag2SequenceNodeData(loaded->DAGs[0]->Nodes[0]));
 }
 
@@ -193,7 +193,7 @@ TEST_F(Dag2Files, SourcesThatTheFileResolvedItselfAreCheckedLikeAnyFile) {
     const OwnedFile damaged = ThroughAFile(kDag2TypeTag, true);
     clips[1].group->TransformLODErrors = {};
     EXPECT_FALSE(GetDag2Info(damaged.get())->DAGs[0]->Sources[0]->CachedSource);
-    ExpectLogged("TransformLODErrorCount == TransformTrackCount");
+    log.Expect("TransformLODErrorCount == TransformTrackCount");
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ TEST_F(Dag2Graph, NodesAreFoundByIndexWithinRange) {
     EXPECT_EQ(GetDag2Node(dag, -1), nullptr);
     EXPECT_THAT(log.messages, testing::IsEmpty());
     EXPECT_EQ(GetDag2Node(dag, 1), nullptr);
-    ExpectLogged("Index 1 is out of range [0, 1)");
+    log.Expect("Index 1 is out of range [0, 1)");
     sinew_dag2_node stranger = {};
     EXPECT_EQ(GetDag2NodeIndex(dag, &stranger), -1);
-    ExpectLogged("Unable to match node in dag");
+    log.Expect("Unable to match node in dag");
 }
 
 TEST_F(Dag2Graph, NextNameCountsUpTheTrailingNumber) {
@@ -53,7 +53,7 @@ TEST_F(Dag2Graph, PathsDescendThroughSubgraphsIgnoringCase) {
                                                    testing::HasSubstr("In node : unable to find match")));
     log.messages.clear();
     EXPECT_EQ(FindDag2NodeByPath(dag, top, ""), nullptr);
-    ExpectLogged("NodeName[0] != '\\0'");
+    log.Expect("NodeName[0] != '\\0'");
 }
 
 TEST_F(Dag2Graph, SourcesAreResolvedOnceEach) {
@@ -79,7 +79,7 @@ TEST_F(Dag2Graph, RegistryKnowsTypesByMarkerWithoutRegardToCase) {
     EXPECT_EQ(GetDag2NodeType("typemarker_callback"), Dag2CallbackDataType);
     EXPECT_EQ(FindDag2NodeTypeIndex("TypeMarker_Callback"), 9);
     EXPECT_EQ(GetDag2NodeType("TypeMarker_Nothing"), nullptr);
-    ExpectLogged("Idx -1 is out of range [0, ");
+    log.Expect("Idx -1 is out of range [0, ");
 
     static constexpr TypeDefinition shout[] = {member::Int32("TYPEMARKER_NODEDATABLEND"), member::End()};
     EXPECT_FALSE(RegisterDag2NodeType(shout));
@@ -126,7 +126,7 @@ TEST_F(Dag2Graph, SubnodesComeAndGo) {
     ASSERT_TRUE(AddDag2Subnode(dag, subgraph, only, arena));
     EXPECT_EQ(only->ParentIndex, 0);
     EXPECT_FALSE(AddDag2Subnode(dag, subgraph, only, arena));
-    ExpectLogged("!IsValidNodeIndex(Subnode->ParentIndex)");
+    log.Expect("!IsValidNodeIndex(Subnode->ParentIndex)");
 
     stranger->ParentIndex = 0;
     EXPECT_FALSE(RemoveDag2Subnode(dag, subgraph, stranger, arena));

@@ -63,7 +63,7 @@ TEST_F(Dag2Instances, RetargetsToAnotherModelOrRefusesOneItCannotReach) {
     sinew_skeleton empty = {"empty", {0, nullptr}};
     sinew_model boneless = {"tube", &empty, kIdentityTransform};
     EXPECT_FALSE(Instantiate(&model, &boneless));
-    ExpectLogged("To->Skeleton->BoneCount != 0");
+    log.Expect("To->Skeleton->BoneCount != 0");
 }
 
 TEST_F(Dag2Instances, FailedRetargetToALargerModelGivesNoPose) {
@@ -132,7 +132,7 @@ TEST_F(Dag2Instances, ForwardToAnInputThatIsNotThereIsRefused) {
     sinew_dag2_node* root = Root(nullptr, {});
     root->OutputEdges[0].ForwardIndex = 5;
     EXPECT_FALSE(Instantiate());
-    ExpectLogged("ForwardIndex 5 is out of range [0, 1)");
+    log.Expect("ForwardIndex 5 is out of range [0, 1)");
 }
 
 /// Graphs whose evaluation would come back where it started, and one that only looks as if it might.
@@ -184,7 +184,7 @@ TEST_F(Dag2Instances, CyclicGraphsAreRefused) {
     }
     dag.RootNodeIndex = -1;
     EXPECT_FALSE(Dag2HasCycle(dag));
-    ExpectLogged("IsValidNodeIndex(DAG.RootNodeIndex)");
+    log.Expect("IsValidNodeIndex(DAG.RootNodeIndex)");
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(Dag2MixingNodes, MaskedBlendTakesTheShortWayRound) {
     BlendLocalPosesMasked(one, *into, *from, 0.5f, *mask);
     EXPECT_THAT(Floats(a.Orientation, a.Orientation + 4), IsNear(Turn(0, 0, 1, M_PI / 4)));
     BlendLocalPosesMasked(one, *into, *from, 1.5f, *mask);
-    ExpectLogged("Weight 1.500000 is out of range [0.000000, 1.000000]");
+    log.Expect("Weight 1.500000 is out of range [0.000000, 1.000000]");
 }
 
 TEST_F(Dag2MixingNodes, BlendDominanceFollowsTheRawParameter) {
@@ -199,7 +199,7 @@ TEST_F(Dag2MixingNodes, ScalarSourceKeepsEachValueWithinItsRange) {
     EXPECT_EQ(value, -1);
     EXPECT_FALSE(GetDag2NodeParamFloat(*instance, values, "Current", &value));
     EXPECT_FALSE(SetDag2NodeParamFloat(*instance, values, "Current_2", 0));
-    ExpectLogged("Index 2 is out of range [0, 2)");
+    log.Expect("Index 2 is out of range [0, 2)");
 }
 
 TEST_F(Dag2MixingNodes, CallbackNodePassesItsInputOnWhereItComputesNothing) {
@@ -213,7 +213,7 @@ TEST_F(Dag2MixingNodes, CallbackNodePassesItsInputOnWhereItComputesNothing) {
     sinew_dag2_output_edge outputs[] = {callback->OutputEdges[0], callback->OutputEdges[0]};
     callback->OutputEdges = {2, outputs};
     EXPECT_THAT(RootAt(*instance, callback, 1.5f), IsNear({0, 0, 0}));  // The rest pose, after the report.
-    ExpectLogged("Node.TotalOutputEdgeCount == Node.TotalInputEdgeCount");
+    log.Expect("Node.TotalOutputEdgeCount == Node.TotalInputEdgeCount");
 }
 
 TEST_F(Dag2MixingNodes, TimeShiftScalesOffsetsAndHolds) {
@@ -250,9 +250,9 @@ TEST_F(Dag2MixingNodes, RequestsOfTheWrongKindFail) {
     sinew_dag2_node* player = Hold(Player({0}));
     const Instance instance = Instantiate();
     EXPECT_EQ(SampleDag2NodeScalar(*instance, Index(player), 0, 0), 0);
-    ExpectLogged("AtNode->OutputEdges[OnOutput].ParameterType == FloatParameterType");
+    log.Expect("AtNode->OutputEdges[OnOutput].ParameterType == FloatParameterType");
     EXPECT_EQ(SampleDag2NodePose(*instance, Index(player), 1, 0, cache), nullptr);
-    ExpectLogged("OnOutput 1 is out of range [0, 1)");
+    log.Expect("OnOutput 1 is out of range [0, 1)");
 }
 
 }  // namespace
