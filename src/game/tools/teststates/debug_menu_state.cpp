@@ -107,9 +107,7 @@ void DebugMenuState::Update(float dt) {
 }
 
 void DebugMenuState::Render() {
-    RenderDevice& device = RenderDevice::Instance();
-    device.GetMainWindow().Bind();
-    device.Clear(ClearFlags::All, Color32::kBlack);
+    const RenderDevice& device = ClearWindow();
 
     const ScopedCamera camera(GetOrthogonalCamera());
     const RenderState::Blending blending;

@@ -7,7 +7,7 @@
 #include "engine/foundation/random.h"
 #include "engine/input/input_controller.h"
 #include "engine/render/cameras/camera.h"
-#include "engine/render/device/render_device.h"
+#include "engine/render/device/render_state.h"
 #include "engine/render/render_engine.h"
 #include "engine/render/resources/texture_manager.h"
 #include "game/dance/gestures/gesture_manager.h"
@@ -155,9 +155,7 @@ void InputTestState::Update(float dt) {
 }
 
 void InputTestState::Render() {
-    RenderDevice& device = RenderDevice::Instance();
-    device.GetMainWindow().Bind();
-    device.Clear(ClearFlags::All, Color32::kBlack);
+    ClearWindow();
     const ScopedCamera camera(GetOrthogonalCamera());
     const RenderState::Blending blending;
     DrawOverlay();

@@ -6,7 +6,6 @@
 #include "engine/input/input_controller.h"
 #include "engine/input/input_devices.h"
 #include "engine/render/cameras/camera.h"
-#include "engine/render/device/render_device.h"
 #include "engine/render/render_engine.h"
 #include "engine/text/text_manager.h"
 #include "game/services/input/game_action.h"
@@ -105,9 +104,7 @@ void LevelTestState::Render() {
         FxManager::Instance().RenderDynamicLightmaps();
         level->SetLightmapTexture();
     }
-    RenderDevice& device = RenderDevice::Instance();
-    device.GetMainWindow().Bind();
-    device.Clear(ClearFlags::All, Color32::kBlack);
+    ClearWindow();
     level->SubmitForRendering();
     level->RenderSortedParts();
 }

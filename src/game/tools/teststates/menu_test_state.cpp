@@ -4,7 +4,7 @@
 #include "engine/data/messages/message_server.h"
 #include "engine/frame/mouse_cursor.h"
 #include "engine/render/cameras/camera.h"
-#include "engine/render/device/render_device.h"
+#include "engine/render/device/render_state.h"
 #include "engine/render/render_engine.h"
 #include "engine/render/resources/texture_manager.h"
 #include "engine/text/text_display.h"
@@ -85,10 +85,8 @@ void MenuTestState::Update(float dt) {
 }
 
 void MenuTestState::Render() {
-    RenderDevice& device = RenderDevice::Instance();
-    device.GetMainWindow().Bind();
+    ClearWindow();
     const ScopedCamera camera(GetOrthogonalCamera());
-    device.Clear(ClearFlags::All, Color32::kBlack);
 
     const RenderState::Blending blending;
     MenuManager::Instance().Draw();

@@ -2,6 +2,10 @@
 
 #include "game/services/state/game_state.h"
 
+namespace orvandel {
+class RenderDevice;
+}
+
 namespace tavrolo {
 
 /// What the developer's states share: each hears every message from its making on, and most need no loading step.
@@ -13,6 +17,10 @@ public:
     void Load(GameStateParameters&) override {}
     void Start(GameStateParameters&) override {}
     bool OnMessage(MessageId, const Variant&) override { return false; }
+
+protected:
+    /// Starts a frame on the window, cleared to black.
+    static RenderDevice& ClearWindow();
 };
 
 }  // namespace tavrolo

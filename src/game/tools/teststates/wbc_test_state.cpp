@@ -3,7 +3,6 @@
 #include "engine/data/messages/message_server.h"
 #include "engine/input/input_controller.h"
 #include "engine/render/cameras/camera.h"
-#include "engine/render/device/render_device.h"
 #include "engine/render/render_engine.h"
 #include "game/services/input/game_action.h"
 #include "game/services/state/state_requests.h"
@@ -19,10 +18,8 @@ void WbcTestState::Update(float dt) {
 }
 
 void WbcTestState::Render() {
-    RenderDevice& device = RenderDevice::Instance();
-    device.GetMainWindow().Bind();
+    ClearWindow();
     const ScopedCamera camera(GetOrthogonalCamera());
-    device.Clear(ClearFlags::All, Color32::kBlack);
 }
 
 }  // namespace tavrolo
