@@ -186,26 +186,41 @@ TEST_P(StagesTest, PlaysItsWholeShowAndHasNoHoles) {
             if (IsMirrored()) {
                 EXPECT_GT(camera.transform.GetTranslation().z, kMirrorZ) << element->GetName();
             }
-            const auto see = [&](const Vector3& point) {
-                return camera.transform.GetRotation().Inverted().Rotate(point - camera.transform.GetTranslation());
-            };
             for (const Vector3 point : {Vector3(0, 0, 0), Vector3(0, 1.9f, 0)}) {
-                const Vector3 seen = see(point);
+                const Vector3 seen =
+                    camera.transform.GetRotation().Inverted().Rotate(point - camera.transform.GetTranslation());
                 EXPECT_LT(std::abs(seen.y), seen.z * std::tan(camera.fov / 2))
                     << element->GetName() << " crops the dancer";
             }
-            // The opening and closing shots come before and after the lanes.
-            const String& name = element->GetName();
-            if (name == "Opening" || name == "Closing") continue;
-            // The outer shoulders and feet of two players, who dance a metre to either side with their lanes on that
-            // side. In a lesson only the player's lanes show, on the left, where the teacher dances a metre nearer.
-            for (const float side : {-1.0f, 1.0f}) {
-                const bool lesson = IsMirrored();
-                const float limit = lesson && side > 0 ? kInView : kClearOfLanes;
-                for (const float y : {0.1f, 1.6f}) {
-                    const Vector3 seen = see({side * 1.3f, y, lesson && side < 0 ? -1.0f : 0});
-                    EXPECT_LT(side * seen.x, seen.z * std::tan(camera.fov / 2) * kAspect * limit)
-                        << name << " after " << seconds << " s puts a dancer behind the lanes or out, at " << side;
+        }
+    }
+}
+
+TEST_P(StagesTest, ShotsOfTheDanceKeepTheDancersClearOfTheLanes) {
+    // Two players dance a metre to either side, each with lanes on that side; a shot that follows a dancer follows one
+    // of them. In a lesson only the player's lanes show, on the left, where the teacher dances a metre nearer.
+    const bool lesson = IsMirrored();
+    const std::vector<float> followed = lesson ? std::vector{1.0f} : std::vector{-1.0f, 1.0f};
+    Transform& dancer = CharacterManager::Instance().GetCharacter(0)->GetModel()->transform;
+    for (CameraElement* element : CameraManager::Instance().GetCameras()) {
+        // These film before the lanes come, and after they have gone.
+        const String& name = element->GetName();
+        if (name == "Opening" || name == "Closeup" || name == "Closing") continue;
+        for (const float at : followed) {
+            dancer.SetTranslation({at, 0, 0});
+            for (const float seconds : {0.0f, 2.0f, 4.0f, 9.0f}) {
+                LookThrough(*element, seconds);
+                for (const float side : {-1.0f, 1.0f}) {
+                    const float limit = lesson && side > 0 ? kInView : kClearOfLanes;
+                    for (const float y : {0.1f, 1.6f}) {
+                        // The outer shoulder and foot.
+                        const Vector3 point(side * 1.3f, y, lesson && side < 0 ? -1.0f : 0);
+                        const Vector3 seen =
+                            camera.transform.GetRotation().Inverted().Rotate(point - camera.transform.GetTranslation());
+                        EXPECT_LT(side * seen.x, seen.z * std::tan(camera.fov / 2) * kAspect * limit)
+                            << name << " after " << seconds << " s puts the dancer at " << side
+                            << " behind the lanes or out";
+                    }
                 }
             }
         }
