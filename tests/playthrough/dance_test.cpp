@@ -96,6 +96,7 @@ TEST_F(Dance, FromTheIntroToAHighScoreThatOutlastsTheGame) {
     ASSERT_TRUE(Reach(DancePhase::Results, 20));
     Game().RunFor(1.5f);
     Look("dance_results");
+    ExpectTextsFit();
     Game().Tap(Key::Escape);
     ASSERT_TRUE(Reach(DancePhase::HighScoreEntry, 20));
     Game().RunFor(1);
@@ -140,6 +141,7 @@ TEST_F(Dance, StandingStillFailsAndAReplayStartsAfresh) {
     ASSERT_TRUE(Reach(DancePhase::Failed, 120));
     Game().RunFor(1.5f);
     Look("dance_failed");
+    ExpectTextsFit();
 
     MessageServer::Instance().SendMessage("Menu/YouFailedScreen/Replay");
     ASSERT_TRUE(Reach(DancePhase::Intro, 3));
@@ -189,6 +191,7 @@ TEST_F(Dance, APauseFreezesTheSongAndTheDancersUntilTheCountdownEnds) {
     const Vector3 position = leadPosition();
     Game().RunFor(1);
     Look("dance_paused");
+    ExpectTextsFit();
     Game().Tap(Key::Escape);
     Game().RunFor(2.5f);
     Look("dance_countdown");

@@ -290,7 +290,9 @@ TEST_P(EveryScreen, CanBeSeenAndPointedAt) {
             if (MenuManager::Instance().CountVisibleMenus() == 0) continue;
 
             ExpectAllWithinReach();
-            if (again) Look("screen_" + (kind.name + suffix));
+            if (!again) continue;
+            Look("screen_" + (kind.name + suffix));
+            ExpectTextsFit(*TopMenu().GetRoot());
         }
     }
 }

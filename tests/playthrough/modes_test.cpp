@@ -114,6 +114,7 @@ TEST_F(Modes, ANewCareerDancesInWhatWasChosenAndOpensTheMapAndTheStudio) {
     ClickOn("Container/Color3");
     Game().RunFor(1);
     Look("career_hair");
+    ExpectTextsFit();
     ClickOn("enterPlayerName");
     Game().RunFor(1);
     ASSERT_NO_FATAL_FAILURE(SettleOnLook());
@@ -123,15 +124,18 @@ TEST_F(Modes, ANewCareerDancesInWhatWasChosenAndOpensTheMapAndTheStudio) {
     EXPECT_EQ(worn.GetColor(Slot::Hair), 3);
     ASSERT_NO_FATAL_FAILURE(DanceTheSong());
     Look("career_results");
+    ExpectTextsFit();
     ASSERT_NO_FATAL_FAILURE(ReturnToMap());
     Look("career_map");
     EXPECT_FALSE(TopMenu().FindItem("Container/Select4")->IsFocusable());
 
     ClickOn("Container/Select0");
     Look("career_songs");
+    ExpectTextsFit();
     ClickOn("wiiBack");
     ClickOn("Container/Select5");
     Look("career_studio");
+    ExpectTextsFit();
     ClickOn("Container/TrainSong");
     ASSERT_TRUE(Reach(ScreenId::TrainingSongSelection));
     Choose("songInfo/1");

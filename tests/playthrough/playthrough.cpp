@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "engine/data/cast/cast_tree.h"
+#include "game/menu/items/menu_button.h"
+#include "game/menu/menu_manager.h"
 #include "game/services/rules/localization.h"
 #include "support/screenshot.h"
 
@@ -36,6 +38,20 @@ Image Playthrough::Look(std::string_view name) {
     const Image image = Game().Screenshot(language.empty() ? std::string(name) : language + "/" + std::string(name));
     EXPECT_EQ(CountPixels(image, Color32(0, 255, 255)), 0) << name << " shows a missing picture";
     return image;
+}
+
+void Playthrough::ExpectTextsFit(const MenuItem& item) {
+    if (!item.IsVisible()) return;
+    const MenuText* text = dynamic_cast<const MenuText*>(&item);
+    // Buttons draw their captions themselves.
+    if (const auto* button = dynamic_cast<const MenuButton*>(&item)) text = &button->GetCaption();
+    if (const auto* button = dynamic_cast<const MenuScaleButton*>(&item)) text = &button->GetCaption();
+    if (text) EXPECT_FALSE(text->Spills()) << item.GetName() << ": " << text->GetText();
+    for (int child = 0; child < item.GetChildCount(); ++child) ExpectTextsFit(*item.GetChild(child));
+}
+
+void Playthrough::ExpectTextsFit() {
+    if (Menu* menu = MenuManager::Instance().GetTopVisibleMenu()) ExpectTextsFit(*menu->GetRoot());
 }
 
 }  // namespace tavrolo

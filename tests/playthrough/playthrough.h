@@ -8,6 +8,8 @@
 
 namespace tavrolo {
 
+class MenuItem;
+
 /// Plays the real game on the baked data, with the player's files in the sandbox. Any report fails the test, and so
 /// does a key in a cast that nothing reads.
 class Playthrough : public SandboxTest {
@@ -35,6 +37,11 @@ protected:
 
     /// Saves a screenshot, and fails if a picture is missing from it.
     Image Look(std::string_view name);
+    /// Fails for each menu text below `item` that, as last drawn, spills out of its area: a caption that has grown too
+    /// long for its box, in some language.
+    static void ExpectTextsFit(const MenuItem& item);
+    /// The same for the menu on top.
+    static void ExpectTextsFit();
 
 private:
     std::optional<ApplicationDriver> driver;

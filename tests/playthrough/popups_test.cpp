@@ -172,6 +172,7 @@ TEST_P(Popups, TheLeaderboardsPageAndWrapAndCanBeReopenedAfterASwitch) {
         EXPECT_EQ(std::pair(cursor.board, cursor.entry), std::pair(board, entry));
     }
     LookAt("leaderboards");
+    ExpectTextsFit();
 
     RequestSwitch(GameStateParameters("Host"));
     ASSERT_TRUE(WaitFor<Host>());

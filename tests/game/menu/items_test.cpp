@@ -215,5 +215,23 @@ TEST_F(MenuTest, ASweepOverTextsLeavesNoTicksQueued) {
     EXPECT_EQ(audio.GetVoiceCount(), 0);
 }
 
+TEST_F(MenuTest, ATextSpillsWhenItWrapsPastItsAreaOrHasAWordTooWideForIt) {
+    Start({.graphics = true});
+    const std::pair<const char*, bool> cases[] = {
+        {"Career", false},
+        {"A caption that has grown far too long for its box", true},
+        {"Tanzmattenmeisterschaftsfinale", true},
+    };
+    for (const auto& [caption, spills] : cases) {
+        auto* text = menu->Add<MenuText>();
+        text->SetSize(PPoint(200, 40));
+        text->SetText(caption);
+        EXPECT_FALSE(text->Spills()) << "nothing is known before the text is drawn";
+        DrawMenus();
+        EXPECT_EQ(text->Spills(), spills) << caption;
+        text->SetVisible(false);
+    }
+}
+
 }  // namespace
 }  // namespace tavrolo

@@ -29,6 +29,7 @@ public:
     void SetText(std::string_view text) { caption.SetText(text); }
     void SetTextId(int id) { caption.SetTextId(id); }
     MenuText& GetCaption() { return caption; }
+    const MenuText& GetCaption() const { return caption; }
 
     ImageItem& GetImage(ButtonState of) { return images[static_cast<int>(of)]; }
     void SetImageColor(const ColorF& color, ButtonState of) { GetImage(of).SetColor(color); }

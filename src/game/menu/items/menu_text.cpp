@@ -1,5 +1,7 @@
 #include "game/menu/items/menu_text.h"
 
+#include <algorithm>
+
 #include "engine/data/object/serializer.h"
 #include "engine/text/text_display.h"
 #include "engine/text/text_manager.h"
@@ -21,6 +23,18 @@ void MenuText::SetTextId(int id) {
 void MenuText::SetFontName(String name) {
     fontName = std::move(name);
     block.text.reset();
+}
+
+bool MenuText::Spills() const {
+    // Half a pixel for the rounding of the area; and the spacing below a last line may stand out of an area that is
+    // just tight, by a little.
+    constexpr float kRounding = 0.5f;
+    constexpr float kSpacingShare = 0.05f;
+    const RichText* drawn = block.text.get();
+    if (!drawn || drawn->GetWidth() < 0) return false;
+    const Vector2& area = block.look.size;
+    const float tallest = area.y + std::max(kRounding, area.y * kSpacingShare);
+    return (area.x > 0 && drawn->GetWidth() > area.x + kRounding) || (area.y > 0 && drawn->GetHeight() > tallest);
 }
 
 void MenuText::Serialize(Serializer& serializer) {

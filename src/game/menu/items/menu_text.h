@@ -33,6 +33,9 @@ public:
     const UVector2& GetFontScale() const { return fontScale; }
     void SetFontName(String name);
 
+    /// Whether the text, as last drawn, is wider or taller than the area it was set in.
+    bool Spills() const;
+
     void Serialize(Serializer& serializer) override;
     void Draw(MenuRenderer& renderer) override;
     /// Ticks when it is picked out, and does not click.
