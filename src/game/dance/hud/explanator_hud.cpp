@@ -10,11 +10,6 @@ namespace {
 constexpr int kFirstHeadlineId = 50830;
 constexpr int kFirstDescriptionId = 50900;
 
-bool DancesGestures() {
-    const DeviceType device = GameLogic::Instance().GetDeviceType(0);
-    return device == DeviceType::Gesture || device == DeviceType::BalanceBoard;
-}
-
 void DrawParagraph(MenuRenderer& renderer, const URect& area, const String& text, double scale) {
     const int alpha = Color32(renderer.ModulateColor(ColorF::kBlack)).A();
     renderer.DrawTextInRect(
@@ -30,7 +25,7 @@ ExplanatorHud::ExplanatorHud() {
 
 void ExplanatorHud::SetGesture(int explanation, int slot) {
     gestureSlot = slot;
-    if (DancesGestures()) {
+    if (GameLogic::Instance().UsesGestures(0)) {
         headline = GestureManager::GetGestureTitle(slot);
         description = GestureManager::GetGestureDescription(slot);
     } else {
@@ -40,7 +35,7 @@ void ExplanatorHud::SetGesture(int explanation, int slot) {
 }
 
 void ExplanatorHud::Update(float /*dt*/) {
-    if (!IsVisible() || !DancesGestures()) return;
+    if (!IsVisible() || !GameLogic::Instance().UsesGestures(0)) return;
     const GestureManager& gestures = GestureManager::Instance();
     if (gestures.GetActiveGesture(0) && gestures.GetActiveSlot() != gestureSlot) {
         SetGesture(kNoExplanation, gestures.GetActiveSlot());

@@ -28,7 +28,7 @@ float MoveTowards(float value, float target, float step) {
 
 const String& GetDancerName(int player) {
     GameData& data = GameData::Instance();
-    const bool career = GameLogic::Instance().GetGameMode() == GameMode::Career;
+    const bool career = GameLogic::Instance().IsCareerMode();
     return (career ? data.GetCurrentCareerRecord().customization : data.GetCustomizationOptions(player)).GetName();
 }
 

@@ -15,7 +15,7 @@ namespace tavrolo {
 using DancingControllers = std::vector<std::unique_ptr<DancingController>>;
 
 inline bool IsCareer() {
-    return GameLogic::Instance().GetGameMode() == GameMode::Career;
+    return GameLogic::Instance().IsCareerMode();
 }
 
 inline bool IsTraining() {

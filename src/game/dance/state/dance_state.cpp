@@ -76,11 +76,6 @@ void ReadRules(GameStateParameters& parameters) {
     if (logic.GetGameMode() == GameMode::None) logic.SetGameMode(GameMode::Quickplay);
 }
 
-bool DancesGestures() {
-    const DeviceType device = GameLogic::Instance().GetDeviceType(0);
-    return device == DeviceType::Gesture || device == DeviceType::BalanceBoard;
-}
-
 /// Calls `visit` with the group and the name of each sound that the controllers play.
 void ForEachScoringSound(void (*visit)(const String& group, const String& name)) {
     constexpr std::pair<const char*, const char*> kSounds[] = {
@@ -152,7 +147,7 @@ void DanceState::Load(GameStateParameters& parameters) {
 
     Hud::Instance().Load();
     Song::Instance().Load(songName, true);
-    if (DancesGestures()) {
+    if (GameLogic::Instance().UsesGestures(0)) {
         explanatorItem = Hud::Instance().GetMenu()->Add<ExplanatorHud>("ExplanatorHud");
         explanatorItem->SetVisible(false);
         GestureManager::Instance().LoadSettings();
@@ -186,7 +181,7 @@ void DanceState::CreateControllers() {
     const int first = logic.IsMultiplayerMode() ? 2 * logic.GetRound() : 0;
     for (int player = first; player < first + logic.GetPlayersInRound(); ++player) {
         const int device = logic.GetPlayerController(player);
-        if (DancesGestures()) {
+        if (GameLogic::Instance().UsesGestures(0)) {
             controllers.push_back(std::make_unique<GestureDancingController>(player, device, dancingSettings));
             GestureManager::Instance().SetPlayerEnabled(player, true);
         } else {

@@ -18,7 +18,7 @@ void TrainingScreen::FillRing() {
 }
 
 void TrainingScreen::GoBack() {
-    if (GameLogic::Instance().GetGameMode() == GameMode::Career) return host.RequestScreen(ScreenId::StageMap);
+    if (GameLogic::Instance().IsCareerMode()) return host.RequestScreen(ScreenId::StageMap);
     RingScreen::GoBack();
 }
 

@@ -38,7 +38,7 @@ CreditsStateSettings LoadSettings() {
 }
 
 const char* ScreenToReturnTo() {
-    return GameLogic::Instance().GetGameMode() == GameMode::Career ? "StageMap" : "Options";
+    return GameLogic::Instance().IsCareerMode() ? "StageMap" : "Options";
 }
 
 }  // namespace

@@ -41,10 +41,6 @@ constexpr Category kCategories[] = {
     {Slot::Shoes, "tavrolo/customize/shoesChanged", 12504, 8, Framing::Shoes},
 };
 
-bool IsCareer() {
-    return GameLogic::Instance().GetGameMode() == GameMode::Career;
-}
-
 int IndexOf(Slot slot) {
     return static_cast<int>(slot);
 }
@@ -105,7 +101,8 @@ void CustomizationScreen::Enter(ScreenId previous) {
 
     options = GetCurrentPlayersLook();
     if (options.GetName().empty()) options.SetName(GetDefaultPlayerName());
-    isNewCareer = IsCareer() && GameData::Instance().GetCurrentCareerRecord().customizationPending;
+    isNewCareer =
+        GameLogic::Instance().IsCareerMode() && GameData::Instance().GetCurrentCareerRecord().customizationPending;
     exit = Exit::None;
 
     auto character = std::make_unique<Character>();
@@ -119,7 +116,7 @@ void CustomizationScreen::Enter(ScreenId previous) {
     FillSelectors();
     SelectCategory(Slot::UpperBody);
     menu->SetFocus(selectors[IndexOf(category)], MenuEvent::None);
-    nameButton->SetFocusable(isNewCareer || !IsCareer());
+    nameButton->SetFocusable(isNewCareer || !GameLogic::Instance().IsCareerMode());
     SetNameEntryOpen(isNewCareer);
     Update(0);
 }
@@ -281,7 +278,7 @@ void CustomizationScreen::BeginLeaving(Exit way) {
 
 void CustomizationScreen::Store() {
     const CustomizationOptions before = std::exchange(GetCurrentPlayersLook(), options);
-    if (!IsCareer()) return;
+    if (!GameLogic::Instance().IsCareerMode()) return;
 
     CareerRecord& career = GameData::Instance().GetCurrentCareerRecord();
     if (!before.SameOutfit(options)) career.CountCustomizationChange();
@@ -292,9 +289,9 @@ void CustomizationScreen::Store() {
 
 ScreenId CustomizationScreen::TakeNextScreen() {
     const bool forward = std::exchange(exit, Exit::None) == Exit::Forward;
-    if (IsCareer() && !isNewCareer) return ScreenId::StageMap;
+    if (GameLogic::Instance().IsCareerMode() && !isNewCareer) return ScreenId::StageMap;
     if (!forward) return ScreenId::SelectCharacter;
-    if (IsCareer()) return ScreenId::ControlsSelect;
+    if (GameLogic::Instance().IsCareerMode()) return ScreenId::ControlsSelect;
 
     GameLogic& logic = GameLogic::Instance();
     const bool othersWait = logic.IsMultiplayerMode() && logic.customizationSlot + 1 < logic.GetPlayerCount();

@@ -86,7 +86,7 @@ Menu* Hide(Menu& menu) {
 
 Menu* OpenPauseMenu() {
     const GameLogic& logic = GameLogic::Instance();
-    const bool career = logic.GetGameMode() == GameMode::Career;
+    const bool career = logic.IsCareerMode();
 
     Menu& menu = BeginMenu("IngamePauseMenuNormal");
     AddShade(menu);

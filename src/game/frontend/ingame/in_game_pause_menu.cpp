@@ -51,7 +51,7 @@ bool IsConfirmation(MessageId id, const char* question) {
 const char* GetSongChoiceScreen() {
     const GameLogic& logic = GameLogic::Instance();
     if (logic.trainingFlag) return "TrainingSongSelection";
-    return logic.GetGameMode() == GameMode::Career ? "stagemap" : "SelectSong";
+    return logic.IsCareerMode() ? "stagemap" : "SelectSong";
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ MenuFadeEffect* AddHighScoreFade(MenuItem& item) {
 }
 
 void ReturnToSongChoice() {
-    RequestFrontEnd(GameLogic::Instance().GetGameMode() == GameMode::Career ? "StageMap" : "SelectSong");
+    RequestFrontEnd(GameLogic::Instance().IsCareerMode() ? "StageMap" : "SelectSong");
 }
 
 void HighScoreMenu::Build() {

@@ -81,7 +81,7 @@ void ScoreScreen::CenterScoreRows() {
 }
 
 void ScoreScreen::Arrange() {
-    const bool career = GameLogic::Instance().GetGameMode() == GameMode::Career;
+    const bool career = GameLogic::Instance().IsCareerMode();
     float x = kFirstCrownX;
     for (const CrownLimit& crown : crowns) {
         crown.image->SetPosition(VPoint(x, -130));

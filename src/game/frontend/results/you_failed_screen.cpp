@@ -17,8 +17,7 @@ constexpr int kMainMenuText = 10024;
 constexpr const char* kQuestion = "Menu/YouFailedScreen/BackMainMenu";
 
 bool IsCareerWithoutScore() {
-    return GameLogic::Instance().GetGameMode() == GameMode::Career &&
-           !GameData::Instance().GetCurrentCareerRecord().HasScoreFromSong(0);
+    return GameLogic::Instance().IsCareerMode() && !GameData::Instance().GetCurrentCareerRecord().HasScoreFromSong(0);
 }
 
 }  // namespace
@@ -31,7 +30,7 @@ YouFailedScreen::YouFailedScreen(ResultPanelOwner& owner)
 }
 
 void YouFailedScreen::Arrange() {
-    const bool career = GameLogic::Instance().GetGameMode() == GameMode::Career;
+    const bool career = GameLogic::Instance().IsCareerMode();
     picture->SetVisible(career);
     voiceOverBox->SetVisible(career);
     ornament->SetVisible(!career);

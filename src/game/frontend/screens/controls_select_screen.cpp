@@ -24,7 +24,7 @@ constexpr std::pair<const char*, std::optional<DeviceType>> kChoices[] = {
 };
 
 ScreenId GetSongScreen() {
-    return GameLogic::Instance().GetGameMode() == GameMode::Career ? ScreenId::StageMap : ScreenId::SelectSong;
+    return GameLogic::Instance().IsCareerMode() ? ScreenId::StageMap : ScreenId::SelectSong;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace tavrolo {
 CustomizationOptions& GetCurrentPlayersLook() {
     const GameLogic& logic = GameLogic::Instance();
     GameData& data = GameData::Instance();
-    return logic.GetGameMode() == GameMode::Career ? data.GetCurrentCareerRecord().customization
-                                                   : data.GetCustomizationOptions(logic.customizationSlot);
+    return logic.IsCareerMode() ? data.GetCurrentCareerRecord().customization
+                                : data.GetCustomizationOptions(logic.customizationSlot);
 }
 
 String GetDefaultPlayerName() {

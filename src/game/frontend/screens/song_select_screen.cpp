@@ -57,7 +57,7 @@ void SongSelectScreen::Enter(ScreenId previous) {
 }
 
 void SongSelectScreen::GoBack() {
-    if (GameLogic::Instance().GetGameMode() == GameMode::Career) return host.RequestScreen(ScreenId::StageMap);
+    if (GameLogic::Instance().IsCareerMode()) return host.RequestScreen(ScreenId::StageMap);
 
     switch (previousScreen) {
     case ScreenId::None:

@@ -22,6 +22,7 @@ public:
     void SetGameMode(GameMode newMode);
     bool IsSinglePlayerMode() const { return mode == GameMode::Quickplay || mode == GameMode::Career; }
     bool IsMultiplayerMode() const { return mode == GameMode::MultiplayerFaceOff || mode == GameMode::MultiplayerCoop; }
+    bool IsCareerMode() const { return mode == GameMode::Career; }
 
     int GetPlayerCount() const { return playerCount; }
     void SetPlayerCount(int count) { playerCount = count; }
@@ -31,6 +32,10 @@ public:
     void SetAllDeviceTypes(DeviceType type);
     bool UsesController(int player) const { return GetDeviceType(player) == DeviceType::Controller; }
     bool UsesKeyboard(int player) const;
+    /// Motion and the balance board dance gestures, not steps.
+    bool UsesGestures(int player) const {
+        return GetDeviceType(player) == DeviceType::Gesture || GetDeviceType(player) == DeviceType::BalanceBoard;
+    }
     static ControlCategory GetControlCategory(DeviceType type);
     static bool IsPadDanceMat(int pad);
 
