@@ -2,28 +2,19 @@
 
 #include "sinew/curve/curve_fixtures.h"
 #include "sinew/sinew.h"
+#include "sinew/tube_model.h"
 
 namespace sinew {
 
-/// Three bones, each one unit above the last, with an instance to play on and poses to sample into.
-class PlaybackFixture : public testing::Test {
+/// The tube, with an instance to play on and poses to sample into.
+class PlaybackFixture : public testing::Test, public TubeModel {
 protected:
     struct Track {
         const char* bone;
         Owned<sinew_curve2> position, orientation, scaleShear;
     };
 
-    PlaybackFixture() {
-        const char* names[] = {"root", "mid", "tip"};
-        for (int i = 0; i < 3; ++i) {
-            bones[i] = {names[i], i - 1, kIdentityTransform};
-            bones[i].Transform.Flags = HasPosition;
-            bones[i].Transform.Position[1] = i > 0;
-            MatrixCopy4x4(bones[i].InverseWorldTransform, kIdentity4x4);
-            bones[i].InverseWorldTransform[13] = static_cast<float>(-i);
-        }
-        instance = InstantiateModel(model);
-    }
+    PlaybackFixture() { instance = InstantiateModel(model); }
 
     ~PlaybackFixture() override {
         FreeModelInstance(instance);
@@ -79,9 +70,6 @@ protected:
 
     LeakCheck leaks;
     LogCapture log;
-    sinew_bone bones[3];
-    sinew_skeleton skeleton = {"tube", {3, bones}};
-    sinew_model model = {"tube", &skeleton, kIdentityTransform};
     Owned<sinew_track_group> group;
     Ptr<sinew_track_group> groupSlot = nullptr;
     sinew_animation animation = {"wave", 1, 0.25f, 1, {1, &groupSlot}};

@@ -4,13 +4,14 @@
 
 #include "sinew/curve/curve_fixtures.h"
 #include "sinew/sinew.h"
+#include "sinew/tube_model.h"
 
 namespace sinew {
 
-/// A three-bone tube and three clips in one source file. Clip k (durations 1, 2 and 4 s) moves the root from (0, k, 0)
+/// The tube and three clips in one source file. Clip k (durations 1, 2 and 4 s) moves the root from (0, k, 0)
 /// to (duration, k, 0): at local time t the root stands at x = t, and y tells the clips apart. Graphs are built in
 /// `dag` from `arena`.
-class Dag2Fixture : public testing::Test {
+class Dag2Fixture : public testing::Test, public TubeModel {
 protected:
     struct Clip {
         Owned<sinew_curve2> curve;
@@ -27,13 +28,6 @@ protected:
     static constexpr float kDurations[3] = {1, 2, 4};
 
     Dag2Fixture() {
-        const char* names[] = {"root", "mid", "tip"};
-        for (int i = 0; i < 3; ++i) {
-            bones[i] = {names[i], i - 1, kIdentityTransform};
-            bones[i].Transform.Flags = HasPosition;
-            bones[i].Transform.Position[1] = i > 0;
-            MatrixCopy4x4(bones[i].InverseWorldTransform, kIdentity4x4);
-        }
         for (int k = 0; k < 3; ++k) {
             const float d = kDurations[k];
             // The group keeps pointing at the curve's data. The ramp runs on past the clip's end, so that a looping
@@ -109,9 +103,6 @@ protected:
 
     LeakCheck leaks;
     LogCapture log;
-    sinew_bone bones[3];
-    sinew_skeleton skeleton = {"tube", {3, bones}};
-    sinew_model model = {"tube", &skeleton, kIdentityTransform};
     Clip clips[3];
     Ptr<sinew_animation> animationSlots[3];
     sinew_file_info info = {};
