@@ -29,7 +29,8 @@ fail() {
 expect_one_message() {
     local text=$1 code=0
     shift
-    "$@" >"$output" 2>&1 || code=$?
+    # A game that keeps running, unseen, is the fault that the time limit catches.
+    timeout 60 "$@" >"$output" 2>&1 || code=$?
     [ $code = 226 ] || fail "Expected exit code 226, got $code: $*"
     [ "$(wc -l <"$output")" -le 2 ] && tail -n 1 "$output" | grep -q "$text" ||
         fail "Expected one message about \"$text\": $*"
