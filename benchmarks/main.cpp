@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "game_benchmarks.h"
+
 namespace {
 
 struct Target {
@@ -57,6 +59,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::RegisterGameBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

@@ -46,8 +46,7 @@ void DrawGlow(const Arc& arc, Texture* glow, float intensity) {
     }
 }
 
-void DrawLetters(const Arc& arc, const Ref<Texture>& letters, const Ref<Texture>& gradient) {
-    const Ref<Shader> shader = ShaderManager::Instance().GetShader("BlendTextureShader");
+void DrawLetters(const Arc& arc, const Ref<Texture>& letters, const Ref<Texture>& gradient, Shader* shader) {
     if (!shader) return;
     const RenderState::Blending blending;
     const RenderState::CullMode bothSides(Cull::None);
@@ -59,7 +58,8 @@ void DrawLetters(const Arc& arc, const Ref<Texture>& letters, const Ref<Texture>
 
 }  // namespace
 
-DanceBarMessage::DanceBarMessage() : gradient(LoadPicture("gradient.tga")) {
+DanceBarMessage::DanceBarMessage()
+    : gradient(LoadPicture("gradient.tga")), letterShader(ShaderManager::Instance().GetShader("BlendTextureShader")) {
     SetSize(PPoint(TextureGenerator::kWidth, TextureGenerator::kHeight));
     SetScale({kScale, kScale});
 }
@@ -110,7 +110,7 @@ void DanceBarMessage::Draw(MenuRenderer& renderer) {
     const TextureGenerator::Word& word = generator->GetWord(current, variant);
     const Arc arc = BendBand(renderer, GetSize().ToPixels() / 2, Color32(White(intensity)));
     DrawGlow(arc, word.glow.Get(), intensity);
-    DrawLetters(arc, word.letters, gradient);
+    DrawLetters(arc, word.letters, gradient, letterShader.Get());
 }
 
 }  // namespace tavrolo

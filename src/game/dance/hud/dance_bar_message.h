@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/shaders/gpu_shader.h"
 #include "game/dance/hud/hud_item.h"
 
 namespace tavrolo {
@@ -34,6 +35,9 @@ private:
 
     Ref<TextureGenerator> generator;
     Ref<Texture> gradient;
+    /// Held for as long as the item lives: the shader cache keeps only what someone holds, and a shader made again is
+    /// linked again, which stalls the frame in which a word shows.
+    Ref<Shader> letterShader;
     Kind current = Kind::None;
     Kind pending = Kind::None;
     int variant = 0;

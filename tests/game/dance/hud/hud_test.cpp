@@ -1,5 +1,6 @@
 #include "game/dance/hud/hud.h"
 
+#include "engine/render/device/render_device.h"
 #include "engine/text/text_display.h"
 #include "engine/text/text_manager.h"
 #include "game/dance/dance_fixture.h"
@@ -82,6 +83,20 @@ TEST_F(HudTest, TwoPlayersDanceIntoTheBonus) {
     EXPECT_TRUE(bar->bonusActive);
     EXPECT_EQ(bar->multiplier, 3);
     EXPECT_EQ(controllers[1]->GetCombo(), -(kTaps + 1));
+}
+
+TEST_F(HudTest, AWordThatShowsAgainLinksNoShaderAgain) {
+    Prepare(DeviceType::Keyboard, true);
+    for (int i = 1; i <= 2; ++i) AddStep(static_cast<float>(i), LeftStickUp);
+    Begin();
+    TapAt(1, LeftStickUp);
+    Step(9);
+    Shoot("hud_word_first");
+    const uint64_t links = RenderDevice::Instance().GetCounters().shaderLinks;
+    TapAt(2, LeftStickUp);
+    Step(9);
+    Shoot("hud_word_again");
+    EXPECT_EQ(RenderDevice::Instance().GetCounters().shaderLinks, links);
 }
 
 TEST_F(HudTest, OfTheWordsThatWaitOnlyTheLatestIsShown) {

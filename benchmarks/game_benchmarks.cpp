@@ -1,0 +1,211 @@
+/// The real game in a dance, at 1024 x 576 on the software rasteriser: two dancers on one stage, the audience, and the
+/// bonus whenever it is full. Player one hits every step. Each frame's update, the issuing of its draws and presenting
+/// it (where the rasteriser does its work) are timed apart, over a fixed number of frames; one case a stage.
+///
+/// Counters: the 50th and 99th percentiles of the update and of issuing the draws, in milliseconds; the most draw calls
+/// in a frame; textures uploaded, shaders linked and files looked for by the main thread while the song played; the
+/// seconds from starting the game straight into the dance until it shows; and the resident memory at the end, in
+/// megabytes.
+
+#include "game_benchmarks.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "engine/data/cast/cast_tree.h"
+#include "engine/data/files/file_device.h"
+#include "engine/data/files/file_system.h"
+#include "engine/foundation/log.h"
+#include "engine/render/device/render_device.h"
+#include "game/app/tavrolo_application.h"
+#include "game/dance/state/dance_state.h"
+#include "game/services/rules/localization.h"
+#include "playthrough/scripted_dancer.h"
+#include "support/application_driver.h"
+
+namespace bench {
+namespace {
+
+using namespace tavrolo;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// The player's folders in a temporary folder, and every report kept, to be printed when the session ends.
+class Sandbox {
+public:
+    Sandbox() : folder(std::filesystem::temp_directory_path() / "kestrava-bench-XXXXXX") {
+        std::string name = folder.string();
+        if (!mkdtemp(name.data())) std::abort();
+        folder = name;
+        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        previous = orvandel::SetReportHandler([this](std::string_view report) {
+            std::lock_guard lock(mutex);
+            reports.append(report).push_back('\n');
+        });
+    }
+    ~Sandbox() {
+        orvandel::DestroySingletons();
+        orvandel::SetReportHandler(previous);
+        if (!reports.empty()) std::fprintf(stderr, "The game reported:\n%s", reports.c_str());
+        std::filesystem::remove_all(folder);
+    }
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+private:
+    std::filesystem::path folder;
+    orvandel::ReportHandler previous;
+    std::mutex mutex;
+    std::string reports;
+};
+
+/// Asked before every other device for every file, it has none, and counts what the main thread asks while it watches.
+class WatchingDevice : public orvandel::FileDevice {
+public:
+    std::optional<uint64_t> FindLength(const orvandel::String&) const override {
+        Note();
+        return std::nullopt;
+    }
+    std::unique_ptr<orvandel::FileImpl> Open(const orvandel::String&) const override {
+        Note();
+        return nullptr;
+    }
+
+    static void Watch(bool on) { watching = on; }
+    static int Count() { return asked; }
+
+private:
+    static void Note() {
+        if (watching && std::this_thread::get_id() == mainThread) ++asked;
+    }
+
+    static inline std::atomic<bool> watching = false;
+    static inline std::atomic<int> asked = 0;
+    static inline const std::thread::id mainThread = std::this_thread::get_id();
+};
+
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())))];
+}
+
+DanceState* TopDance(TavroloApplication& application) {
+    return dynamic_cast<DanceState*>(application.GetStates().GetTop());
+}
+
+void DanceOnStage(benchmark::State& state, const char* level) {
+    Sandbox sandbox;
+    Localization::Instance().SetLanguage(Localization::FindLanguage("EN"));
+    EngineOptions options = {.width = 1024, .height = 576, .bakedData = true};
+    for (const std::string& parameter : {std::string("name=DanceState"), std::string("Song=angels.wav"),
+                                         "Level=" + std::string(level), std::string("PlayerCount=2")}) {
+        options.settings.push_back("Common/GameState/" + parameter);
+    }
+
+    const Clock::time_point launched = Clock::now();
+    ApplicationDriver driver(std::make_unique<TavroloApplication>(), options);
+    auto& application = static_cast<TavroloApplication&>(driver.Application());
+    constexpr int kFirstOfAll = 1 << 20;
+    orvandel::FileSystem::Instance().AddDevice(std::make_unique<WatchingDevice>(), kFirstOfAll);
+    const bool entered = driver.RunUntil([&] { return TopDance(application) && !application.IsChangingState(); }, 60);
+    const double loadSeconds = SecondsSince(launched);
+    if (!entered) return state.SkipWithError("the dance did not start");
+    // As in the game, every frame of the intro is drawn too, so that what is made at first use is made before the song.
+    orvandel::RenderDevice& device = orvandel::RenderDevice::Instance();
+    const auto frame = [&] {
+        driver.Step();
+        driver.Runner().Render();
+        device.Present();
+    };
+    for (int i = 0; i < 120; ++i) frame();
+    // Two players skip the intro each with their bonus key: Space and Return at one keyboard.
+    const auto holdBonusKeys = [](bool down) {
+        platform::Input().SetKey(Key::Space, down);
+        platform::Input().SetKey(Key::Return, down);
+    };
+    holdBonusKeys(true);
+    for (int i = 0; i < 3; ++i) frame();
+    holdBonusKeys(false);
+    for (int i = 0; i < 30 * 60 && TopDance(application)->GetPhase() != DancePhase::Dancing; ++i) frame();
+    if (TopDance(application)->GetPhase() != DancePhase::Dancing) return state.SkipWithError("the song did not start");
+
+    const orvandel::RenderCounters atStart = device.GetCounters();
+    const int filesBefore = WatchingDevice::Count();
+    WatchingDevice::Watch(true);
+    std::vector<double> updates, draws, presents, both;
+    uint64_t mostDrawCalls = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        PressDueSteps();
+        // The bonus keys are held for a frame every two seconds: that starts the bonus whenever it is full.
+        holdBonusKeys(frames % 120 == 0);
+        const Clock::time_point start = Clock::now();
+        driver.Step();
+        const Clock::time_point updated = Clock::now();
+        const uint64_t callsBefore = device.GetCounters().drawCalls;
+        driver.Runner().Render();
+        const Clock::time_point drawn = Clock::now();
+        device.Present();
+        presents.push_back(SecondsSince(drawn) * 1000);
+        updates.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
+        draws.push_back(std::chrono::duration<double, std::milli>(drawn - updated).count());
+        both.push_back(updates.back() + draws.back());
+        mostDrawCalls = std::max(mostDrawCalls, device.GetCounters().drawCalls - callsBefore);
+        ++frames;
+        if (TopDance(application) == nullptr || TopDance(application)->GetPhase() != DancePhase::Dancing) {
+            state.SkipWithError("the song ended before the frames were counted");
+            break;
+        }
+    }
+    const orvandel::RenderCounters atEnd = device.GetCounters();
+    WatchingDevice::Watch(false);
+    state.counters["files_asked"] = WatchingDevice::Count() - filesBefore;
+    state.SetItemsProcessed(frames);
+    state.counters["update_p50_ms"] = Percentile(updates, 0.5);
+    state.counters["update_p99_ms"] = Percentile(updates, 0.99);
+    state.counters["draw_p50_ms"] = Percentile(draws, 0.5);
+    state.counters["draw_p99_ms"] = Percentile(draws, 0.99);
+    state.counters["both_p99_ms"] = Percentile(both, 0.99);
+    state.counters["present_p50_ms"] = Percentile(presents, 0.5);
+    state.counters["draw_calls"] = static_cast<double>(mostDrawCalls);
+    state.counters["uploads"] = static_cast<double>(atEnd.textureUploads - atStart.textureUploads);
+    state.counters["links"] = static_cast<double>(atEnd.shaderLinks - atStart.shaderLinks);
+    state.counters["start_to_dance_s"] = loadSeconds;
+    state.counters["rss_mb"] = ResidentMegabytes();
+}
+
+}  // namespace
+
+void RegisterGameBenchmarks() {
+    // 300 frames are 5 s of the song, which lasts longer; on the software rasteriser that is about a minute a stage.
+    for (const char* level : {"ST1", "DC1", "AS1", "HS1", "TS1", "TU1", "YS1"}) {
+        benchmark::RegisterBenchmark((std::string("Game/Dance/") + level).c_str(), DanceOnStage, level)
+            ->Iterations(300)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+}  // namespace bench
