@@ -100,15 +100,24 @@ private:
         }
     }
 
+    template <int Degree>
+    void SampleGroupOfDegree(const Group& group, bool narrow) const {
+        if (narrow) {
+            SampleGroup<uint8_t, Degree>(group);
+        } else {
+            SampleGroup<uint16_t, Degree>(group);
+        }
+    }
+
+    // Add lets only degrees 1 to 3 into a group. A switch rather than a table of member pointers, which the
+    // sanitizers' bounds check misreads.
     void Flush(Group& group, bool narrow, int degree) const {
         if (group.count == 0) return;
-        static constexpr void (OrientationBatch::*kSamplers[2][kMaxCurveDegree])(const Group&) const = {
-            {&OrientationBatch::SampleGroup<uint16_t, 1>, &OrientationBatch::SampleGroup<uint16_t, 2>,
-             &OrientationBatch::SampleGroup<uint16_t, 3>},
-            {&OrientationBatch::SampleGroup<uint8_t, 1>, &OrientationBatch::SampleGroup<uint8_t, 2>,
-             &OrientationBatch::SampleGroup<uint8_t, 3>},
-        };
-        (this->*kSamplers[narrow][degree - 1])(group);
+        switch (degree) {
+        case 1: SampleGroupOfDegree<1>(group, narrow); break;
+        case 2: SampleGroupOfDegree<2>(group, narrow); break;
+        default: SampleGroupOfDegree<3>(group, narrow); break;
+        }
         group.count = 0;
     }
 
