@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "baker/moves/swing.h"
 #include "baker/moves/timeline.h"
 
 namespace baker {
@@ -102,6 +103,7 @@ Clip Animate(const Puppet& puppet, const Routine& routine, float secondsPerBeat,
     }
     const Timeline timeline(played);
     Follower follower(timeline, secondsPerBeat);
+    Swing swing(puppet.GetSkeleton());
 
     Clip clip;
     clip.skeleton = puppet.GetSkeleton();
@@ -111,7 +113,9 @@ Clip Animate(const Puppet& puppet, const Routine& routine, float secondsPerBeat,
         const float beat = beats * static_cast<float>(frame) / static_cast<float>(steps);
         Posture posture = follower.Advance(beat, clip.secondsPerFrame);
         AddBounce(posture, beat);
-        if (frame >= firstKept) clip.frames.push_back(puppet.Solve(posture));
+        Pose pose = puppet.Solve(posture);
+        swing.Follow(clip.skeleton, clip.secondsPerFrame, pose);
+        if (frame >= firstKept) clip.frames.push_back(std::move(pose));
     }
     return clip;
 }

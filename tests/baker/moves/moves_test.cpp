@@ -82,6 +82,21 @@ TEST_P(Moves, AMirroredMoveIsItsReflection) {
     }
 }
 
+TEST_P(Moves, APonytailSwingsOutInATurnAndSettlesAfter) {
+    const Clip clip = Perform("windUp rest:4", false);
+    const int tail = clip.skeleton.Find("bjPonytail");
+    ASSERT_NE(tail, kNoBone);
+    const auto degrees = [&](size_t frame) {
+        return orvandel::RadiansToDegrees(2 *
+                                          std::acos(std::min(std::abs(clip.frames[frame][tail].orientation.w), 1.0f)));
+    };
+    float most = 0;
+    for (size_t frame = 0; frame < clip.frames.size(); ++frame) most = std::max(most, degrees(frame));
+    EXPECT_GT(most, 20);
+    EXPECT_LT(most, 56);
+    EXPECT_LT(degrees(clip.frames.size() - 1), 0.5f);
+}
+
 TEST_P(Moves, EveryDanceLastsItsSongWithoutAPop) {
     for (const std::string& path : FindSongScores(content)) {
         const Clip clip = DanceTo(path);
