@@ -46,7 +46,9 @@ void Playthrough::ExpectTextsFit(const MenuItem& item) {
     // Buttons draw their captions themselves.
     if (const auto* button = dynamic_cast<const MenuButton*>(&item)) text = &button->GetCaption();
     if (const auto* button = dynamic_cast<const MenuScaleButton*>(&item)) text = &button->GetCaption();
-    if (text) EXPECT_FALSE(text->Spills()) << item.GetName() << ": " << text->GetText();
+    if (text) {
+        EXPECT_FALSE(text->Spills()) << item.GetName() << ": " << text->GetText();
+    }
     for (int child = 0; child < item.GetChildCount(); ++child) ExpectTextsFit(*item.GetChild(child));
 }
 
