@@ -26,11 +26,16 @@
 #include "engine/data/cast/cast_tree.h"
 #include "engine/data/files/file_device.h"
 #include "engine/data/files/file_system.h"
+#include "engine/data/messages/message_server.h"
 #include "engine/foundation/log.h"
 #include "engine/render/device/render_device.h"
 #include "game/app/tavrolo_application.h"
 #include "game/dance/state/dance_state.h"
+#include "game/frontend/host/main_menu_state.h"
+#include "game/services/rules/game_logic.h"
 #include "game/services/rules/localization.h"
+#include "game/services/song/song_list.h"
+#include "game/services/state/state_requests.h"
 #include "playthrough/scripted_dancer.h"
 #include "support/application_driver.h"
 
@@ -196,6 +201,89 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     state.counters["rss_mb"] = ResidentMegabytes();
 }
 
+bool AtTitle(TavroloApplication& application) {
+    auto* menu = dynamic_cast<MainMenuState*>(application.GetStates().GetTop());
+    return menu && !application.IsChangingState() && menu->GetHost().GetCurrentScreen() == ScreenId::MainMenu &&
+           !menu->GetHost().IsChangingScreen();
+}
+
+int SongIndex(const char* name) {
+    const SongList& songs = SongList::Instance();
+    for (int i = 0; i < songs.GetSongCount(); ++i) {
+        if (songs.GetSong(i).name == name) return i;
+    }
+    return -1;
+}
+
+/// From the title page, as the game shows it after the logos, into a dance and back to the menu, round after round in
+/// one process: the menu starts each dance as choosing a song does, and each is left by the pause menu a second into
+/// the song. Each round draws a few frames of the intro and of the song, so that what the renderer makes is made.
+/// Prints the resident memory after every round. Counters: the seconds to the title, into the dance and back (the
+/// slowest round), and the resident memory after the first round and after the last.
+void DanceRounds(benchmark::State& state, std::vector<std::string> levels, int rounds) {
+    Sandbox sandbox;
+    Localization::Instance().SetLanguage(Localization::FindLanguage("EN"));
+    EngineOptions options = {.width = 1024, .height = 576, .bakedData = true};
+    options.settings.push_back("Common/GameState/name=MainMenuState");
+
+    Clock::time_point start = Clock::now();
+    ApplicationDriver driver(std::make_unique<TavroloApplication>(), options);
+    auto& application = static_cast<TavroloApplication&>(driver.Application());
+    if (!driver.RunUntil([&] { return AtTitle(application); }, 60)) return state.SkipWithError("no title page");
+    const double toTitle = SecondsSince(start);
+    const int song = SongIndex("angels.wav");
+    if (song < 0) return state.SkipWithError("no song angels.wav");
+
+    orvandel::RenderDevice& device = orvandel::RenderDevice::Instance();
+    const auto frame = [&](bool drawn) {
+        driver.Step();
+        if (!drawn) return;
+        driver.Runner().Render();
+        device.Present();
+    };
+    std::vector<double> toDance, toMenu;
+    double firstMegabytes = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            const std::string& level = levels[static_cast<size_t>(round) % levels.size()];
+            // The song list gives every song its own stage; a dance on another is asked for as the menu asks.
+            GameLogic::Instance().SetRound(0);
+            start = Clock::now();
+            RequestSwitch(GameStateParameters("DanceState")
+                              .SetString("Level", level.c_str())
+                              .SetString("Song", SongList::Instance().GetSong(song).name));
+            if (!driver.RunUntil([&] { return TopDance(application) && !application.IsChangingState(); }, 60)) {
+                return state.SkipWithError("the dance did not start");
+            }
+            toDance.push_back(SecondsSince(start));
+            for (int i = 0; i < 60; ++i) frame(i % 15 == 0);
+            platform::Input().SetKey(Key::Return, true);
+            frame(false);
+            platform::Input().SetKey(Key::Return, false);
+            for (int i = 0; i < 60 * 60 && TopDance(application)->GetPhase() != DancePhase::Dancing; ++i) frame(false);
+            if (TopDance(application)->GetPhase() != DancePhase::Dancing) return state.SkipWithError("no song");
+            for (int i = 0; i < 60; ++i) frame(i % 15 == 0);
+
+            driver.Tap(Key::Escape);
+            start = Clock::now();
+            orvandel::MessageServer::Instance().SendMessage("Menu/IngamePause/BackMainMenu/continue");
+            if (!driver.RunUntil([&] { return AtTitle(application); }, 60)) return state.SkipWithError("no menu");
+            toMenu.push_back(SecondsSince(start));
+            const double megabytes = ResidentMegabytes();
+            if (round == 0) firstMegabytes = megabytes;
+            std::fprintf(stderr, "round %d on %s: into the dance %.2f s, back %.2f s, resident %.0f MB\n", round + 1,
+                         level.c_str(), toDance.back(), toMenu.back(), megabytes);
+        }
+    }
+    state.counters["start_to_title_s"] = toTitle;
+    state.counters["menu_to_dance_p50_s"] = Percentile(toDance, 0.5);
+    state.counters["menu_to_dance_max_s"] = Percentile(toDance, 1);
+    state.counters["dance_to_menu_p50_s"] = Percentile(toMenu, 0.5);
+    state.counters["dance_to_menu_max_s"] = Percentile(toMenu, 1);
+    state.counters["rss_first_mb"] = firstMegabytes;
+    state.counters["rss_last_mb"] = ResidentMegabytes();
+}
+
 }  // namespace
 
 void RegisterGameBenchmarks() {
@@ -206,6 +294,17 @@ void RegisterGameBenchmarks() {
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
     }
+    // Fifty dances on one stage tell memory that leaks, which grows every round, from what the allocators keep after
+    // the first; seven rounds of every stage, what each stage leaves behind.
+    benchmark::RegisterBenchmark("Game/Rounds/ST1x50", DanceRounds, std::vector<std::string>{"ST1"}, 50)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("Game/Rounds/Stagesx49", DanceRounds,
+                                 std::vector<std::string>{"ST1", "DC1", "AS1", "HS1", "TS1", "TU1", "YS1"}, 49)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
 }
 
 }  // namespace bench
