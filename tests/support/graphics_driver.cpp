@@ -9,6 +9,9 @@
 
 void ChooseGraphicsDriver() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    // Every run starts from nothing: the driver's shader cache on disk carries state from run to run, and once it
+    // holds entries the leak checker crashes at exit walking the threads' dynamic storage.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
 #ifdef __SANITIZE_THREAD__
     // The sanitizer cannot see how the rasteriser's own threads synchronise.
     setenv("LP_NUM_THREADS", "0", 1);
