@@ -23,6 +23,22 @@ bool ReleaseDag2Clips(const Dag2Node& node, int32_t entryCount) {
     return true;
 }
 
+/// Fills each entry's state from its entry with `first` (the clip left empty) and binds the entry's clip; false as soon
+/// as one does not bind.
+template <class EntryState, class Entry, class First>
+bool InitDag2Clips(const Dag2Node& node, const Array<Entry>& entries, First first) {
+    if (entries.Count > 0 && !RequireNotNull(node.state, LogOrigin::BlendDag, "Instance.InstanceData")) return false;
+    auto* states = static_cast<EntryState*>(node.state);
+    for (int32_t index = 0; index < entries.Count; ++index) {
+        const Entry& entry = entries[index];
+        states[index] = first(entry);
+        if (!BindDag2Clip(node, entry.SourceIndex, entry.AnimationIndex, entry.TrackGroupIndex, states[index].Clip)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 const sinew_animation& ClipAnimation(const ControlledAnimationState& clip);
 
 /// Needs a bound clip; null when the cache has no pose to give.

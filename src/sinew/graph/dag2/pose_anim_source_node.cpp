@@ -33,17 +33,9 @@ size_t StateSize(const sinew_dag2_node& node, const sinew_model*) {
 }
 
 bool Init(const Dag2Node& node) {
-    const auto& entries = Entries(node.node);
-    if (entries.Count > 0 && !RequireNotNull(node.state, kOrigin, "Instance.InstanceData")) return false;
-    for (int32_t index = 0; index < entries.Count; ++index) {
-        const sinew_dag2_pose_anim_source_edge& entry = entries[index];
-        ClipEntryState& state = States(node)[index];
-        state = {{}, entry.Speed, entry.Offset, entry.LoopCount, entry.ClampedLoop};
-        if (!BindDag2Clip(node, entry.SourceIndex, entry.AnimationIndex, entry.TrackGroupIndex, state.Clip)) {
-            return false;
-        }
-    }
-    return true;
+    return InitDag2Clips<ClipEntryState>(node, Entries(node.node), [](const sinew_dag2_pose_anim_source_edge& entry) {
+        return ClipEntryState{{}, entry.Speed, entry.Offset, entry.LoopCount, entry.ClampedLoop};
+    });
 }
 
 bool Release(const Dag2Node& node) {

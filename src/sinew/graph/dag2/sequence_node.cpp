@@ -33,17 +33,9 @@ size_t StateSize(const sinew_dag2_node& node, const sinew_model*) {
 }
 
 bool Init(const Dag2Node& node) {
-    const auto& entries = Entries(node.node);
-    if (entries.Count > 0 && !RequireNotNull(node.state, kOrigin, "Instance.InstanceData")) return false;
-    for (int32_t index = 0; index < entries.Count; ++index) {
-        const sinew_dag2_sequence_edge& entry = entries[index];
-        SequenceEntryState& state = States(node)[index];
-        state = {{}, entry.Speed};
-        if (!BindDag2Clip(node, entry.SourceIndex, entry.AnimationIndex, entry.TrackGroupIndex, state.Clip)) {
-            return false;
-        }
-    }
-    return true;
+    return InitDag2Clips<SequenceEntryState>(node, Entries(node.node), [](const sinew_dag2_sequence_edge& entry) {
+        return SequenceEntryState{{}, entry.Speed};
+    });
 }
 
 bool Release(const Dag2Node& node) {
