@@ -3,6 +3,9 @@
 /// Where each thread last found the span of a few hundred curves, so that a curve played forwards finds its next
 /// span without a search. A hint is checked against the knots before it is used, and searched past when wrong, so it
 /// never changes an answer; it only saves the search. Each thread has its own table: nothing is shared.
+///
+/// The table is a set of a few ways for each of its buckets, and a curve keeps its own way until newer curves of its
+/// bucket push it out, so two curves take turns with one hint only when more than `kWays` in use fall in one bucket.
 
 #include <cstdint>
 
@@ -10,34 +13,48 @@
 
 namespace sinew {
 
-/// The knot last found in one curve. Thread-local tables start zeroed, so empty slots name no curve.
-struct KnotHint {
-    const void* curve;
-    int32_t index;
-};
-
 class KnotHints {
 public:
+    static constexpr int kWays = 4;
+
     /// What FindKnotIn gives. `curve` names the curve; any address unique to it will do.
     template <class Knot>
-    static int32_t Find(const void* curve, int32_t count, const Knot* knots, Knot t) {
+    [[gnu::always_inline]] static int32_t Find(const void* curve, int32_t count, const Knot* knots, Knot t) {
         if (count <= 1) return 0;
-        KnotHint& entry = entries[Slot(curve)];
-        if (entry.curve == curve) {
-            // The same span, or, played forwards, the next one.
-            if (Holds(entry.index, count, knots, t)) return entry.index;
-            if (Holds(entry.index + 1, count, knots, t)) return ++entry.index;
-        }
-        entry = {curve, FindKnotIn(count, knots, t)};
-        return entry.index;
+        Bucket& bucket = buckets[BucketOf(curve)];
+        int way = 0;
+        while (way < kWays && bucket.curves[way] != curve) ++way;
+        if (way == kWays) return bucket.Admit(curve, FindKnotIn(count, knots, t));
+
+        // The same span, or, played forwards, the next one.
+        int32_t& index = bucket.indices[way];
+        if (Holds(index, count, knots, t)) return index;
+        if (Holds(index + 1, count, knots, t)) return ++index;
+        return index = FindKnotIn(count, knots, t);
     }
 
 private:
-    static constexpr int kSlotBits = 9;
+    static constexpr int kBucketBits = 7;
+
+    /// Thread-local tables start zeroed, so empty ways name no curve.
+    struct alignas(64) Bucket {
+        const void* curves[kWays];
+        int32_t indices[kWays];
+
+        /// The newcomer takes the first way, and the curve that came longest ago leaves.
+        int32_t Admit(const void* curve, int32_t index) {
+            for (int way = kWays - 1; way > 0; --way) {
+                curves[way] = curves[way - 1];
+                indices[way] = indices[way - 1];
+            }
+            curves[0] = curve;
+            return indices[0] = index;
+        }
+    };
 
     /// The top bits of the address times an odd constant, which scatters the evenly spaced records of one block.
-    static uint64_t Slot(const void* curve) {
-        return (reinterpret_cast<uint64_t>(curve) * 0x9E3779B97F4A7C15u) >> (64 - kSlotBits);
+    static uint64_t BucketOf(const void* curve) {
+        return (reinterpret_cast<uint64_t>(curve) * 0x9E3779B97F4A7C15u) >> (64 - kBucketBits);
     }
 
     /// Whether `index` is the first knot after `t` among all but the last, or the last when none is.
@@ -47,7 +64,7 @@ private:
         return (index == 0 || knots[index - 1] <= t) && (index == count - 1 || t < knots[index]);
     }
 
-    static inline thread_local KnotHint entries[1 << kSlotBits];
+    static inline thread_local Bucket buckets[1 << kBucketBits];
 };
 
 }  // namespace sinew

@@ -112,14 +112,16 @@ TEST(CurveFormat, TheUnrolledSamplersAgreeWithTheGeneralOne) {
     }
 }
 
+// Each component in turn is the largest, with either sign, so that every order of the stored components is decoded.
+Floats EachComponentLargest(int i) {
+    const Floats turn = Turn(std::sin(i * 0.7), std::cos(i * 1.3), std::sin(i * 2.1 + 1), 1.4 * std::sin(i * 0.9));
+    Floats moved(4);
+    for (int j = 0; j < 4; ++j) moved[(j + i) % 4] = turn[j] * (i / 4 % 2 ? -1 : 1);
+    return moved;
+}
+
 TEST(CurveFormat, TheFastSamplersAgreeWithThePlainOnesToTheBit) {
-    // Each component in turn is the largest, with either sign, so that every lane order gets decoded.
-    const auto rotation = [](int i) {
-        const Floats turn = Turn(std::sin(i * 0.7), std::cos(i * 1.3), std::sin(i * 2.1 + 1), 1.4 * std::sin(i * 0.9));
-        Floats moved(4);
-        for (int j = 0; j < 4; ++j) moved[(j + i) % 4] = turn[j] * (i / 4 % 2 ? -1 : 1);
-        return moved;
-    };
+    const auto rotation = EachComponentLargest;
     // Played forwards in frames shorter than the spans, backwards, then anywhere, as the knot hints see them.
     Floats times;
     for (float t = -0.5f; t < 21; t += 0.05f) times.push_back(t);
@@ -149,9 +151,10 @@ TEST(CurveFormat, TheFastSamplersAgreeWithThePlainOnesToTheBit) {
 }
 
 TEST(CurveFormat, OrientationsSampledTogetherAreThoseSampledAlone) {
-    const auto rotation = [](int i) { return Turn(std::sin(i * 0.7), 1, std::cos(i * 1.3), 1.2 * std::sin(i * 0.4)); };
+    // Curves side by side in a group differ in which component each control omits and in their ranges.
+    const auto rotation = EachComponentLargest;
     const Floats knots = Tabulate(16, [](int i) { return Floats{i * 0.5f + 0.05f * (i % 3)}; });
-    // Groups of each format and degree, none of them full, among curves that are sampled one by one.
+    // Groups of each format and degree, some full and some not, among curves that are sampled one by one.
     std::vector<Owned<sinew_curve2>> owned;
     for (int i = 0; i < 23; ++i) {
         const CurveFormat formats[] = {D4nK16uC15u, D4nK8uC7u, D4nK16uC15u, DaK32fC32f};
@@ -240,6 +243,17 @@ TEST(CurveFormat, AHintNeverChangesWhichKnotIsFound) {
         }
     }
     for (const uint16_t t : times) EXPECT_EQ(KnotHints::Find(knots, 9, knots, t), FindKnotUInt16(9, knots, t)) << t;
+
+    // Far more curves than the table holds, played side by side, so that they push one another out of every bucket.
+    const std::vector<char> names(3000);
+    int wrong = 0;
+    for (const uint16_t t : times) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            const int count = 2 + static_cast<int>(i % 8);
+            wrong += KnotHints::Find(&names[i], count, knots, t) != FindKnotUInt16(count, knots, t);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(CurveFormat, BuildersRefuseWhatTheyCannotMake) {

@@ -51,7 +51,7 @@ struct PackedKnots {
     }
 
     /// The same answer, found from where this thread last looked in this curve.
-    static int32_t FindKnotFromHint(const Record& data, float t) {
+    [[gnu::always_inline]] static int32_t FindKnotFromHint(const Record& data, float t) {
         return KnotHints::Find(&data, KnotCount(data), data.KnotsControls.data(), StoredTime(data, t));
     }
 

@@ -51,6 +51,9 @@ public:
     /// Four curves of this format and degree at one time, normalised, one curve to a lane, so that four chains of
     /// dependent steps run side by side. A curve whose window touches an end is left to the caller, with `sampled`
     /// false and its result untouched; at least one must be sampled for any lane to be.
+    ///
+    /// Everything from the stored units on is held across the lanes, one register to a component of four curves: each
+    /// lane does the plain routine's operations, in its order, on its own curve's numbers.
     template <int Degree>
     static void SampleFour(const Record* const* curves, float t, float* const* results, bool* sampled) {
         int32_t first[4];
@@ -69,60 +72,47 @@ public:
             if (!sampled[lane]) first[lane] = first[anySampled];
         }
 
-        // The knots in seconds, as DecodeKnots gives them, with the four lanes' divisions taken together.
-        alignas(16) int32_t knots[2 * Degree][4];
-        alignas(16) float scales[4];
-        for (int lane = 0; lane < 4; ++lane) {
-            scales[lane] = Codec::KnotScale(*data[lane]);
-            for (int k = 0; k < 2 * Degree; ++k) knots[k][lane] = data[lane]->KnotsControls[first[lane] + k];
-        }
-        const __m128 secondsPerUnit = _mm_div_ps(_mm_set1_ps(1), _mm_load_ps(scales));
-        Lanes knotLanes[2 * Degree], weightLanes[Degree + 1];
-        for (int k = 0; k < 2 * Degree; ++k) {
-            const __m128i units = _mm_load_si128(reinterpret_cast<const __m128i*>(knots[k]));
-            knotLanes[k] = Lanes(_mm_mul_ps(_mm_cvtepi32_ps(units), secondsPerUnit));
-        }
-        ComputeBasisWeights<Degree>(knotLanes + Degree, Lanes(t), weightLanes + Degree);
-        alignas(16) float weights[Degree + 1][4];
-        for (int k = 0; k <= Degree; ++k) _mm_store_ps(weights[k], weightLanes[k].v);
+        // The knots in seconds, as DecodeKnots gives them: units times the reciprocal of the scale.
+        const __m128 secondsPerUnit =
+            _mm_div_ps(_mm_set1_ps(1), _mm_setr_ps(Codec::KnotScale(*data[0]), Codec::KnotScale(*data[1]),
+                                                   Codec::KnotScale(*data[2]), Codec::KnotScale(*data[3])));
+        const Columns<2 * Degree> knotUnits([&](int lane) { return data[lane]->KnotsControls.data() + first[lane]; });
+        Lanes knots[2 * Degree], weights[Degree + 1];
+#pragma GCC unroll 6
+        for (int k = 0; k < 2 * Degree; ++k)
+            knots[k] = Lanes(_mm_mul_ps(_mm_cvtepi32_ps(knotUnits[k]), secondsPerUnit));
+        ComputeBasisWeights<Degree>(knots + Degree, Lanes(t), weights + Degree);
 
-        // The controls are decoded in two halves, so that the four lanes' square roots are taken together.
-        __m128 values[4][Degree + 1];
-        alignas(16) float roots[Degree + 1][4];
-        const Stored* stored[4];
-        for (int lane = 0; lane < 4; ++lane) {
-            const Ranges ranges = RangesOf(*data[lane]);
-            stored[lane] = Codec::StoredControl(*data[lane], first[lane]);
-            for (int k = 0; k <= Degree; ++k)
-                values[lane][k] = DecodeStored(ranges, stored[lane] + 3 * k, roots[k][lane]);
-        }
-        for (auto& root : roots) _mm_store_ps(root, _mm_sqrt_ps(_mm_max_ps(_mm_load_ps(root), _mm_setzero_ps())));
+        const FourRanges ranges = FourRanges::Of(data);
+        constexpr int kStoredCount = 3 * (Degree + 1);
+        const Columns<kStoredCount> stored([&](int lane) { return Codec::StoredControl(*data[lane], first[lane]); });
 
-        __m128 sums[4];
-        for (int lane = 0; lane < 4; ++lane) {
-            const auto control = [&](int k) {
-                return WithOmitted(values[lane][k], stored[lane] + 3 * k, roots[k][lane]);
-            };
-            __m128 sum = _mm_mul_ps(_mm_set1_ps(weights[0][lane]), control(0));
-            for (int k = 1; k <= Degree; ++k)
-                sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weights[k][lane]), control(k)));
-            sums[lane] = sum;
+        // ((w0 c0 + w1 c1) + w2 c2) ..., component by component, as BlendControls adds them.
+        __m128 sum[4];
+#pragma GCC unroll 4
+        for (int k = 0; k <= Degree; ++k) {
+            __m128 control[4];
+            DecodeFour(ranges, stored[3 * k], stored[3 * k + 1], stored[3 * k + 2], control);
+#pragma GCC unroll 4
+            for (int c = 0; c < 4; ++c) {
+                const __m128 term = _mm_mul_ps(weights[k].v, control[c]);
+                sum[c] = k == 0 ? term : _mm_add_ps(sum[c], term);
+            }
         }
 
-        // Normalised across the lanes: ((x x + y y) + z z) + w w, then a square root and a division, as in the plain.
-        _MM_TRANSPOSE4_PS(sums[0], sums[1], sums[2], sums[3]);
-        const __m128 dot = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(sums[0], sums[0]), _mm_mul_ps(sums[1], sums[1])),
-                                                 _mm_mul_ps(sums[2], sums[2])),
-                                      _mm_mul_ps(sums[3], sums[3]));
+        // ((x x + y y) + z z) + w w, then a square root and a division, as in the plain.
+        const __m128 dot = _mm_add_ps(
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(sum[0], sum[0]), _mm_mul_ps(sum[1], sum[1])), _mm_mul_ps(sum[2], sum[2])),
+            _mm_mul_ps(sum[3], sum[3]));
         const __m128 length = _mm_sqrt_ps(dot);
-        for (__m128& component : sums) component = _mm_div_ps(component, length);
-        _MM_TRANSPOSE4_PS(sums[0], sums[1], sums[2], sums[3]);
+#pragma GCC unroll 4
+        for (__m128& component : sum) component = _mm_div_ps(component, length);
+        _MM_TRANSPOSE4_PS(sum[0], sum[1], sum[2], sum[3]);
         for (int lane = 0; lane < 4; ++lane) {
-            if (sampled[lane]) _mm_storeu_ps(results[lane], sums[lane]);
+            if (sampled[lane]) _mm_storeu_ps(results[lane], sum[lane]);
         }
     }
 
-private:
     /// Four floats that the basis weights are worked out on together, each operation that of the scalar routine.
     struct Lanes {
         __m128 v;
@@ -151,6 +141,124 @@ private:
     struct Ranges {
         __m128 step, offset;
     };
+
+    /// Every component's step and start for four curves, a register to a component, a lane to a curve.
+    struct FourRanges {
+        __m128 step[4], offset[4];
+
+        [[gnu::always_inline]] static FourRanges Of(const Record* const* data) {
+            FourRanges four;
+            constexpr float kStep = 1.0f / kValueMask;
+#pragma GCC unroll 4
+            for (uint32_t c = 0; c < 4; ++c) {
+                const auto range = [&](int lane) { return kQuaternionRanges[Codec::Selector(*data[lane], c)]; };
+                const QuaternionRange a = range(0), b = range(1), e = range(2), d = range(3);
+                four.step[c] = _mm_mul_ps(_mm_setr_ps(a.scale, b.scale, e.scale, d.scale), _mm_set1_ps(kStep));
+                four.offset[c] = _mm_setr_ps(a.offset, b.offset, e.offset, d.offset);
+            }
+            return four;
+        }
+    };
+
+    /// Eight stored values as eight 16-bit integers.
+    [[gnu::always_inline]] static __m128i LoadEight(const Stored* values) {
+        if constexpr (sizeof(Stored) == 2) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(values));
+        } else {
+            static_assert(sizeof(Stored) == 1);
+            return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(values)), _mm_setzero_si128());
+        }
+    }
+
+    /// A run of `Count` stored values from each of four curves, turned so that value j of all four is one register of
+    /// 32-bit integers. Eight values are read from the start of each run, and the last eight too when there are more.
+    /// A run of fewer than eight is a window of knots, which the controls follow in the same array, or of the controls
+    /// of a degree-1 window, which never holds the last control: either way the eight are the curve's own.
+    template <int Count>
+    class Columns {
+    public:
+        template <class At>
+        [[gnu::always_inline]] explicit Columns(At at) {
+#pragma GCC unroll 2
+            for (int row = 0; row < kRows; ++row) {
+                const int offset = row == 0 ? 0 : Count - 8;
+                // Pairs of 16-bit values, then pairs of those: pairs[row][j / 2] holds value j of every lane, j even
+                // in the lower half.
+                const __m128i a = LoadEight(at(0) + offset), b = LoadEight(at(1) + offset),
+                              c = LoadEight(at(2) + offset), d = LoadEight(at(3) + offset);
+                const __m128i abLow = _mm_unpacklo_epi16(a, b), abHigh = _mm_unpackhi_epi16(a, b);
+                const __m128i cdLow = _mm_unpacklo_epi16(c, d), cdHigh = _mm_unpackhi_epi16(c, d);
+                pairs[row][0] = _mm_unpacklo_epi32(abLow, cdLow);
+                pairs[row][1] = _mm_unpackhi_epi32(abLow, cdLow);
+                pairs[row][2] = _mm_unpacklo_epi32(abHigh, cdHigh);
+                pairs[row][3] = _mm_unpackhi_epi32(abHigh, cdHigh);
+            }
+        }
+
+        [[gnu::always_inline]] __m128i operator[](int j) const {
+            const int row = j < 8 ? 0 : 1;
+            const int index = row == 0 ? j : j - (Count - 8);
+            const __m128i pair = pairs[row][index / 2];
+            return index % 2 ? _mm_unpackhi_epi16(pair, _mm_setzero_si128())
+                             : _mm_unpacklo_epi16(pair, _mm_setzero_si128());
+        }
+
+    private:
+        static constexpr int kRows = Count > 8 ? 2 : 1;
+        static_assert(Count <= 16);
+        __m128i pairs[kRows][4];
+    };
+
+    /// Decodes one control of each of four curves from its three stored values, into a register for each component.
+    /// The stored values go to their components first, so that each is scaled by its own component's range; their
+    /// squares are then summed in the order in which they were stored, as DecodeControls sums them.
+    [[gnu::always_inline]] static void DecodeFour(const FourRanges& ranges, __m128i s0, __m128i s1, __m128i s2,
+                                                  __m128* components) {
+        const __m128i valueMask = _mm_set1_epi32(static_cast<int>(kValueMask));
+        const __m128i tag1 = _mm_cmpgt_epi32(s1, valueMask), tag2 = _mm_cmpgt_epi32(s2, valueMask);
+        // omitted[o] is set in the lanes whose omitted component is o, which the tags give as 2 tag1 + tag2.
+        const __m128 omitted[4] = {
+            _mm_castsi128_ps(_mm_andnot_si128(_mm_or_si128(tag1, tag2), _mm_set1_epi32(-1))),
+            _mm_castsi128_ps(_mm_andnot_si128(tag1, tag2)),
+            _mm_castsi128_ps(_mm_andnot_si128(tag2, tag1)),
+            _mm_castsi128_ps(_mm_and_si128(tag1, tag2)),
+        };
+        const __m128 raw[3] = {_mm_cvtepi32_ps(_mm_and_si128(s0, valueMask)),
+                               _mm_cvtepi32_ps(_mm_and_si128(s1, valueMask)),
+                               _mm_cvtepi32_ps(_mm_and_si128(s2, valueMask))};
+
+        // Component c holds stored value (c - o - 1) mod 4 where o is omitted; the omitted one gets its range's start
+        // for now, and its square is left out below.
+        __m128 squares[4];
+#pragma GCC unroll 4
+        for (int c = 0; c < 4; ++c) {
+            __m128 units = _mm_setzero_ps();
+#pragma GCC unroll 4
+            for (int o = 0; o < 4; ++o) {
+                const int k = (c - o + 3) & 3;
+                if (k < 3) units = _mm_or_ps(units, _mm_and_ps(omitted[o], raw[k]));
+            }
+            components[c] = _mm_add_ps(_mm_mul_ps(units, ranges.step[c]), ranges.offset[c]);
+            squares[c] = _mm_mul_ps(components[c], components[c]);
+        }
+        __m128 sumOfSquares = _mm_setzero_ps();
+#pragma GCC unroll 4
+        for (int o = 0; o < 4; ++o) {
+            const __m128 inOrder =
+                _mm_add_ps(_mm_add_ps(squares[(o + 1) & 3], squares[(o + 2) & 3]), squares[(o + 3) & 3]);
+            sumOfSquares = _mm_or_ps(sumOfSquares, _mm_and_ps(omitted[o], inOrder));
+        }
+
+        // The root of the remainder, never below 0 (as std::max keeps the remainder unless it is less), with the sign
+        // that the first stored value's tag gives.
+        const __m128 remainder = _mm_sub_ps(_mm_set1_ps(1), sumOfSquares);
+        __m128 magnitude = _mm_sqrt_ps(_mm_max_ps(_mm_setzero_ps(), remainder));
+        const __m128 negative = _mm_castsi128_ps(_mm_cmpgt_epi32(s0, valueMask));
+        magnitude = _mm_xor_ps(magnitude, _mm_and_ps(negative, _mm_set1_ps(-0.0f)));
+#pragma GCC unroll 4
+        for (int c = 0; c < 4; ++c)
+            components[c] = _mm_or_ps(_mm_andnot_ps(omitted[c], components[c]), _mm_and_ps(omitted[c], magnitude));
+    }
 
     static Ranges RangesOf(const Record& data) {
         // Built in registers: four scalar stores read back as one vector would stall the load.
