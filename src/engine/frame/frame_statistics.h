@@ -17,7 +17,6 @@ public:
     }
 
     /// Of the last whole interval; 0 before the first is over.
-    float GetAverageFrameTime() const { return average; }
     float GetFramesPerSecond() const { return average > 0 ? 1 / average : 0; }
 
 private:

@@ -19,12 +19,10 @@ public:
     /// An unknown name changes nothing.
     void SetCursor(std::string_view name);
     bool HasCursor() const { return current != nullptr; }
-    std::string_view GetCursorName() const { return current ? std::string_view(current->first) : std::string_view(); }
 
     /// Counts up or down; the cursor shows while the count is not negative. With `force`, the count goes straight to
     /// where this call decides, however many others came before.
     void Show(bool show, bool force = false);
-    int GetShowCounter() const { return showCounter; }
 
     void SetEnabled(bool enable) { enabled = enable; }
     bool IsEnabled() const { return enabled; }

@@ -37,7 +37,6 @@ public:
     void RegisterInputMapper(std::string_view name, std::unique_ptr<InputMapper> mapper);
     /// Reports an unknown name.
     void UnregisterInputMapper(std::string_view name);
-    bool HasInputMapper(std::string_view name) const { return FindMapper(name) != nullptr; }
 
     /// Unknown names are ignored.
     void SetEnabled(std::string_view name, bool enabled);

@@ -68,7 +68,6 @@ public:
     }
 
     MenuItem* GetRoot() { return &root; }
-    MenuRenderer& GetRenderer() { return renderer; }
     Cast& GetCast() { return cast; }
     int GetItemCount() const { return static_cast<int>(items.size()); }
     MenuItem* GetItem(int index) const { return items[index]; }
@@ -91,15 +90,12 @@ public:
     void SetVisible(bool visible) { root.SetVisible(visible); }
     bool IsVisible() const { return root.IsVisible(); }
     void SetSizeMode(SizeMode mode);
-    SizeMode GetSizeMode() const { return sizeMode; }
     /// The menus below a visible modal one are not updated.
     void SetModal(bool on) { modal = on; }
-    bool IsModal() const { return modal; }
     /// An inactive menu is only drawn.
     void SetActive(bool on) { active = on; }
     bool IsActive() const { return active; }
     void SetInputEnabled(bool on) { inputEnabled = on; }
-    bool IsInputEnabled() const { return inputEnabled; }
 
     /// The focusable, visible item at the pixel. A child wins over its parent, and an earlier sibling over a later.
     MenuItem* HitTest(const Vector2& pixel);

@@ -93,10 +93,7 @@ public:
     const UVector2& GetSize() const { return layout.area.size; }
     /// The area at the origin, which is where `Draw` finds it.
     URect GetLocalArea() const { return {{}, layout.area.size}; }
-    Align GetAlign() const { return layout.align; }
-    Align GetAnchor() const { return layout.anchor; }
     const Vector2& GetScale() const { return layout.scale; }
-    float GetAngle() const { return layout.angle; }
 
     // These three go by the latest layout.
     const Matrix3x3& GetWorldTransform() const { return layout.world; }

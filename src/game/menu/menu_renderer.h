@@ -54,7 +54,6 @@ public:
     void RestoreState(const State& state);
     /// Darkens everything; it leaves the alpha channel alone.
     void SetGlobalAlpha(float value) { globalAlpha = value; }
-    float GetGlobalAlpha() const { return globalAlpha; }
 
     const Matrix3x3& GetTransform() const { return transforms.Top(); }
     Vector2 GetScale() const { return GetScale2D(GetTransform()); }

@@ -60,7 +60,6 @@ public:
         color.rgba = value;
         return color;
     }
-    static constexpr Color32 FromArgb(std::uint32_t value) { return FromRgba(value << 8 | value >> 24); }
 
     constexpr std::uint32_t ToRgba() const { return rgba; }
     constexpr std::uint32_t ToArgb() const { return rgba >> 8 | rgba << 24; }

@@ -13,7 +13,6 @@ public:
 
     /// The slot counts when the first player dances gestures, and the explanation otherwise.
     void SetGesture(int explanation, int slot);
-    const String& GetHeadline() const { return headline; }
 
     void Update(float dt) override;
     void Draw(MenuRenderer& renderer) override;

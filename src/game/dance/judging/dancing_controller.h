@@ -44,7 +44,6 @@ public:
     float GetPerformance() const { return tally.performance; }
     float GetBonusPower() const { return tally.bonusPower; }
     bool IsBonusActive() const { return tally.bonusActive; }
-    int GetMultiplierLevel() const { return tally.level; }
     /// Hits in a row, perfect ones counting twice; negative for misses in a row.
     int GetCombo() const { return tally.combo; }
     void SetCombo(int combo) { tally.combo = combo; }

@@ -12,8 +12,6 @@ public:
     std::unique_ptr<SongEvent> Clone() const override { return std::make_unique<GestureEvent>(*this); }
 
     const String& GetGestureName() const { return gestureName; }
-    /// The move that is really asked for: on a balance board, the variant for that.
-    const String& GetResolvedName() const { return resolvedName; }
     void SetGestureName(const String& name);
     void RandomizeGesture();
 
@@ -29,6 +27,7 @@ private:
     void Activate() const;
 
     String gestureName;
+    // The move that is really asked for: on a balance board, the variant for that.
     String resolvedName;
 };
 

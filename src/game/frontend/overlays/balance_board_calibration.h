@@ -33,7 +33,6 @@ public:
     void Begin(bool isFunctionCheck);
     void SetStep(Step newStep);
     void SetStepText(int firstTextId, int secondTextId);
-    const String& GetStepText() const { return stepText; }
     void Finish();
 
     /// Nothing, unless begun. Hides the cursor.

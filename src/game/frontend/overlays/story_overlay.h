@@ -18,8 +18,6 @@ public:
     void Update(float dt) override;
     void Render() override;
 
-    int GetSegment() const { return segment; }
-
 private:
     int segment = -1;
     int textId = -1;

@@ -12,7 +12,6 @@ public:
     void SetCycling(bool on);
     /// Any but 0 to 3 leaves the picture as it is.
     void SetIndex(int controller);
-    int GetControllerIndex() const { return current; }
 
     void Update(float dt) override;
 

@@ -23,7 +23,6 @@ public:
 
     /// Hides the arrows and refuses to switch.
     void SetLocked(bool on) { locked = on; }
-    bool IsLocked() const { return locked; }
     void ShowFocus(bool on) { showsFocus = on; }
 
     MenuImage& GetImage(Piece piece) const { return *GetChild<MenuImage>(static_cast<int>(piece)); }

@@ -18,7 +18,6 @@ public:
     const String& GetText() const { return text; }
     /// A negative id leaves the text as it is.
     void SetTextId(int id);
-    int GetTextId() const { return textId; }
     void ReloadText() { SetTextId(textId); }
 
     void SetTextColor(const ColorF& color) { textColor = color; }
@@ -30,8 +29,6 @@ public:
     void SetVerticalAlign(VerticalAlign align) { vertical = align; }
     /// The factor is the length in pixels, so `VPoint(1, 1)` grows with the screen and the default does not.
     void SetFontScale(const UVector2& scale) { fontScale = scale; }
-    const UVector2& GetFontScale() const { return fontScale; }
-    void SetFontName(String name);
 
     /// Whether the text, as last drawn, is wider or taller than the area it was set in.
     bool Spills() const;

@@ -38,8 +38,6 @@ public:
     int GetEntryCount() const { return static_cast<int>(entries.size()); }
     const Entry& GetEntry(int entry) const { return entries[entry]; }
 
-    int GetCurrentEntry() const { return currentEntry; }
-    void SetCurrentEntry(int entry) { currentEntry = entry; }
     /// The entry that the slot shows, or would if it were used. The ring must have entries.
     int GetEntryInSlot(int slot) const;
     /// Chooses the current entry without the pointer.
@@ -49,7 +47,6 @@ public:
     void SetHighlightedSlot(int slot) { highlightedSlot = slot; }
     /// The caption of the highlighted slot, or null.
     MenuScrollText* GetHighlightedItem() const;
-    bool IsPointerOverEntry() const { return pointerOverEntry; }
 
     MenuImage& GetCircle() const { return *GetChild<MenuImage>(0); }
     MenuImage& GetMarker(int slot) const { return *GetChild<MenuImage>(1 + slot); }

@@ -66,7 +66,6 @@ public:
     const std::vector<std::unique_ptr<EventStrip>>& GetStrips() const { return strips; }
 
     const FloatRect& GetArea() const { return area; }
-    const FloatRect& GetInnerArea() const { return inner; }
     /// The song time at the play position, where the window starts.
     static float GetStartTime();
     float GetWindow() const { return window; }

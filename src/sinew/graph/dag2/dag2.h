@@ -122,14 +122,6 @@ inline bool IsValidNodeIndex(int32_t index) {
     return index >= 0;
 }
 
-inline int32_t GetInputCount(const sinew_dag2_node& node) {
-    return node.InputEdges.Count;
-}
-
-inline int32_t GetOutputCount(const sinew_dag2_node& node) {
-    return node.OutputEdges.Count;
-}
-
 // Graph objects. Free a new graph with FreeMemoryBlock.
 sinew_dag2* NewDag2();
 void InitializeDag2(sinew_dag2* memory);

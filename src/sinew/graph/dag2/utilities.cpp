@@ -46,8 +46,4 @@ bool GetNoRootMotion(const sinew_dag2_node&, sinew_dag2_instance&, int32_t, floa
     return false;
 }
 
-int32_t ReadDag2StateWord(int32_t offset, const void* base) {
-    return offset == 0 ? 0 : LoadUnaligned<int32_t>(OffsetBytes(base, offset));
-}
-
 }  // namespace sinew

@@ -26,7 +26,4 @@ sinew_local_pose* NewLocalPoseForModelInArena(const sinew_model_instance& instan
 bool GetNoRootMotion(const sinew_dag2_node& node, sinew_dag2_instance& instance, int32_t onOutput, float secondsElapsed,
                      float time, float* resultTranslation, float* resultRotation);
 
-/// The 32-bit word at that offset of a state block; 0 for offset 0.
-int32_t ReadDag2StateWord(int32_t offset, const void* base);
-
 }  // namespace sinew
