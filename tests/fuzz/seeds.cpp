@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,6 +26,7 @@
 #include "game/stage/models/puppet.h"
 #include "sinew/codec/compression.h"
 #include "sinew/codec/crimp1.h"
+#include "sinew/file/file_format.h"
 #include "sinew/texture/ripple/ripple_texture.h"
 #include "sinew/texture/s3tc/s3tc.h"
 #include "support/sound_files.h"
@@ -171,6 +173,24 @@ void Saves() {
     }
 }
 
+/// Gives the file's last empty section an expanded size of almost 2 GB while it still stores nothing. Loading such a
+/// file of a few kilobytes once allocated and cleared all of that.
+Bytes WithHugeEmptySection(Bytes file) {
+    sinew::FileHeader header;
+    std::memcpy(&header, file.data() + sizeof(sinew::FileMagicValue), sizeof header);
+    for (uint32_t index = header.SectionArrayCount; index-- > 0;) {
+        sinew::FileSection section;
+        uint8_t* entry =
+            file.data() + sizeof(sinew::FileMagicValue) + header.SectionArrayOffset + index * sizeof section;
+        std::memcpy(&section, entry, sizeof section);
+        if (section.ExpandedDataSize != 0) continue;
+        section.ExpandedDataSize = 0x7FFFFF00;
+        std::memcpy(entry, &section, sizeof section);
+        break;
+    }
+    return file;
+}
+
 void Containers() {
     const std::string text = "Some text that compresses, some text that compresses, some text.";
     const Bytes contents(text.begin(), text.end());
@@ -197,6 +217,7 @@ void Containers() {
           puppet::ModelFile(
               {{{0, 1, 0}, 0.5f}, {{1, 1, 0}, 0.1f, puppet::Hand, "m", true}, {{0.5f, 1, 0}, 0.2f, puppet::ForeArm}}));
     Write("snw_fuzz", "slide", puppet::SlideFile({1, 2, 0}));
+    Write("snw_fuzz", "huge_empty_section", WithHugeEmptySection(puppet::SlideFile({1, 2, 0})));
     Write("graph_fuzz", "graphs", puppet::GraphFile(3));
 }
 

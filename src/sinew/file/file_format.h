@@ -19,6 +19,11 @@ inline constexpr uint32_t kCurrentTypeTag = 0x80000030;
 inline constexpr int32_t kExtraTagCount = 4;
 inline constexpr uint32_t kMaxSectionAlignment = 0x10000;
 
+/// The most that the sections of one file may expand to in memory, all together. The game's largest file expands to
+/// under 3 MB; this leaves room for far bigger ones, a 4096 x 4096 texture with its mipmaps among them, while a damaged
+/// size in a file of a few bytes cannot make the loader allocate and clear gigabytes.
+inline constexpr uint64_t kMaxExpandedFileSize = uint64_t{128} << 20;
+
 enum sinew_standard_section_index : int32_t {
     StandardMainSection,
     StandardRigidVertexSection,

@@ -1,19 +1,29 @@
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
 #include "sinew/file/file_fixtures.h"
 #include "sinew/file/sample_tree.h"
 
 namespace sinew {
 namespace {
 
-/// Refuses the huge blocks that damaged sizes ask for, which only take time.
+/// Refuses the huge blocks that damaged sizes ask for, which only take time, and remembers the largest asked for.
 class SmallHeap {
 public:
     SmallHeap() {
         GetAllocator(allocate, deallocate);
-        SetAllocator([](const char* file, int32_t line, size_t alignment,
-                        size_t size) { return size > (1 << 22) ? nullptr : allocate(file, line, alignment, size); },
-                     deallocate);
+        largest = 0;
+        SetAllocator(
+            [](const char* file, int32_t line, size_t alignment, size_t size) {
+                largest = std::max(largest, size);
+                return size > (1 << 22) ? nullptr : allocate(file, line, alignment, size);
+            },
+            deallocate);
     }
     ~SmallHeap() { SetAllocator(allocate, deallocate); }
+
+    static inline size_t largest;
 
 private:
     static inline sinew_allocate_callback allocate;
@@ -61,6 +71,46 @@ INSTANTIATE_TEST_SUITE_P(, DamagedFile,
                          testing::Values(Flavour{{64, true}, NoCompression}, Flavour{{64, true}, Crimp1Compression},
                                          Flavour{{64, false}, NoCompression}, Flavour{{32, false}, NoCompression},
                                          Flavour{{32, true}, Crimp1Compression}));
+
+TEST(DamagedSizes, ASectionExpandsOnlyWithinBounds) {
+    LeakCheck leaks;
+    SmallHeap heap;
+    SampleTree sample;
+    const std::string bytes = Save(RoutineType, &sample.root);
+    const auto withExpandedSizes = [&](std::initializer_list<std::pair<int, uint32_t>> sizes) {
+        std::string damaged = bytes;
+        FileHeader header;
+        std::memcpy(&header, damaged.data() + sizeof(FileMagicValue), sizeof header);
+        for (const auto& [index, size] : sizes) {
+            const size_t at = sizeof(FileMagicValue) + header.SectionArrayOffset + index * sizeof(FileSection) +
+                              offsetof(FileSection, ExpandedDataSize);
+            std::memcpy(damaged.data() + at, &size, sizeof size);
+        }
+        return damaged;
+    };
+
+    // Section 2 is empty: it stores nothing, so all of it is the zeros that a short stored section expands with.
+    const OwnedFile padded = Load(withExpandedSizes({{2, 4096}}));
+    ASSERT_TRUE(padded);
+    const auto* block = static_cast<const uint8_t*>(padded->Sections[2]);
+    EXPECT_TRUE(std::all_of(block, block + 4096, [](uint8_t byte) { return byte == 0; }));
+
+    struct Case {
+        std::initializer_list<std::pair<int, uint32_t>> sizes;
+        size_t claim;
+    };
+    const Case kRefused[] = {
+        {{{2, 1u << 30}}, 1u << 30},
+        {{{0, 50u << 20}, {1, 50u << 20}, {2, 50u << 20}}, 50u << 20},
+    };
+    for (const Case& refused : kRefused) {
+        LogCapture log;
+        heap.largest = 0;
+        EXPECT_FALSE(Load(withExpandedSizes(refused.sizes))) << refused.claim;
+        EXPECT_LT(heap.largest, refused.claim) << "a damaged size was allocated";
+        log.Expect("more than any Sinew file holds");
+    }
+}
 
 TEST(FileInfo, IsRefusedWhenItsNumbersMakeNoSense) {
     sinew_bone bone{.Name = "hips", .ParentIndex = kNoParentBone};

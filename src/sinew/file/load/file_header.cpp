@@ -31,6 +31,14 @@ bool CheckHeader(const FileHeader& header, size_t blockSize) {
         LogError(kOrigin, "File section %d has impossible sizes", static_cast<int32_t>(bad - sections.begin()));
         return false;
     }
+    // A stored section may be shorter than it expands to, the rest being zeros, so the stored sizes bound nothing.
+    uint64_t expanded = 0;
+    for (const FileSection& section : sections) expanded += section.ExpandedDataSize;
+    if (expanded > kMaxExpandedFileSize) {
+        LogError(kOrigin, "File's sections expand to %I64d bytes, more than any Sinew file holds",
+                 static_cast<int64_t>(expanded));
+        return false;
+    }
     if (!sections.empty() &&
         !(SectionHolds(header, header.RootObjectTypeDefinition, 0) && SectionHolds(header, header.RootObject, 0))) {
         LogError(kOrigin, "File's root object lies outside its sections");
