@@ -112,8 +112,7 @@ for kilobytes in 0 1 20 39; do
     expect_saves_intact "killed after $kilobytes KiB"
 done
 
-# A full disk: writing fails, and the game says so. The temporary files of the writes killed above go first.
-rm -f "$saves"/*.tmp
+# A full disk: writing fails, and the game says so. Starting clears away the temporary files of the writes killed above.
 start "trap '' XFSZ; ulimit -f 1"
 wait_until grep -q "shared.dat: cannot be written" "$output"
 stop

@@ -1,7 +1,10 @@
 #include "platform/system/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +21,24 @@ bool WriteAll(int descriptor, std::span<const std::byte> bytes) {
         bytes = bytes.subspan(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+/// "<path>.<thread>.tmp": one per writing thread, so that two threads never write into the same one.
+std::string TemporaryPathFor(const std::string& path) {
+    return path + "." + std::to_string(gettid()) + std::string(kTemporarySuffix);
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view base) {
+    if (name.size() < base.size() + kTemporarySuffix.size() || !name.starts_with(base) ||
+        !name.ends_with(kTemporarySuffix)) {
+        return false;
+    }
+    name.remove_prefix(base.size());
+    name.remove_suffix(kTemporarySuffix.size());
+    if (name.size() < 2 || name[0] != '.') return false;
+    return std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 /// A rename is durable only once the folder that holds it is.
@@ -75,7 +96,7 @@ std::optional<std::vector<std::byte>> ReadWholeFile(const std::string& path) {
 }
 
 bool ReplaceFile(const std::string& path, std::span<const std::byte> contents) {
-    const std::string temporary = path + "." + std::to_string(gettid()) + ".tmp";
+    const std::string temporary = TemporaryPathFor(path);
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
 
@@ -87,6 +108,20 @@ bool ReplaceFile(const std::string& path, std::span<const std::byte> contents) {
     }
     SyncFolderOf(path);
     return true;
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string base = target.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        // A link is left alone: it was not made here, whatever its name.
+        std::error_code statusError;
+        if (entry->symlink_status(statusError).type() != fs::file_type::regular) continue;
+        if (IsTemporaryName(entry->path().filename().string(), base)) unlink(entry->path().c_str());
+    }
 }
 
 }  // namespace platform

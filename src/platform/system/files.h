@@ -40,4 +40,9 @@ std::optional<std::vector<std::byte>> ReadWholeFile(const std::string& path);
 /// all of its old contents or all of the new. On failure the old file is untouched.
 bool ReplaceFile(const std::string& path, std::span<const std::byte> contents);
 
+/// Deletes the temporary files that `ReplaceFile` leaves beside `path` when the program dies while writing them:
+/// regular files of that folder named after `path` with a thread number and ".tmp". Nothing else is touched. Call it
+/// only while no `ReplaceFile` of that path is under way.
+void RemoveLeftoverTemporaries(const std::string& path);
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "engine/data/save/save_game_manager.h"
 
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -24,6 +25,14 @@ struct TwoFiles : SaveGameProvider {
 
 class SaveGameManagerTest : public SandboxTest {
 protected:
+    /// Writes the file with room for only so many bytes on the disk, and ends the process when they run out.
+    void DieWriting(rlim_t byteCount, const Bytes& contents) {
+        const rlimit limit{byteCount, byteCount};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, [](int) { std::_Exit(7); });
+        manager.WriteFile(0, contents);
+    }
+
     TwoFiles provider;
     SaveGameManager manager{provider};
 };
@@ -70,19 +79,41 @@ TEST_F(SaveGameManagerTest, AnUnusableFolderNeverReachesTheProvider) {
 TEST_F(SaveGameManagerTest, DyingPartWayThroughAWriteLeavesTheOldFile) {
     const Bytes old = {1, 1, 1, 1}, fresh = {2, 2, 2, 2};
     WriteFile("data/kestrava/a.dat", old);
-    const auto dieAfter = [&](rlim_t byteCount) {
-        const rlimit limit{byteCount, byteCount};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, [](int) { std::_Exit(7); });
-        manager.WriteFile(0, fresh);
-    };
-
     for (rlim_t byteCount = 0; byteCount < fresh.size(); ++byteCount) {
-        EXPECT_EXIT(dieAfter(byteCount), testing::ExitedWithCode(7), "");
+        EXPECT_EXIT(DieWriting(byteCount, fresh), testing::ExitedWithCode(7), "");
         EXPECT_EQ(ReadFile("data/kestrava/a.dat"), old);
     }
     EXPECT_TRUE(manager.WriteFile(0, fresh));
     EXPECT_EQ(ReadFile("data/kestrava/a.dat"), fresh);
+}
+
+TEST_F(SaveGameManagerTest, TheNextStartClearsAwayWhatDyingWritesLeft) {
+    namespace fs = std::filesystem;
+    const Bytes old = {1, 1, 1, 1};
+    WriteFile("data/kestrava/a.dat", old);
+    EXPECT_EXIT(DieWriting(2, Bytes{2, 2, 2, 2}), testing::ExitedWithCode(7), "");
+    const auto leftovers = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(PathOf("data/kestrava")))
+            names.push_back(entry.path().filename().string());
+        std::erase_if(names, [](const std::string& name) { return name == "a.dat"; });
+        return names;
+    };
+    ASSERT_THAT(leftovers(), testing::ElementsAre(testing::MatchesRegex("a\\.dat\\.[0-9]+\\.tmp")));
+
+    // Names that only look like ours, and what the player keeps there, stay.
+    const std::vector<std::string> others = {"a.dat.tmp",    "a.dat.x1.tmp",  "a.dat.12.tmp.old",
+                                             "c.dat.12.tmp", "xa.dat.12.tmp", "notes.tmp"};
+    for (const std::string& name : others) WriteText("data/kestrava/" + name, "keep");
+    fs::create_directory(PathOf("data/kestrava/b.dat.3.tmp"));
+    fs::create_symlink(PathOf("data/kestrava/notes.tmp"), PathOf("data/kestrava/b.dat.4.tmp"));
+
+    manager.Prepare();
+    manager.Check();
+    EXPECT_EQ(ReadFile("data/kestrava/a.dat"), old);
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {"b.dat.3.tmp", "b.dat.4.tmp"});
+    EXPECT_THAT(leftovers(), testing::UnorderedElementsAreArray(expected));
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ bool SaveGameManager::Check() {
     if (status != SaveStatus::Ok) return true;
 
     for (int index = 0; index < provider.GetFileCount(); ++index) {
+        // A write cut short leaves its temporary file and the old save; nothing is writing now.
+        platform::RemoveLeftoverTemporaries(GetPath(index));
         fileStatuses[index] = platform::FileExists(GetPath(index)) ? SaveFileStatus::Present : SaveFileStatus::Missing;
     }
     // A write that failed meanwhile has set the more telling status.
