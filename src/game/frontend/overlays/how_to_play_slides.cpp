@@ -20,6 +20,8 @@ struct Slide {
     const char* name;
     const char* picture;
     std::span<const Label> labels;
+    /// The names of the wide keys, which the picture leaves blank because they differ by language.
+    std::span<const Label> keys = {};
 };
 
 constexpr Label kControllerLabels[] = {
@@ -37,11 +39,14 @@ constexpr Label kTwoPlayerLabels[] = {
     {"Text4", 25021, 512, 420, 580},
 };
 
+constexpr Label kKeyboardKeys[] = {{"SpaceKey", 25022, 512, 386, 176}};
+constexpr Label kTwoPlayerKeys[] = {{"SpaceKey", 25022, 320, 342, 170}, {"ReturnKey", 25023, 704, 342, 170}};
+
 constexpr Slide kControlsSlides[] = {
     {"ControllerSlide", "TexturesXbox/HowToPlay/screen_controller", kControllerLabels},
-    {"KeyboardSlide", "TexturesXbox/HowToPlay/screen_keyboard", kArrowDeviceLabels},
+    {"KeyboardSlide", "TexturesXbox/HowToPlay/screen_keyboard", kArrowDeviceLabels, kKeyboardKeys},
     {"DanceMatSlide", "TexturesXbox/HowToPlay/screen_mat", kArrowDeviceLabels},
-    {"HowToPlayMultiplayer", "Textures/HowToPlay/keyboard2", kTwoPlayerLabels},
+    {"HowToPlayMultiplayer", "Textures/HowToPlay/keyboard2", kTwoPlayerLabels, kTwoPlayerKeys},
 };
 
 constexpr Label kStepLabels[] = {
@@ -84,10 +89,12 @@ MenuItem* AddSlide(Menu& menu, const Slide& slide, bool forDanceMat) {
     const Vector2 size = image->GetTexture() ? image->GetTexture()->GetSize() : Vector2();
     image->Place(PRect(0, 0, size.x, size.y), Align::Center, Align::Center);
 
-    for (const Label& label : slide.labels) {
-        MenuText* text = menu.Add<MenuText>(prefix + label.name, container);
-        text->SetTextId(forDanceMat ? label.danceMatText : label.text);
-        text->Place(VRect(label.x, label.y, label.width, 20), Align::Center);
+    for (const auto labels : {slide.labels, slide.keys}) {
+        for (const Label& label : labels) {
+            MenuText* text = menu.Add<MenuText>(prefix + label.name, container);
+            text->SetTextId(forDanceMat ? label.danceMatText : label.text);
+            text->Place(VRect(label.x, label.y, label.width, 20), Align::Center);
+        }
     }
     return container;
 }
