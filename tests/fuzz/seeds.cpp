@@ -162,7 +162,7 @@ void Saves() {
     game.GetCareerRecord(0).SetBestScore(2, ControlCategory::DanceMat, 81234);
     game.GetCareerRecord(0).SetCompleted(0);
     game.GetHighScores(GameMode::Quickplay).Insert(ControlCategory::Controller, 3, 5000, "Zoë");
-    for (const auto [file, name] : {std::pair{SaveFile::Profile, "profile"}, std::pair{SaveFile::Shared, "shared"}}) {
+    for (const auto& [file, name] : {std::pair{SaveFile::Profile, "profile"}, std::pair{SaveFile::Shared, "shared"}}) {
         Bytes buffer(GameData::kFileSize);
         SaveStream stream;
         stream.OpenForWrite(buffer);
