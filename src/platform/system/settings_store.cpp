@@ -23,6 +23,7 @@ std::string SettingsStore::Path() {
 std::optional<SettingsStore> SettingsStore::Open() {
     const std::string folder = ConfigFolder();
     if (folder.empty() || !EnsureFolderExists(folder)) return std::nullopt;
+    RemoveLeftoverTemporaries(Path());
 
     SettingsStore store;
     if (!FileExists(Path())) return store;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/data/files/file_system.h"
 #include "game/services/rules/achievements.h"
 #include "game/services/rules/download_content.h"
@@ -127,6 +129,14 @@ TEST_F(DisplaySettingsTest, WhatCannotBeUsedGivesWayToTheDefaults) {
         WriteText(kFile, text);
         EXPECT_EQ(Load(), loaded);
     }
+}
+
+TEST_F(DisplaySettingsTest, AWriteKilledPartWayIsClearedAwayAtTheNextStart) {
+    const std::string leftover = std::string(kFile) + ".4242.tmp";
+    WriteText(kFile, "Width=800\nHeight=600\nLanguage=FR\n");
+    WriteText(leftover, "Width=12");
+    EXPECT_EQ(Load(), "800 600 FR");
+    EXPECT_FALSE(std::filesystem::exists(PathOf(leftover)));
 }
 
 TEST_F(DisplaySettingsTest, StartUpGoesOnWithoutAFolder) {
