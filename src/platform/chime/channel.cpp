@@ -65,8 +65,8 @@ double Channel::HeardFrame(double outputFrame) {
     return heard >= static_cast<double>(EndFrame()) ? length : std::fmod(heard, length);
 }
 
-void Channel::Render(Stereo* mix, std::size_t count, std::int64_t outputFrame) {
-    if (status != Voice::Status::Playing) return;
+bool Channel::Render(Stereo* mix, std::size_t count, std::int64_t outputFrame) {
+    if (status != Voice::Status::Playing) return false;
 
     // A stream that has run dry waits, so that its position stays true to what was heard.
     const bool failed = tape->HasFailed();
@@ -90,6 +90,10 @@ void Channel::Render(Stereo* mix, std::size_t count, std::int64_t outputFrame) {
         tape->Consume(std::max(cuedAt, std::min(head, ready) - kLookBehind));
     }
     if (head >= EndFrame() || (failed && head >= limit)) End();
+
+    const bool ranDry = status == Voice::Status::Playing && playable < static_cast<std::int64_t>(count);
+    if (ranDry) ++underRuns;
+    return ranDry;
 }
 
 std::int64_t Channel::EndFrame() const {

@@ -34,7 +34,11 @@ public:
     double HeardFrame(double outputFrame);
 
     /// Plays the `count` frames that start at `outputFrame` and adds them to `mix`, or drops them when that is null.
-    void Render(Stereo* mix, std::size_t count, std::int64_t outputFrame);
+    /// True when the voice was playing and its tape had not been filled far enough to play them all: it ran dry, which
+    /// the normal end of a sound is not.
+    bool Render(Stereo* mix, std::size_t count, std::int64_t outputFrame);
+    /// The calls to `Render` that ran dry.
+    int UnderRuns() const { return underRuns; }
 
     Stereo levels{1, 1};
     float pan = 0.5f;
@@ -62,6 +66,7 @@ private:
     std::int64_t renderedUntil = 0;
     double heard = 0;
     Stereo gain;
+    int underRuns = 0;
 };
 
 }  // namespace platform::chime

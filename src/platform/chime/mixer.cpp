@@ -71,7 +71,9 @@ void Mixer::MixBlock(std::span<Frame> output) {
 }
 
 void Mixer::Render(Stereo* mix, std::size_t count) {
-    for (Channel* channel : channels) channel->Render(mix, count, framesMixed);
+    bool ranDry = false;
+    for (Channel* channel : channels) ranDry = channel->Render(mix, count, framesMixed) || ranDry;
+    if (ranDry) underRuns.fetch_add(1, std::memory_order_relaxed);
     framesMixed += static_cast<std::int64_t>(count);
 }
 

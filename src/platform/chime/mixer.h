@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <span>
@@ -33,6 +34,10 @@ public:
     /// tells how far into it the device has got.
     void SetDeviceTiming(int latency, Clock clock);
 
+    /// Blocks of the mix, of up to `kBlockFrames` frames, in which a playing stream had not been read far enough and
+    /// fell silent until it was; `Mix` and `Advance` read first, and so never run dry. Takes no lock.
+    std::int64_t CountUnderRuns() const { return underRuns.load(std::memory_order_relaxed); }
+
 private:
     friend class Voice;
 
@@ -54,6 +59,8 @@ private:
     int deviceLatency = 0;
     std::int64_t lastBufferStart = 0;
     double lastBufferTime = 0;
+
+    std::atomic<std::int64_t> underRuns = 0;
 };
 
 }  // namespace platform::chime

@@ -86,6 +86,11 @@ double Voice::GetLength() const {
     return static_cast<double>(tape.Length()) / tape.Rate();
 }
 
+int Voice::CountUnderRuns() const {
+    const std::lock_guard lock(mixer->mutex);
+    return channel->UnderRuns();
+}
+
 void Voice::SetLoopCount(int count) {
     const std::lock_guard lock(mixer->mutex);
     channel->SetLoopCount(count);

@@ -37,6 +37,8 @@ public:
     /// Seconds into the file of what the listener hears now, which lags behind what has been mixed.
     double GetPosition() const;
     double GetLength() const;
+    /// The blocks of the mix in which this voice, a stream, fell silent because its file had not been read far enough.
+    int CountUnderRuns() const;
 
     /// How often the file is played, the current pass included.
     void SetLoopCount(int count);

@@ -185,6 +185,34 @@ TEST_F(MixerTest, TheDeviceNeverReadsTheFileAndAStarvedStreamWaits) {
     EXPECT_TRUE(Hears(played, played + 1000));
 }
 
+TEST_F(MixerTest, TheDeviceCountsTheBlocksInWhichAStreamRanDryButNotItsEnd) {
+    const auto loaded = Play(CountingFile(1000), Storage::Loaded);
+    loaded->SetLoopCount(Voice::kEndless);
+    loaded->SetLevels({0, 0});
+    const auto stream = Play(CountingFile(kOutputRate));
+
+    // Never fed, the stream plays what was read when it opened and then falls silent: only those buffers count.
+    std::vector<Frame> buffer(441);
+    int silentBuffers = 0;
+    for (int i = 0; i < 100; ++i) {
+        mixer->MixForDevice(buffer);
+        if (std::ranges::count(buffer, Frame{}) > 0) ++silentBuffers;
+    }
+    EXPECT_GT(silentBuffers, 0);
+    EXPECT_EQ(mixer->CountUnderRuns(), silentBuffers);
+    EXPECT_EQ(stream->CountUnderRuns(), silentBuffers);
+
+    // Fed before every buffer, it plays on to its end, which falls within a buffer, and then stays silent.
+    for (int i = 0; i < 100; ++i) {
+        mixer->FeedStreams();
+        mixer->MixForDevice(buffer);
+    }
+    EXPECT_EQ(stream->GetStatus(), Status::Done);
+    EXPECT_EQ(mixer->CountUnderRuns(), silentBuffers);
+    EXPECT_EQ(stream->CountUnderRuns(), silentBuffers);
+    EXPECT_EQ(loaded->CountUnderRuns(), 0);
+}
+
 TEST_F(MixerTest, AStreamWhoseFileFailsIsDoneEvenIfEndless) {
     const auto voice = Play(CountingFile(3 * kOutputRate));
     voice->SetLoopCount(Voice::kEndless);

@@ -18,7 +18,7 @@ bool AudioStream::Open(std::string_view path) {
 
 void AudioStream::Close() {
     StartedStreams::Leave(*this);
-    voice.reset();
+    ReleaseVoice();
     paused = held = false;
     stoppedAtMs = 0;
 }
@@ -50,7 +50,7 @@ void AudioStream::Stop() {
         LoadStepHook("AudioStream::Stop: %d<%d, ignoring current stream position", position, stoppedAtMs);
     }
     LoadStepHook("Stopping stream %s at: %d ms Paused: %d/%d", fileName.CStr(), stoppedAtMs, paused, held);
-    voice.reset();
+    ReleaseVoice();
 }
 
 void AudioStream::Restart() {
@@ -87,6 +87,15 @@ bool AudioStream::OpenFile() {
     if (OpenVoice(Voice::Storage::Streamed)) return true;
     LoadStepHook("Couldn't open AudioStream file %s.", fileName.CStr());
     return false;
+}
+
+void AudioStream::ReleaseVoice() {
+    if (!voice) return;
+    if (const int underRuns = voice->CountUnderRuns()) {
+        DebugPrint("%s: the sound ran dry %d times while it played: its file was not read far enough ahead",
+                   fileName.CStr(), underRuns);
+    }
+    voice.reset();
 }
 
 void AudioStream::ApplyPause() {

@@ -5,6 +5,8 @@
 namespace tavrolo {
 
 /// A long sound, read from its file as it plays. It stands still while it is paused by itself or held with all others.
+/// When it lets go of its file, it reports whether the sound device ever got ahead of the reading, so that the music
+/// had gaps.
 class AudioStream : public AudioSource {
 public:
     ~AudioStream() { Close(); }
@@ -34,6 +36,7 @@ public:
 
 private:
     bool OpenFile();
+    void ReleaseVoice();
     void ApplyPause();
     static void HoldAll(bool hold);
 

@@ -54,6 +54,23 @@ TEST_F(AudioSourceTest, AStreamPlaysOnlyWhenNeitherPausedNorHeld) {
     EXPECT_TRUE(AudioStream::AnyFinished());
 }
 
+TEST_F(AudioSourceTest, AStreamThatRanDryOnTheDeviceSaysSoWhenItLetsGo) {
+    const std::vector<std::int16_t> second(platform::chime::kOutputRate, 100);
+    WriteFile("DvdPc/common/audio/long.wav", test::MonoWavFile(second, platform::chime::kOutputRate));
+    std::vector<Frame> buffer(platform::chime::kOutputRate / 2);
+    for (const bool fed : {true, false}) {
+        AudioStream stream;
+        stream.Open("[CP]/Audio/long.wav");
+        stream.Start();
+        for (int i = 0; i < 2; ++i) {
+            if (fed) platform::chime::MainMixer()->FeedStreams();
+            platform::chime::MainMixer()->MixForDevice(buffer);
+        }
+        stream.Close();
+        EXPECT_EQ(TakeReports().find("long.wav: the sound ran dry") != std::string::npos, !fed);
+    }
+}
+
 TEST_F(AudioSourceTest, ARestartTakesUpTheFurthestStopAndThePause) {
     AudioStream stream;
     stream.Open(WriteSound("a.wav", 100));
