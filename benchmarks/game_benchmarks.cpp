@@ -36,6 +36,7 @@
 #include "game/services/rules/localization.h"
 #include "game/services/song/song_list.h"
 #include "game/services/state/state_requests.h"
+#include "game_sandbox.h"
 #include "playthrough/scripted_dancer.h"
 #include "support/application_driver.h"
 
@@ -48,36 +49,6 @@ using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-/// The player's folders in a temporary folder, and every report kept, to be printed when the session ends.
-class Sandbox {
-public:
-    Sandbox() : folder(std::filesystem::temp_directory_path() / "kestrava-bench-XXXXXX") {
-        std::string name = folder.string();
-        if (!mkdtemp(name.data())) std::abort();
-        folder = name;
-        setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
-        previous = orvandel::SetReportHandler([this](std::string_view report) {
-            std::lock_guard lock(mutex);
-            reports.append(report).push_back('\n');
-        });
-    }
-    ~Sandbox() {
-        orvandel::DestroySingletons();
-        orvandel::SetReportHandler(previous);
-        if (!reports.empty()) std::fprintf(stderr, "The game reported:\n%s", reports.c_str());
-        std::filesystem::remove_all(folder);
-    }
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
-
-private:
-    std::filesystem::path folder;
-    orvandel::ReportHandler previous;
-    std::mutex mutex;
-    std::string reports;
-};
 
 /// Asked before every other device for every file, it has none, and counts what the main thread asks while it watches.
 class WatchingDevice : public orvandel::FileDevice {

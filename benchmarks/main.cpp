@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "audio_benchmarks.h"
 #include "game_benchmarks.h"
 
 namespace {
@@ -60,6 +61,7 @@ private:
 
 int main(int argc, char** argv) {
     bench::RegisterGameBenchmarks();
+    bench::RegisterAudioBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

@@ -17,12 +17,14 @@ struct EngineOptions {
     bool graphics = true;
     /// Moves the file system's root from the sandbox to the baked game. The player's folders stay in the sandbox.
     bool bakedData = false;
+    /// Plays the sound in real time, on the sound device or in silence without one, in place of the stepped mixer.
+    bool realTimeSound = false;
     /// Each is "Element/Path/attribute=value", as after "--set".
     std::vector<std::string> settings;
 };
 
-/// Runs an application in this process, on a stepped clock and a stepped mixer, with a fixed random seed. Frames are
-/// only drawn when they are asked for. To hold input down, call `platform::Input()` directly.
+/// Runs an application in this process, on a stepped clock and (unless asked otherwise) a stepped mixer, with a fixed
+/// random seed. Frames are only drawn when they are asked for. To hold input down, call `platform::Input()` directly.
 ///
 /// Use it inside a `SandboxTest`, which fails the test on any report, those of leaks at shut-down included.
 class ApplicationDriver {

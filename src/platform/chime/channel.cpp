@@ -96,6 +96,12 @@ bool Channel::Render(Stereo* mix, std::size_t count, std::int64_t outputFrame) {
     return ranDry;
 }
 
+std::optional<std::int64_t> Channel::OutputFramesReady() const {
+    const std::int64_t ready = tape->ReadyUntil();
+    if (status != Voice::Status::Playing || ready >= EndFrame()) return std::nullopt;
+    return std::max<std::int64_t>(0, OutputFramesBefore(ready - kLookAhead));
+}
+
 std::int64_t Channel::EndFrame() const {
     const std::int64_t passes = firstPass + loopCount;
     return loopCount <= 0 || passes > kNever / tape->Length() ? kNever : passes * tape->Length();

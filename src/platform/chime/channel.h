@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/chime/tape.h"
@@ -39,6 +40,9 @@ public:
     bool Render(Stereo* mix, std::size_t count, std::int64_t outputFrame);
     /// The calls to `Render` that ran dry.
     int UnderRuns() const { return underRuns; }
+    /// How many frames of output the tape could supply now before it must be read further. None while the voice is not
+    /// playing, or once its tape holds all there is to play.
+    std::optional<std::int64_t> OutputFramesReady() const;
 
     Stereo levels{1, 1};
     float pan = 0.5f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/chime/channel.h"
 
@@ -49,6 +50,11 @@ void Mixer::MixForDevice(std::span<Frame> output) {
     const std::lock_guard lock(mutex);
     lastBufferStart = framesMixed;
     if (deviceClock) lastBufferTime = deviceClock();
+
+    std::int64_t least = leastReadAhead.load(std::memory_order_relaxed);
+    for (const Channel* channel : channels) least = std::min(least, channel->OutputFramesReady().value_or(least));
+    leastReadAhead.store(least, std::memory_order_relaxed);
+
     while (!output.empty()) MixBlock(TakeBlock(output));
 }
 
@@ -75,6 +81,11 @@ void Mixer::Render(Stereo* mix, std::size_t count) {
     for (Channel* channel : channels) ranDry = channel->Render(mix, count, framesMixed) || ranDry;
     if (ranDry) underRuns.fetch_add(1, std::memory_order_relaxed);
     framesMixed += static_cast<std::int64_t>(count);
+}
+
+double Mixer::LeastReadAhead() const {
+    const std::int64_t frames = leastReadAhead.load(std::memory_order_relaxed);
+    return frames == INT64_MAX ? std::numeric_limits<double>::infinity() : static_cast<double>(frames) / kOutputRate;
 }
 
 double Mixer::HeardFrame() const {

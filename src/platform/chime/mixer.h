@@ -37,6 +37,10 @@ public:
     /// Blocks of the mix, of up to `kBlockFrames` frames, in which a playing stream had not been read far enough and
     /// fell silent until it was; `Mix` and `Advance` read first, and so never run dry. Takes no lock.
     std::int64_t CountUnderRuns() const { return underRuns.load(std::memory_order_relaxed); }
+    /// The least sound, in seconds, that any playing stream had ready beyond what it had played when the device asked
+    /// for a buffer: how near the streams came to running dry. Infinite until a stream has played on the device. Takes
+    /// no lock.
+    double LeastReadAhead() const;
 
 private:
     friend class Voice;
@@ -61,6 +65,8 @@ private:
     double lastBufferTime = 0;
 
     std::atomic<std::int64_t> underRuns = 0;
+    /// In frames of output. Written only under `mutex`.
+    std::atomic<std::int64_t> leastReadAhead = INT64_MAX;
 };
 
 }  // namespace platform::chime

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -189,10 +190,19 @@ TEST_F(MixerTest, TheDeviceCountsTheBlocksInWhichAStreamRanDryButNotItsEnd) {
     const auto loaded = Play(CountingFile(1000), Storage::Loaded);
     loaded->SetLoopCount(Voice::kEndless);
     loaded->SetLevels({0, 0});
-    const auto stream = Play(CountingFile(kOutputRate));
-
-    // Never fed, the stream plays what was read when it opened and then falls silent: only those buffers count.
+    const auto stream = Play(CountingFile(2 * kOutputRate));
     std::vector<Frame> buffer(441);
+    const auto feedAndMix = [&] {
+        mixer->FeedStreams();
+        mixer->MixForDevice(buffer);
+    };
+    EXPECT_EQ(mixer->LeastReadAhead(), std::numeric_limits<double>::infinity());
+
+    for (int i = 0; i < 20; ++i) feedAndMix();
+    EXPECT_EQ(mixer->CountUnderRuns(), 0);
+    EXPECT_GT(mixer->LeastReadAhead(), 0.5);
+
+    // Not fed, the stream plays what had been read and then falls silent: only those buffers count.
     int silentBuffers = 0;
     for (int i = 0; i < 100; ++i) {
         mixer->MixForDevice(buffer);
@@ -201,13 +211,12 @@ TEST_F(MixerTest, TheDeviceCountsTheBlocksInWhichAStreamRanDryButNotItsEnd) {
     EXPECT_GT(silentBuffers, 0);
     EXPECT_EQ(mixer->CountUnderRuns(), silentBuffers);
     EXPECT_EQ(stream->CountUnderRuns(), silentBuffers);
+    EXPECT_EQ(mixer->LeastReadAhead(), 0);
 
-    // Fed before every buffer, it plays on to its end, which falls within a buffer, and then stays silent.
-    for (int i = 0; i < 100; ++i) {
-        mixer->FeedStreams();
-        mixer->MixForDevice(buffer);
-    }
+    // Fed again, it plays on to its end, which falls within a buffer, and then stays silent.
+    for (int i = 0; i < 1000 && stream->GetStatus() != Status::Done; ++i) feedAndMix();
     EXPECT_EQ(stream->GetStatus(), Status::Done);
+    feedAndMix();
     EXPECT_EQ(mixer->CountUnderRuns(), silentBuffers);
     EXPECT_EQ(stream->CountUnderRuns(), silentBuffers);
     EXPECT_EQ(loaded->CountUnderRuns(), 0);
