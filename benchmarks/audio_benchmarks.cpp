@@ -1,8 +1,8 @@
 /// The real game in a whole dance with its sound played in real time, to tell whether the streamed music ever runs dry:
 /// two dancers on one stage and the audience, with player one pressing what is due and the bonus started whenever it
 /// is full. The frames follow the wall clock, as in the game's own loop. The sound goes to the device that
-/// `SDL_AUDIODRIVER` names, by default SDL's "dummy" one, which needs no sound card and takes its buffers at the pace of
-/// one.
+/// `SDL_AUDIODRIVER` names, by default SDL's "dummy" one, which needs no sound card and takes its buffers at the pace
+/// of one.
 ///
 /// "Drawn" cases draw every frame at 1024 x 576 on the software rasteriser, as on a weak graphics card, which keeps
 /// every core busy; their frames come too seldom to hit the steps, and so the bonus never fills. "Undrawn" ones issue

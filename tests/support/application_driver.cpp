@@ -40,7 +40,8 @@ int FramesIn(float seconds) {
 ApplicationDriver::ApplicationDriver(std::unique_ptr<OrvandelUserApplication> toRun, const EngineOptions& options)
     : application(std::move(toRun)) {
     ChooseGraphicsDriver();
-    platform::chime::SetPacing(options.realTimeSound ? platform::chime::Pacing::RealTime : platform::chime::Pacing::Stepped);
+    platform::chime::SetPacing(options.realTimeSound ? platform::chime::Pacing::RealTime
+                                                     : platform::chime::Pacing::Stepped);
     if (options.bakedData) FileSystem::Instance().SetRoot(platform::ExecutableFolder());
     runner = std::make_unique<EngineRunner>(CommandLineFor(options), *application);
     KeepGraphicsDriverLoaded();
