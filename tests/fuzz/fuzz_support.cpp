@@ -2,36 +2,22 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-#include "engine/data/files/file_system.h"
 #include "engine/foundation/log.h"
+#include "support/sandbox.h"
 
 namespace fuzz {
-namespace {
-
-std::string MakeRoot() {
-    std::string folder = (std::filesystem::temp_directory_path() / "kestrava-fuzz-XXXXXX").string();
-    if (!mkdtemp(folder.data())) std::abort();
-    return folder;
-}
-
-}  // namespace
 
 const std::string& Root() {
-    static const std::string folder = MakeRoot();
+    static const std::string folder =
+        MakeScratchFolder((std::filesystem::temp_directory_path() / "kestrava-fuzz-").string());
     return folder;
 }
 
 void SetUp() {
     static const bool done = [] {
         orvandel::SetReportHandler([](std::string_view) {});
-        setenv("XDG_CONFIG_HOME", (Root() + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (Root() + "/data").c_str(), 1);
-        auto& files = orvandel::FileSystem::Instance();
-        files.SetRoot(Root());
-        files.AddShortcut("[PP]", "DvdPc");
-        files.AddShortcut("[CP]", "[PP]/common");
+        MakeWorldOf(Root());
         // The folder goes when the process ends, however libFuzzer ends it.
         std::atexit([] { std::filesystem::remove_all(Root()); });
         return true;
@@ -40,10 +26,7 @@ void SetUp() {
 }
 
 void WriteFile(std::string_view relative, std::span<const uint8_t> bytes) {
-    const std::filesystem::path path = Root() + '/' + std::string(relative);
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    WriteFileAt(Root() + '/' + std::string(relative), {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 uint8_t InputPrefix::TakeByte() {

@@ -8,20 +8,33 @@
 
 #include "engine/data/files/file_system.h"
 
-SandboxTest::SandboxTest() : folder(testing::TempDir() + "kestrava-XXXXXX") {
-    if (!mkdtemp(folder.data())) std::abort();
-    setenv("XDG_CONFIG_HOME", PathOf("config").c_str(), 1);
-    setenv("XDG_DATA_HOME", PathOf("data").c_str(), 1);
+std::string MakeScratchFolder(std::string prefix) {
+    prefix += "XXXXXX";
+    if (!mkdtemp(prefix.data())) std::abort();
+    return prefix;
+}
 
+void MakeWorldOf(const std::string& root) {
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+
+    auto& files = orvandel::FileSystem::Instance();
+    files.SetRoot(root);
+    files.AddShortcut("[PP]", "DvdPc");
+    files.AddShortcut("[CP]", "[PP]/common");
+}
+
+void WriteFileAt(const std::string& path, std::string_view bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+}
+
+SandboxTest::SandboxTest() : folder(MakeScratchFolder(testing::TempDir() + "kestrava-")) {
     previousHandler = orvandel::SetReportHandler([this](std::string_view report) {
         std::lock_guard lock(reportMutex);
         reports.append(report).push_back('\n');
     });
-
-    auto& files = orvandel::FileSystem::Instance();
-    files.SetRoot(folder);
-    files.AddShortcut("[PP]", "DvdPc");
-    files.AddShortcut("[CP]", "[PP]/common");
+    MakeWorldOf(folder);
 }
 
 SandboxTest::~SandboxTest() {
@@ -40,9 +53,7 @@ void SandboxTest::WriteFile(std::string_view relative, std::span<const uint8_t> 
 }
 
 void SandboxTest::WriteText(std::string_view relative, std::string_view text) const {
-    const std::filesystem::path path = PathOf(relative);
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    WriteFileAt(PathOf(relative), text);
 }
 
 std::vector<uint8_t> SandboxTest::ReadFile(std::string_view relative) const {

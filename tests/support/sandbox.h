@@ -11,9 +11,18 @@
 
 #include "engine/foundation/log.h"
 
-/// A fixture that gives a test a world of its own: a temporary folder that is the file system's root, with "[PP]" as
-/// "DvdPc" and "[CP]" below that, and that holds the player's folders too, as "config/kestrava" and "data/kestrava".
-/// A report that the test does not take fails it. The singletons are destroyed at the end.
+/// A new, empty folder whose path is `prefix` and six more characters. Aborts when none can be made.
+std::string MakeScratchFolder(std::string prefix);
+
+/// Makes `root` the game's world: the file system's root, with "[PP]" as "DvdPc" and "[CP]" below that, and the
+/// holder of the player's folders, as "config/kestrava" and "data/kestrava".
+void MakeWorldOf(const std::string& root);
+
+/// Replaces the file at `path`, making the folders on the way.
+void WriteFileAt(const std::string& path, std::string_view bytes);
+
+/// A fixture that gives a test a world of its own in a scratch folder (see `MakeWorldOf`). A report that the test
+/// does not take fails it. The singletons are destroyed at the end.
 class SandboxTest : public testing::Test {
 protected:
     SandboxTest();
