@@ -67,6 +67,8 @@ double Channel::HeardFrame(double outputFrame) {
 
 bool Channel::Render(Stereo* mix, std::size_t count, std::int64_t outputFrame) {
     if (status != Voice::Status::Playing) return false;
+    // Until the first frames after a seek are read, the silence is the seek's, not a reader that fell behind.
+    const bool wasPlaying = hasPlayed;
 
     // A stream that has run dry waits, so that its position stays true to what was heard.
     const bool failed = tape->HasFailed();
@@ -91,14 +93,14 @@ bool Channel::Render(Stereo* mix, std::size_t count, std::int64_t outputFrame) {
     }
     if (head >= EndFrame() || (failed && head >= limit)) End();
 
-    const bool ranDry = status == Voice::Status::Playing && playable < static_cast<std::int64_t>(count);
+    const bool ranDry = wasPlaying && status == Voice::Status::Playing && playable < static_cast<std::int64_t>(count);
     if (ranDry) ++underRuns;
     return ranDry;
 }
 
 std::optional<std::int64_t> Channel::OutputFramesReady() const {
     const std::int64_t ready = tape->ReadyUntil();
-    if (status != Voice::Status::Playing || ready >= EndFrame()) return std::nullopt;
+    if (status != Voice::Status::Playing || !hasPlayed || ready >= EndFrame()) return std::nullopt;
     return std::max<std::int64_t>(0, OutputFramesBefore(ready - kLookAhead));
 }
 

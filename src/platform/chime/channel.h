@@ -36,12 +36,12 @@ public:
 
     /// Plays the `count` frames that start at `outputFrame` and adds them to `mix`, or drops them when that is null.
     /// True when the voice was playing and its tape had not been filled far enough to play them all: it ran dry, which
-    /// the normal end of a sound is not.
+    /// neither the normal end of a sound nor the wait for the first frames after a seek is.
     bool Render(Stereo* mix, std::size_t count, std::int64_t outputFrame);
     /// The calls to `Render` that ran dry.
     int UnderRuns() const { return underRuns; }
     /// How many frames of output the tape could supply now before it must be read further. None while the voice is not
-    /// playing, or once its tape holds all there is to play.
+    /// playing, before it has played since it was placed, or once its tape holds all there is to play.
     std::optional<std::int64_t> OutputFramesReady() const;
 
     Stereo levels{1, 1};

@@ -35,7 +35,8 @@ public:
     void SetDeviceTiming(int latency, Clock clock);
 
     /// Blocks of the mix, of up to `kBlockFrames` frames, in which a playing stream had not been read far enough and
-    /// fell silent until it was; `Mix` and `Advance` read first, and so never run dry. Takes no lock.
+    /// fell silent until it was. The wait for the first frames after a seek is not counted, and `Mix` and `Advance`
+    /// read first, and so never run dry. Takes no lock.
     std::int64_t CountUnderRuns() const { return underRuns.load(std::memory_order_relaxed); }
     /// The least sound, in seconds, that any playing stream had ready beyond what it had played when the device asked
     /// for a buffer: how near the streams came to running dry. Infinite until a stream has played on the device. Takes

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/chime/channel.h"
+#include "platform/chime/decoder.h"
 #include "platform/chime/output.h"
 #include "platform/chime/test_sounds.h"
 #include "platform/chime/voice.h"
@@ -220,6 +222,34 @@ TEST_F(MixerTest, TheDeviceCountsTheBlocksInWhichAStreamRanDryButNotItsEnd) {
     EXPECT_EQ(mixer->CountUnderRuns(), silentBuffers);
     EXPECT_EQ(stream->CountUnderRuns(), silentBuffers);
     EXPECT_EQ(loaded->CountUnderRuns(), 0);
+}
+
+TEST(ChannelTest, TheWaitForTheFirstFramesAfterASeekIsNotRunningDry) {
+    auto owned = Tape::Stream(Decoder::Open(std::make_unique<MemoryReader>(CountingFile(3 * kOutputRate))));
+    Tape& tape = *owned;
+    Channel channel(std::move(owned));
+    tape.Fill();
+    channel.Start();
+    Stereo mix[kBlockFrames];
+    std::int64_t mixed = 0;
+    const auto render = [&] {
+        const bool ranDry = channel.Render(mix, kBlockFrames, mixed);
+        mixed += kBlockFrames;
+        return ranDry;
+    };
+    EXPECT_FALSE(render());
+
+    // The seek only cues the tape; the reading waits for the next fill.
+    channel.Seek(kOutputRate);
+    EXPECT_FALSE(render());
+    EXPECT_FALSE(render());
+    tape.Fill();
+    EXPECT_FALSE(render());
+
+    int dry = 0;
+    for (int i = 0; i < 100; ++i) dry += render();
+    EXPECT_GT(dry, 0) << "once it has played again, running out counts";
+    EXPECT_EQ(channel.UnderRuns(), dry);
 }
 
 TEST_F(MixerTest, AStreamWhoseFileFailsIsDoneEvenIfEndless) {
