@@ -76,7 +76,14 @@ protected:
 TEST_F(SharedStrings, ComeBackOnEveryPlatform) {
     for (const PlatformProperties platform : kAllPlatforms) {
         const OwnedFile file = Load(SaveSample(platform));
-        ASSERT_TRUE(file && Remap(file));
+        ASSERT_TRUE(file);
+        {
+            // Its strings are still indices, which must not be taken for text.
+            LogCapture log;
+            EXPECT_FALSE(GetFileRootAs(file.get(), RoutineType));
+            EXPECT_THAT(log.messages, testing::ElementsAre(testing::HasSubstr("StringDatabaseCRC == 0")));
+        }
+        ASSERT_TRUE(Remap(file));
         const auto* root = static_cast<Routine*>(GetFileRootAs(file.get(), RoutineType));
         ASSERT_TRUE(root);
         sample.ExpectSameAs(*root);

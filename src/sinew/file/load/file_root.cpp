@@ -30,16 +30,15 @@ void* GetFileRootAs(sinew_file* file, const TypeDefinition* type, uint32_t typeT
     if (file->CheckedRootType == type) return fileTag == typeTag ? root.Object.Get() : file->ConversionBuffer;
 
     if (!root.Object || !CheckFileTree(file)) return nullptr;
+    // Until they are remapped, the strings are indices into a database: reading them as text would go anywhere.
+    if (!Require(file->Header->StringDatabaseCRC == 0, kOrigin, "Header->StringDatabaseCRC == 0")) return nullptr;
     if (fileTag == typeTag) {
         if (!RootHasLayout(file, root, type)) return nullptr;
         file->CheckedRootType = type;
         return root.Object;
     }
 
-    if (!Require(!file->ConversionBuffer, kOrigin, "File.ConversionBuffer == 0") ||
-        !Require(file->Header->StringDatabaseCRC == 0, kOrigin, "Header->StringDatabaseCRC == 0")) {
-        return nullptr;
-    }
+    if (!Require(!file->ConversionBuffer, kOrigin, "File.ConversionBuffer == 0")) return nullptr;
     LogWarning(kOrigin,
                "File has run-time type tag of 0x%x, which doesn't match this version of Sinew (0x%x).  Automatic "
                "conversion will be attempted.",
