@@ -3,9 +3,9 @@
 #include "baker/core/files.h"
 #include "baker/moves/animator.h"
 #include "baker/moves/choreography.h"
+#include "baker/snw/played_file.h"
 #include "baker/snw/snw_writer.h"
 #include "baker/workshop.h"
-#include "sinew/sinew.h"
 
 namespace baker {
 namespace {
@@ -114,40 +114,25 @@ TEST_P(Moves, EveryDanceLastsItsSongWithoutAPop) {
 }
 
 TEST_P(Moves, ACompressedDanceStaysWithinTwoMillimetres) {
-    using namespace sinew;
     // Every song, measured once, came within 1.4 mm: the first is the one that this began with, the second had the
     // least to spare.
     for (const std::string song : {"takecareofthisworld", "everybodyindahouse"}) {
         const std::string path = "music/songs/" + song + ".score";
         const Clip clip = DanceTo(path);
-        const std::string bytes = EncodeSnw(job, {{{clip.skeleton, {}}}, {clip}}, {});
-        const OwnedFile file(ReadEntireFileFromMemory(static_cast<int32_t>(bytes.size()), bytes.data()));
-        const sinew_file_info& info = *GetFileInfo(file.get());
-        const int32_t boneCount = info.Skeletons[0]->Bones.Count;
-        auto* instance = InstantiateModel(*info.Models[0]);
-        auto* control = StartAnimationOnInstance(0, *info.Animations[0], *instance);
-        auto* world = NewWorldPose(boneCount);
-        auto* local = NewLocalPose(boneCount);
+        PlayedFile played(EncodeSnw(job, {{{clip.skeleton, {}}}, {clip}}, {}));
 
         float worst = 0;
         const char* worstBone = "";
         for (size_t frame = 0; frame + 1 < clip.frames.size(); ++frame) {
-            SetModelClock(*instance, static_cast<float>(frame) * clip.secondsPerFrame);
-            SampleModelAnimationsAccelerated(*instance, boneCount, kIdentity4x4, local, *world);
             const Pose expected = clip.skeleton.ToWorld(clip.frames[frame]);
             for (const char* name : kExtremities) {
                 const int bone = clip.skeleton.Find(name);
-                const float* matrix = world->World(bone);
-                const float error = (Vector3(matrix[12], matrix[13], matrix[14]) - expected[bone].position).Length();
+                const Vector3 position = played.PositionAt(bone, static_cast<float>(frame) * clip.secondsPerFrame);
+                const float error = (position - expected[bone].position).Length();
                 if (error > worst) std::tie(worst, worstBone) = std::tuple(error, name);
             }
         }
         EXPECT_LT(worst, 0.002f) << song << ' ' << worstBone;
-
-        FreeLocalPose(local);
-        FreeWorldPose(world);
-        FreeControl(control);
-        FreeModelInstance(instance);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "baker/rig/rig.h"
+#include "baker/snw/played_file.h"
 #include "sinew/sinew.h"
 
 namespace baker {
@@ -62,25 +63,13 @@ TEST_F(SnwWriter, APlayedHandStaysWithinTwoMillimetresOfItsSource) {
     for (const bool loops : {false, true}) {
         Clip& clip = scene.clips[0];
         clip.loops = loops;
-        const OwnedFile file = Load();
-        const sinew_file_info& info = *GetFileInfo(file.get());
-        const int32_t boneCount = info.Skeletons[0]->Bones.Count;
-        auto* instance = InstantiateModel(*info.Models[0]);
-        auto* control = StartAnimationOnInstance(0, *info.Animations[0], *instance);
-        auto* world = NewWorldPose(boneCount);
-        auto* local = NewLocalPose(boneCount);
+        PlayedFile played(EncodeSnw(job, scene, {}));
 
         for (int frame = 0; frame < 120; ++frame) {
-            SetModelClock(*instance, static_cast<float>(frame) * clip.secondsPerFrame);
-            SampleModelAnimationsAccelerated(*instance, boneCount, kIdentity4x4, local, *world);
-            const float* matrix = world->World(hand);
             const Vector3 expected = clip.skeleton.ToWorld(clip.frames[frame])[hand].position;
-            EXPECT_LT((Vector3(matrix[12], matrix[13], matrix[14]) - expected).Length(), 0.002f) << frame;
+            const Vector3 position = played.PositionAt(hand, static_cast<float>(frame) * clip.secondsPerFrame);
+            EXPECT_LT((position - expected).Length(), 0.002f) << frame;
         }
-        FreeLocalPose(local);
-        FreeWorldPose(world);
-        FreeControl(control);
-        FreeModelInstance(instance);
     }
 }
 
