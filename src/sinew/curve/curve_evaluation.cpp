@@ -46,8 +46,8 @@ struct Window {
 
 #ifdef __SSE2__
 
-/// Gathers the curves that can be sampled four at a time, by format and degree, and samples each group once it is
-/// full, and what is left over at the end.
+/// Gathers the curves that can be sampled four at a time, by format and degree, and samples each group four at a time
+/// once it holds kHeld, and what is left over at the end.
 class OrientationBatch {
 public:
     OrientationBatch(bool backwardsLoop, bool forwardsLoop, float duration, float t, const float* identity)
@@ -61,7 +61,7 @@ public:
         Group& group = groups[narrow][header.Degree - 1];
         group.curves[group.count] = &curve;
         group.results[group.count] = result;
-        if (++group.count == 4) Flush(group, narrow, header.Degree);
+        if (++group.count == kHeld) Flush(group, narrow, header.Degree);
     }
 
     void Finish() {
@@ -71,9 +71,13 @@ public:
     }
 
 private:
+    // Curves are held until a group has this many, so that their records are first read one after another, with
+    // nothing in between to hold back the loads, and are then sampled four at a time.
+    static constexpr int kHeld = 32;
+
     struct Group {
-        const sinew_curve2* curves[4];
-        float* results[4];
+        const sinew_curve2* curves[kHeld];
+        float* results[kHeld];
         int count = 0;
     };
 
@@ -84,19 +88,22 @@ private:
     template <class Stored, int Degree>
     void SampleGroup(const Group& group) const {
         using Record = QuaternionCurveData<Stored>;
-        const Record* data[4];
-        float* results[4];
-        // A group that is not full repeats its last curve, and drops what that gives.
-        float spare[4];
-        for (int lane = 0; lane < 4; ++lane) {
-            const int from = lane < group.count ? lane : group.count - 1;
-            data[lane] = static_cast<const Record*>(group.curves[from]->CurveData.Object.Get());
-            results[lane] = lane < group.count ? group.results[lane] : spare;
-        }
-        bool sampled[4];
-        SSEQuaternionInterior<Stored>::template SampleFour<Degree>(data, t, results, sampled);
-        for (int lane = 0; lane < group.count; ++lane) {
-            if (!sampled[lane]) One(*group.curves[lane], group.results[lane]);
+        for (int start = 0; start < group.count; start += 4) {
+            const int count = std::min(group.count - start, 4);
+            const Record* data[4];
+            float* results[4];
+            // Four that are not all there repeat the last curve, and drop what that gives.
+            float spare[4];
+            for (int lane = 0; lane < 4; ++lane) {
+                const int from = start + (lane < count ? lane : count - 1);
+                data[lane] = static_cast<const Record*>(group.curves[from]->CurveData.Object.Get());
+                results[lane] = lane < count ? group.results[from] : spare;
+            }
+            bool sampled[4];
+            SSEQuaternionInterior<Stored>::template SampleFour<Degree>(data, t, results, sampled);
+            for (int lane = 0; lane < count; ++lane) {
+                if (!sampled[lane]) One(*group.curves[start + lane], group.results[start + lane]);
+            }
         }
     }
 

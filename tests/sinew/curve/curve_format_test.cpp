@@ -153,11 +153,13 @@ TEST(CurveFormat, TheFastSamplersAgreeWithThePlainOnesToTheBit) {
 TEST(CurveFormat, OrientationsSampledTogetherAreThoseSampledAlone) {
     // Curves side by side in a group differ in which component each control omits and in their ranges.
     const auto rotation = EachComponentLargest;
-    const Floats knots = Tabulate(16, [](int i) { return Floats{i * 0.5f + 0.05f * (i % 3)}; });
-    // Groups of each format and degree, some full and some not, among curves that are sampled one by one.
+    // Groups of each format and degree, of about 35 and 17 curves, more than the batch holds at once and some fours not
+    // full, among curves that are sampled one by one. Their knots differ too.
     std::vector<Owned<sinew_curve2>> owned;
-    for (int i = 0; i < 23; ++i) {
+    for (int i = 0; i < 210; ++i) {
         const CurveFormat formats[] = {D4nK16uC15u, D4nK8uC7u, D4nK16uC15u, DaK32fC32f};
+        const Floats knots =
+            Tabulate(16, [&](int k) { return Floats{(k * 0.5f + 0.05f * ((k + i) % 3)) * (1 + 0.003f * i)}; });
         owned.push_back(
             MakeCurve(formats[i % 4], 1 + i % 3, knots, Tabulate(16, [&](int k) { return rotation(k + 3 * i); })));
     }
