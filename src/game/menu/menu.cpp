@@ -57,7 +57,9 @@ MenuItem* Menu::Adopt(std::unique_ptr<MenuItem> item, MenuItem* parent, bool add
     if (addToCast) cast.AddMember(item.get());
     item->index = GetItemCount();
     items.push_back(item.get());
-    return (parent ? parent : &root)->AddChild(std::move(item));
+    MenuItem* added = (parent ? parent : &root)->AddChild(std::move(item));
+    added->OnAddedToMenu(*this);
+    return added;
 }
 
 String Menu::MakeItemName() const {

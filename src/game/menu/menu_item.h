@@ -147,6 +147,9 @@ public:
     /// The item, this one or an ancestor, that has a use of its own for the direction; or null.
     virtual MenuItem* GetNavigationTarget(NavigationDirection direction);
     virtual Menu* GetMenu() { return parent ? parent->GetMenu() : nullptr; }
+    /// Called once the menu has listed the item and placed it in its tree; an item that makes items of its menu makes
+    /// them here, so that one made anywhere else lists nothing with a menu that does not hold it.
+    virtual void OnAddedToMenu(Menu& /*menu*/) {}
 
     // The passes over a subtree, which the menu starts at its root.
 

@@ -40,16 +40,16 @@ void SpeedIndicator::Draw(MenuRenderer& renderer) {
 }
 
 GestureHud::GestureHud()
-    : track(LoadPicture("meter_track.tga")), bar(LoadPicture("meter_fill.tga")), glow(LoadPicture("meter_glow.tga")) {
-    Menu* hud = Hud::Instance().GetMenu();
-    if (!hud) return;
+    : track(LoadPicture("meter_track.tga")), bar(LoadPicture("meter_fill.tga")), glow(LoadPicture("meter_glow.tga")) {}
+
+void GestureHud::OnAddedToMenu(Menu& menu) {
+    if (&menu != Hud::Instance().GetMenu() || upper || lower) return;
     const auto make = [&](Align align, Align anchor) {
-        auto* indicator = dynamic_cast<SpeedIndicator*>(hud->CreateItem("SpeedIndicator"));
+        auto* indicator = dynamic_cast<SpeedIndicator*>(menu.CreateItem("SpeedIndicator", this));
         if (!indicator) return indicator;
         indicator->SetAlign(align);
         indicator->SetAnchor(anchor);
         indicator->SetSize(kIndicatorSize);
-        AddChild(*indicator);
         return indicator;
     };
     upper = make(Align::Bottom, Align::Top);

@@ -23,8 +23,9 @@ private:
 };
 
 /// A balance meter, whose bar grows to the left or the right of a gap in its middle, with a `SpeedIndicator` above it
-/// and one below. Nothing in the game feeds it. The indicators are items of the HUD menu and its children; outside a
-/// dance there is no HUD menu, and it has none.
+/// and one below. Nothing in the game feeds it. The indicators are items of the HUD menu and its children, made when
+/// the HUD takes it in; one made anywhere else (a cast, a factory, another menu) has none, so that the HUD never
+/// lists an item that it does not hold.
 class GestureHud : public HudItem {
 public:
     GestureHud();
@@ -32,6 +33,7 @@ public:
     GestureHud(const GestureHud& other);
 
     void Draw(MenuRenderer& renderer) override;
+    void OnAddedToMenu(Menu& menu) override;
     /// Lights the upper indicator for a speed above 0.15 and the lower one below -0.15.
     void SetSpeed(float value);
 

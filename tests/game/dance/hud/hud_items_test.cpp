@@ -110,6 +110,8 @@ TEST_F(HudItemsTest, TheMeterLightsOneArrowOutsideItsDeadZone) {
     auto& meter = Place<GestureHud>("GestureHud", {});
     ASSERT_TRUE(meter.GetUpper() && meter.GetLower());
     EXPECT_EQ(meter.GetUpper()->GetParent(), &meter);
+    Menu& hud = *Hud::Instance().GetMenu();
+    EXPECT_EQ(hud.GetItem(meter.GetLower()->GetIndex()), meter.GetLower());
     const struct {
         float speed, upper, lower;
     } cases[] = {{0.15f, 0, 0}, {0.16f, 0.16f, 0}, {-0.15f, 0, 0}, {-0.5f, 0, -0.5f}};
@@ -126,6 +128,27 @@ TEST_F(HudItemsTest, TheMeterLightsOneArrowOutsideItsDeadZone) {
     EXPECT_EQ(alone.GetChildCount(), 0);
     alone.SetSpeed(1);
     Hud::Instance().Load();
+}
+
+TEST_F(HudItemsTest, AMeterMadeOutsideTheHudListsNothingWithIt) {
+    Prepare();
+    Menu& hud = *Hud::Instance().GetMenu();
+    const int listed = hud.GetItemCount();
+    {
+        // As a cast or a tool would make one while a dance runs.
+        const std::unique_ptr<MenuItem> loose = MenuItemFactory::Instance().Create("GestureHud");
+        auto& alone = dynamic_cast<GestureHud&>(*loose);
+        EXPECT_EQ(alone.GetChildCount(), 0);
+        alone.SetSpeed(1);
+    }
+    EXPECT_EQ(hud.GetItemCount(), listed);
+    EXPECT_FALSE(hud.GetCast().FindMember(String::CreateFormatted("Hud_%i", listed + 1)));
+
+    // Taken into the HUD later, it gets its arrows there.
+    auto* adopted = hud.AddItem(std::make_unique<GestureHud>());
+    ASSERT_TRUE(adopted->GetUpper());
+    EXPECT_EQ(adopted->GetUpper()->GetParent(), adopted);
+    EXPECT_EQ(hud.GetItemCount(), listed + 3);
 }
 
 TEST_F(HudItemsTest, TheHintTurnsOverAfterEachSecondAndTheBeatEffectTurnsItsItem) {
