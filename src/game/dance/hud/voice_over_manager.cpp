@@ -39,6 +39,7 @@ void VoiceOverManager::Shutdown() {
     queue.clear();
     catalogue.clear();
     display = nullptr;
+    restingPlace.reset();
     enabled = false;
     Hud::Instance().Unload();
 }
@@ -92,8 +93,14 @@ void VoiceOverManager::StartFirstLine() {
 
 void VoiceOverManager::ResetDisplay() {
     if (!display) return;
-    display->Place(VRect(0, -20, 200, kLineHeight), Align::Bottom, Align::Bottom);
+    const Place rest = restingPlace.value_or(Place{VRect(0, -20, 200, kLineHeight)});
+    display->Place(rest.area, rest.align, rest.anchor);
     display->shown = false;
+}
+
+void VoiceOverManager::SetRestingPlace(const URect& area, Align align, Align anchor) {
+    restingPlace = Place{area, align, anchor};
+    if (display) display->Place(area, align, anchor);
 }
 
 void VoiceOverManager::SetDisplayVisible(bool visible) {

@@ -2,11 +2,13 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/foundation/singleton.h"
 #include "game/dance/hud/voice_over_element.h"
 #include "game/menu/layout/align.h"
+#include "game/menu/layout/units.h"
 
 namespace tavrolo {
 
@@ -48,8 +50,17 @@ public:
     void SetDisplaySize(float width, float height);
     void SetDisplayPosition(float x, float y);
     void SetDisplayLayout(Align align, Align anchor);
+    /// Where the display goes back to after each line, instead of low in the middle, until `Shutdown`. It goes there
+    /// at once, so the first line is shown there too.
+    void SetRestingPlace(const URect& area, Align align, Align anchor);
 
 private:
+    struct Place {
+        URect area;
+        Align align = Align::Bottom;
+        Align anchor = Align::Bottom;
+    };
+
     void StartFirstLine();
     void ResetDisplay();
 
@@ -57,6 +68,7 @@ private:
     /// The first is being spoken.
     std::deque<VoiceOverElement> queue;
     VoiceOverDisplay* display = nullptr;
+    std::optional<Place> restingPlace;
     bool enabled = false;
 };
 

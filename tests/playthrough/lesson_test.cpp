@@ -1,0 +1,126 @@
+#include "engine/text/text_manager.h"
+#include "game/dance/hud/voice_over_display.h"
+#include "game/dance/hud/voice_over_manager.h"
+#include "game/dance/state/dance_state.h"
+#include "game/stage/characters/character_manager.h"
+#include "playthrough/playthrough.h"
+#include "playthrough/scripted_dancer.h"
+#include "support/screenshot.h"
+
+namespace tavrolo {
+namespace {
+
+// What the coach may say during a lesson: steadying, praise, and more praise.
+constexpr std::pair<SoundId, SoundId> kCoachingLines[] = {
+    {18500, 18506}, {18410, 18412}, {18300, 18309}, {18401, 18409}};
+
+/// The pixels that differ between two pictures of one frame, and the box around them.
+struct Difference {
+    Difference(const Image& a, const Image& b) : width(a.GetWidth()), differs(a.GetWidth() * a.GetHeight()) {
+        for (int y = 0; y < a.GetHeight(); ++y) {
+            for (int x = 0; x < a.GetWidth(); ++x) {
+                const Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+                const int distance = std::abs(p.R() - q.R()) + std::abs(p.G() - q.G()) + std::abs(p.B() - q.B());
+                if (distance < kNoise) continue;
+                differs[y * width + x] = true;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    }
+    bool IsEmpty() const { return right < left; }
+    bool At(int x, int y) const { return differs[y * width + x]; }
+
+    static constexpr int kNoise = 24;
+    int width;
+    std::vector<bool> differs;
+    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+};
+
+class Lesson : public Playthrough, public testing::WithParamInterface<EngineOptions> {
+protected:
+    bool IsIn(DancePhase phase) { return Top<DanceState>() && Top<DanceState>()->GetPhase() == phase; }
+
+    /// The line whose text is the longest in the language played.
+    static SoundId LongestLine() {
+        SoundId longest = kCoachingLines[0].first;
+        for (const auto& [first, last] : kCoachingLines) {
+            for (SoundId id = first; id <= last; ++id) {
+                if (TextManager::Instance().GetText(id).Length() > TextManager::Instance().GetText(longest).Length())
+                    longest = id;
+            }
+        }
+        return longest;
+    }
+};
+
+TEST_P(Lesson, TheCoachsCaptionsClearTheTeacher) {
+    const EngineOptions screen = GetParam();
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    Launch({"name=DanceState", "Song=angels.wav", "IsTraining=1", "GameMode=Career"}, screen);
+    // A lesson of the career opens with the story's pages over it.
+    for (int tap = 0; tap < 40 && !IsIn(DancePhase::Dancing); ++tap) {
+        Game().Tap(Key::Return);
+        (void)Game().RunUntil([&] { return IsIn(DancePhase::Dancing); }, 2);
+    }
+    ASSERT_TRUE(IsIn(DancePhase::Dancing));
+
+    VoiceOverManager& coach = VoiceOverManager::Instance();
+    const SoundId line = LongestLine();
+    Transform& teacher = CharacterManager::Instance().GetDancer(1)->GetModel()->transform;
+    // Touching counts: the caption keeps this many pixels from the teacher.
+    const int margin = screen.height / 100;
+    int moments = 0;
+    for (float at = 8; IsIn(DancePhase::Dancing); at += 5) {
+        ASSERT_TRUE(Game().RunUntil([&] { return Song::Instance().GetTime() >= at || !IsIn(DancePhase::Dancing); }));
+        if (!IsIn(DancePhase::Dancing)) break;
+        coach.Clear();
+        coach.Queue(line);
+        const VoiceOverDisplay& caption = *coach.GetDisplay();
+        ASSERT_TRUE(caption.shown);
+        const std::string name = "lesson_" + size + "_" + std::to_string(TruncateToInt(at));
+        const Image shown = moments % 3 == 0 ? Look(name) : Game().Capture();
+        coach.GetDisplay()->shown = false;
+        const Image hidden = Game().Capture();
+        const Transform place = teacher;
+        teacher.SetTranslation({0, -100, 0});
+        const Image alone = Game().Capture();
+        teacher = place;
+        coach.Clear();
+
+        const Difference text(shown, hidden), body(hidden, alone);
+        ASSERT_FALSE(text.IsEmpty()) << at;
+        ASSERT_FALSE(body.IsEmpty()) << at;
+        int touching = 0;
+        for (int y = std::max(0, text.top - margin); y <= std::min(screen.height - 1, text.bottom + margin); ++y) {
+            for (int x = std::max(0, text.left - margin); x <= std::min(screen.width - 1, text.right + margin); ++x) {
+                touching += body.At(x, y);
+            }
+        }
+        EXPECT_EQ(touching, 0) << "at " << at << " s";
+        if (touching > 0) {
+            // The teacher in red and the caption in green.
+            Image overlap = shown;
+            for (int y = 0; y < screen.height; ++y) {
+                for (int x = 0; x < screen.width; ++x) {
+                    if (body.At(x, y)) overlap.SetPixel(x, y, Color32(255, 0, 0));
+                    if (text.At(x, y)) overlap.SetPixel(x, y, Color32(0, 255, 0));
+                }
+            }
+            SaveScreenshot(name + "_touching", overlap);
+        }
+        ++moments;
+    }
+    EXPECT_GT(moments, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lesson,
+                         testing::Values(EngineOptions{.width = 1280, .height = 720},
+                                         EngineOptions{.width = 1024, .height = 576},
+                                         EngineOptions{.width = 1024, .height = 768}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace tavrolo
