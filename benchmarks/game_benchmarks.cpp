@@ -2,7 +2,8 @@
 /// bonus whenever it is full. Player one hits every step. Each frame's update, the issuing of its draws and presenting
 /// it (where the rasteriser does its work) are timed apart, over a fixed number of frames; one case a stage.
 ///
-/// Counters: the 50th and 99th percentiles of the update and of issuing the draws, in milliseconds; the most draw calls
+/// Counters: the 50th and 99th percentiles of the update and of issuing the draws, in milliseconds, and the 99th of the
+/// two together without the time spent inside the graphics driver's calls (`own_p99_ms`); the most draw calls
 /// in a frame; textures uploaded, shaders linked and files looked for by the main thread while the song played; the
 /// seconds from starting the game straight into the dance until it shows; and the resident memory at the end, in
 /// megabytes.
@@ -37,6 +38,7 @@
 #include "game/services/song/song_list.h"
 #include "game/services/state/state_requests.h"
 #include "game_sandbox.h"
+#include "platform/graphics/driver_clock.h"
 #include "playthrough/scripted_dancer.h"
 #include "support/application_driver.h"
 
@@ -130,24 +132,28 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     const orvandel::RenderCounters atStart = device.GetCounters();
     const int filesBefore = WatchingDevice::Count();
     WatchingDevice::Watch(true);
-    std::vector<double> updates, draws, presents, both;
+    platform::DriverClock::Start();
+    std::vector<double> updates, draws, presents, both, own;
     uint64_t mostDrawCalls = 0;
     int frames = 0;
     for (auto _ : state) {
         PressDueSteps();
         // The bonus keys are held for a frame every two seconds: that starts the bonus whenever it is full.
         holdBonusKeys(frames % 120 == 0);
+        const uint64_t driverBefore = platform::DriverClock::Nanoseconds();
         const Clock::time_point start = Clock::now();
         driver.Step();
         const Clock::time_point updated = Clock::now();
         const uint64_t callsBefore = device.GetCounters().drawCalls;
         driver.Runner().Render();
         const Clock::time_point drawn = Clock::now();
+        const double driverMs = static_cast<double>(platform::DriverClock::Nanoseconds() - driverBefore) / 1e6;
         device.Present();
         presents.push_back(SecondsSince(drawn) * 1000);
         updates.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
         draws.push_back(std::chrono::duration<double, std::milli>(drawn - updated).count());
         both.push_back(updates.back() + draws.back());
+        own.push_back(both.back() - driverMs);
         mostDrawCalls = std::max(mostDrawCalls, device.GetCounters().drawCalls - callsBefore);
         ++frames;
         if (TopDance(application) == nullptr || TopDance(application)->GetPhase() != DancePhase::Dancing) {
@@ -157,6 +163,7 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     }
     const orvandel::RenderCounters atEnd = device.GetCounters();
     WatchingDevice::Watch(false);
+    platform::DriverClock::Stop();
     state.counters["files_asked"] = WatchingDevice::Count() - filesBefore;
     state.SetItemsProcessed(frames);
     state.counters["update_p50_ms"] = Percentile(updates, 0.5);
@@ -164,6 +171,7 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     state.counters["draw_p50_ms"] = Percentile(draws, 0.5);
     state.counters["draw_p99_ms"] = Percentile(draws, 0.99);
     state.counters["both_p99_ms"] = Percentile(both, 0.99);
+    state.counters["own_p99_ms"] = Percentile(own, 0.99);
     state.counters["present_p50_ms"] = Percentile(presents, 0.5);
     state.counters["draw_calls"] = static_cast<double>(mostDrawCalls);
     state.counters["uploads"] = static_cast<double>(atEnd.textureUploads - atStart.textureUploads);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <epoxy/gl.h>
+#include "platform/graphics/gl_entries.h"
 
 namespace platform {
 namespace {

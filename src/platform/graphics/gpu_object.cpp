@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/graphics/gl_entries.h"
 
 namespace platform {
 namespace {

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include <epoxy/gl.h>
-
+#include "platform/graphics/gl_entries.h"
 #include "platform/graphics/glsl_tokens.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "platform/graphics/gl_entries.h"
 
 namespace platform {
 

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include <epoxy/gl.h>
-
+#include "platform/graphics/gl_entries.h"
 #include "platform/graphics/gl_state_cache.h"
 #include "platform/graphics/gpu_buffer.h"
 #include "platform/graphics/gpu_program.h"

@@ -1,10 +1,13 @@
 #include "platform/window/window.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/graphics/driver_clock.h"
 #include "platform/graphics/gpu_texture.h"
 #include "platform/graphics/graphics.h"
 #include "platform/window/display.h"
@@ -75,6 +78,29 @@ TEST(Window, PresentedPictureIsUprightBetweenBlackBars) {
     EXPECT_EQ(bottomUp[6][3], 10);
     EXPECT_EQ(bottomUp[5][3], 20);
     EXPECT_EQ(bottomUp[6][2], 0);
+}
+
+TEST(DriverClock, CountsOnlyTheTimeInsideTheDriversCalls) {
+    const auto window = OpenOffscreen();
+    ASSERT_TRUE(window);
+    Graphics graphics;
+    GpuTexture picture(1, 1, {});
+    picture.SetImage(1, 1, {10, 0, 0, 0});
+    const auto present = [&] { graphics.Present(picture, {0, 0, 8, 8}, window->DrawableHeight()); };
+
+    const uint64_t before = DriverClock::Nanoseconds();
+    present();
+    EXPECT_EQ(DriverClock::Nanoseconds(), before) << "counted while stopped";
+
+    DriverClock::Start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const uint64_t outside = DriverClock::Nanoseconds() - before;
+    present();
+    const uint64_t inside = DriverClock::Nanoseconds() - before - outside;
+    DriverClock::Stop();
+    EXPECT_EQ(outside, 0u);
+    EXPECT_GT(inside, 0u);
+    EXPECT_LT(inside, 20'000'000u);
 }
 
 }  // namespace

@@ -38,6 +38,13 @@ void VideoScreens::Forget(const VideoWallFx& wall) {
 }
 
 void VideoScreens::Render() {
+    // The cross-fade's picture is first drawn into at the first change of wall, which comes in the song: make it now,
+    // in the intro, so that the song's frames make no picture.
+    if (!blendTargetMade && !channels.empty()) {
+        const ScopedRenderTarget blend(blendTarget);
+        RenderDevice::Instance().Clear(ClearFlags::Color, Color32::kBlack);
+        blendTargetMade = true;
+    }
     for (auto& [target, previous, current] : channels) {
         const ScopedRenderTarget screen(target);
         if (fadeSecondsLeft == 0 || !previous || !current || previous == current) {

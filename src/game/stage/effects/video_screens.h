@@ -39,6 +39,7 @@ private:
     std::deque<Channel> channels;
     float fadeSecondsLeft = 0;
     RenderTarget blendTarget{kSize, kSize};
+    bool blendTargetMade = false;
     OrthogonalCamera blendCamera{kSize, kSize};
     Ref<TexturedMaterial> blendMaterial;
     Ref<Shader> blendShader;
