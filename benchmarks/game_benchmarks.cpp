@@ -5,8 +5,8 @@
 /// Counters: the 50th and 99th percentiles of the update and of issuing the draws, in milliseconds, and the 99th of the
 /// two together without the time spent inside the graphics driver's calls (`own_p99_ms`); the most draw calls
 /// in a frame; textures uploaded, shaders linked and files looked for by the main thread while the song played; the
-/// seconds from starting the game straight into the dance until it shows; and the resident memory at the end, in
-/// megabytes.
+/// seconds from starting the game straight into the dance until it shows; and the resident memory at the end and at its
+/// most during the case, in megabytes.
 
 #include "game_benchmarks.h"
 
@@ -83,6 +83,20 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// Starts the count of the most resident memory again from what is resident now.
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The most that was resident since the last reset, or since the process started.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -101,6 +115,7 @@ void DanceOnStage(benchmark::State& state, const char* level) {
                                          "Level=" + std::string(level), std::string("PlayerCount=2")}) {
         options.settings.push_back("Common/GameState/" + parameter);
     }
+    ResetPeakResident();
 
     const Clock::time_point launched = Clock::now();
     ApplicationDriver driver(std::make_unique<TavroloApplication>(), options);
@@ -178,6 +193,7 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     state.counters["links"] = static_cast<double>(atEnd.shaderLinks - atStart.shaderLinks);
     state.counters["start_to_dance_s"] = loadSeconds;
     state.counters["rss_mb"] = ResidentMegabytes();
+    state.counters["rss_peak_mb"] = PeakResidentMegabytes();
 }
 
 bool AtTitle(TavroloApplication& application) {
@@ -198,12 +214,13 @@ int SongIndex(const char* name) {
 /// one process: the menu starts each dance as choosing a song does, and each is left by the pause menu a second into
 /// the song. Each round draws a few frames of the intro and of the song, so that what the renderer makes is made.
 /// Prints the resident memory after every round. Counters: the seconds to the title, into the dance and back (the
-/// slowest round), and the resident memory after the first round and after the last.
+/// slowest round), and the resident memory after the first round, after the last, and at its most.
 void DanceRounds(benchmark::State& state, std::vector<std::string> levels, int rounds) {
     Sandbox sandbox;
     Localization::Instance().SetLanguage(Localization::FindLanguage("EN"));
     EngineOptions options = {.width = 1024, .height = 576, .bakedData = true};
     options.settings.push_back("Common/GameState/name=MainMenuState");
+    ResetPeakResident();
 
     Clock::time_point start = Clock::now();
     ApplicationDriver driver(std::make_unique<TavroloApplication>(), options);
@@ -261,6 +278,7 @@ void DanceRounds(benchmark::State& state, std::vector<std::string> levels, int r
     state.counters["dance_to_menu_max_s"] = Percentile(toMenu, 1);
     state.counters["rss_first_mb"] = firstMegabytes;
     state.counters["rss_last_mb"] = ResidentMegabytes();
+    state.counters["rss_peak_mb"] = PeakResidentMegabytes();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/data/object/factory.h"
 #include "engine/input/input_controller.h"
 #include "engine/render/render_engine.h"
+#include "platform/system/memory.h"
 
 namespace tavrolo {
 namespace {
@@ -87,7 +88,13 @@ void GameStateStack::CreateState(GameStateParameters parameters) {
     pending->entry.views = RenderEngine::Instance().GetViews();
 
     SetMuted(state, true);
-    const auto load = [this] { pending->entry.state->Load(pending->parameters); };
+    const auto load = [this] {
+        pending->entry.state->Load(pending->parameters);
+        // By now the states that this one replaced are gone, and the load has let go of what it made on the way. The
+        // allocator would keep all those pages resident until some later load reused them; giving them back takes
+        // up to a few tens of milliseconds, which the loading screen hides.
+        platform::ReturnFreeMemory();
+    };
     if (loadOnLoaderThread) {
         loader.StartJob(load);
     } else {

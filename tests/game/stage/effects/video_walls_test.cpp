@@ -1,3 +1,4 @@
+#include "engine/render/device/render_device.h"
 #include "engine/render/immediate_draw.h"
 #include "game/stage/effects/show_fixture.h"
 #include "game/stage/shaders/materials.h"
@@ -65,6 +66,17 @@ TEST_F(VideoWalls, WallsWithDifferentCamerasCrossFadeInASecond) {
 
     Show().RemoveEffect("BOOK");
     ExpectScreen({}, {});
+}
+
+TEST_F(VideoWalls, TheFirstCrossFadeUploadsNoPicture) {
+    Activate("Verse");
+    Run(1);
+    ExpectScreen({255, 0, 0}, {});
+    const uint64_t uploads = RenderDevice::Instance().GetCounters().textureUploads;
+    Activate("Chorus");
+    Run(0.25f);
+    ExpectScreen({191, 0, 64}, {0, 0, 64});
+    EXPECT_EQ(RenderDevice::Instance().GetCounters().textureUploads, uploads);
 }
 
 }  // namespace
