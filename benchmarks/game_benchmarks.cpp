@@ -2,8 +2,9 @@
 /// bonus whenever it is full. Player one hits every step. Each frame's update, the issuing of its draws and presenting
 /// it (where the rasteriser does its work) are timed apart, over a fixed number of frames; one case a stage.
 ///
-/// Counters: the 50th and 99th percentiles of the update and of issuing the draws, in milliseconds, and the 99th of the
-/// two together without the time spent inside the graphics driver's calls (`own_p99_ms`); the most draw calls
+/// Counters: the 50th and 99th percentiles of the update and of issuing the draws, in milliseconds, the 99th of the
+/// processor time of the update, which waiting for a core leaves out, and the 99th of the update and issuing together
+/// without the time spent inside the graphics driver's calls (`own_p99_ms`); the most draw calls
 /// in a frame; textures uploaded, shaders linked and files looked for by the main thread while the song played; the
 /// seconds from starting the game straight into the dance until it shows; and the resident memory at the end and at its
 /// most during the case, in megabytes.
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -97,6 +99,13 @@ double PeakResidentMegabytes() {
     return 0;
 }
 
+/// The processor time that the calling thread has had, in milliseconds.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -148,7 +157,7 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     const int filesBefore = WatchingDevice::Count();
     WatchingDevice::Watch(true);
     platform::DriverClock::Start();
-    std::vector<double> updates, draws, presents, both, own;
+    std::vector<double> updates, draws, presents, both, own, updateProcessor;
     uint64_t mostDrawCalls = 0;
     int frames = 0;
     for (auto _ : state) {
@@ -156,9 +165,11 @@ void DanceOnStage(benchmark::State& state, const char* level) {
         // The bonus keys are held for a frame every two seconds: that starts the bonus whenever it is full.
         holdBonusKeys(frames % 120 == 0);
         const uint64_t driverBefore = platform::DriverClock::Nanoseconds();
+        const double processorBefore = ThreadMilliseconds();
         const Clock::time_point start = Clock::now();
         driver.Step();
         const Clock::time_point updated = Clock::now();
+        updateProcessor.push_back(ThreadMilliseconds() - processorBefore);
         const uint64_t callsBefore = device.GetCounters().drawCalls;
         driver.Runner().Render();
         const Clock::time_point drawn = Clock::now();
@@ -183,6 +194,7 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     state.SetItemsProcessed(frames);
     state.counters["update_p50_ms"] = Percentile(updates, 0.5);
     state.counters["update_p99_ms"] = Percentile(updates, 0.99);
+    state.counters["update_cpu_p99_ms"] = Percentile(updateProcessor, 0.99);
     state.counters["draw_p50_ms"] = Percentile(draws, 0.5);
     state.counters["draw_p99_ms"] = Percentile(draws, 0.99);
     state.counters["both_p99_ms"] = Percentile(both, 0.99);
