@@ -16,7 +16,8 @@ Skinning::Skinning(Job& job, const Element& flesh, const Skeleton& skeleton) {
         const std::string name = element.Require(job, "name");
         const int bone = skeleton.Find(name);
         if (bone == kNoBone) job.Fail(element.where, "the rig has no bone called " + name);
-        bones.push_back({name, bone, static_cast<float>(element.Number(job, "side", 0)), Shape::Read(job, element)});
+        bones.push_back({name, bone, static_cast<float>(element.Number(job, "side", 0)), element.Get("named") == "true",
+                         Shape::Read(job, element)});
     }
 }
 
@@ -24,7 +25,8 @@ std::array<Influence, 4> Skinning::At(const Vector3& point, float softness,
                                       const std::vector<std::string>& only) const {
     std::vector<std::pair<float, int>> nearest;
     for (const Flesh& flesh : bones) {
-        if (!only.empty() && std::ranges::count(only, flesh.name) == 0) continue;
+        const bool named = std::ranges::count(only, flesh.name) > 0;
+        if (!named && (!only.empty() || flesh.onlyNamed)) continue;
         const float crossing = std::max(-flesh.side * point.x, 0.0f);
         nearest.emplace_back(flesh.shape.Distance(point) + kCrossingPenalty * crossing, flesh.bone);
     }

@@ -12,14 +12,15 @@ public:
     Skinning(Job& job, const Element& flesh, const Skeleton& skeleton);
 
     /// `softness` is the difference in distance, in centimetres, over which one bone gives way to the next. Only the
-    /// bones named take part, or all if there are none.
+    /// bones named take part, or, if there are none, all but those marked `named`.
     std::array<Influence, 4> At(const Vector3& point, float softness, const std::vector<std::string>& only) const;
 
 private:
     struct Flesh {
         std::string name;
         int bone;
-        float side;  // -1 left, 1 right, 0 neither.
+        float side;      // -1 left, 1 right, 0 neither.
+        bool onlyNamed;  // Hanging hair's bones move nothing that does not name them.
         Shape shape;
     };
 

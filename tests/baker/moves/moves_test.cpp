@@ -1,8 +1,11 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "baker/core/files.h"
 #include "baker/moves/animator.h"
 #include "baker/moves/choreography.h"
+#include "baker/moves/swing.h"
 #include "baker/snw/played_file.h"
 #include "baker/snw/snw_writer.h"
 #include "baker/workshop.h"
@@ -82,19 +85,55 @@ TEST_P(Moves, AMirroredMoveIsItsReflection) {
     }
 }
 
-TEST_P(Moves, APonytailSwingsOutInATurnAndSettlesAfter) {
+TEST_P(Moves, HangingHairSwingsOutInATurnAndSettlesAfter) {
     const Clip clip = Perform("windUp rest:4", false);
-    const int tail = clip.skeleton.Find("bjPonytail");
-    ASSERT_NE(tail, kNoBone);
-    const auto degrees = [&](size_t frame) {
-        return orvandel::RadiansToDegrees(2 *
-                                          std::acos(std::min(std::abs(clip.frames[frame][tail].orientation.w), 1.0f)));
-    };
-    float most = 0;
-    for (size_t frame = 0; frame < clip.frames.size(); ++frame) most = std::max(most, degrees(frame));
-    EXPECT_GT(most, 20);
-    EXPECT_LT(most, 56);
-    EXPECT_LT(degrees(clip.frames.size() - 1), 0.5f);
+    for (const std::string_view name : Swing::BoneNames()) {
+        const int bone = clip.skeleton.Find(name);
+        ASSERT_NE(bone, kNoBone) << name;
+        const auto degrees = [&](size_t frame) {
+            return orvandel::RadiansToDegrees(
+                2 * std::acos(std::min(std::abs(clip.frames[frame][bone].orientation.w), 1.0f)));
+        };
+        float most = 0;
+        for (size_t frame = 0; frame < clip.frames.size(); ++frame) most = std::max(most, degrees(frame));
+        EXPECT_GT(most, 15) << name;
+        EXPECT_LT(most, 56) << name;
+        EXPECT_LT(degrees(clip.frames.size() - 1), 0.5f) << name;
+    }
+}
+
+TEST_P(Moves, HangingHairKeepsOutOfTheHeadAndOffTheShoulders) {
+    // The flesh of the figures: the skull is a ball at least 11 cm across from its centre, and the shoulders are 4.5 cm
+    // thick round the line from the clavicle's root to the top of the arm.
+    constexpr Vector3 kSkullCentre(0, 0.12f, 0.01f);
+    constexpr float kSkull = 0.11f, kShoulder = 0.045f;
+    // The lowest point of each lock in the figures' hair, from its bone as it stands at rest.
+    const std::map<std::string_view, Vector3> tips = {
+        {"bjPonytail", {0.02f, -0.25f, -0.03f}},    {"bjLeftPigtail", {-0.02f, -0.21f, 0.01f}},
+        {"bjRightPigtail", {0.02f, -0.21f, 0.01f}}, {"bjLeftTwists", {-0.024f, -0.19f, -0.02f}},
+        {"bjBackTwists", {0, -0.2f, -0.044f}},      {"bjRightTwists", {0.024f, -0.19f, -0.02f}}};
+    for (const std::string& path : FindSongScores(content)) {
+        const Clip clip = DanceTo(path);
+        const int head = clip.skeleton.Find("bjHead");
+        const int clavicles[] = {clip.skeleton.Find("bjLeftClavicle"), clip.skeleton.Find("bjRightClavicle")};
+        const int arms[] = {clip.skeleton.Find("bjLeftUpperArm"), clip.skeleton.Find("bjRightUpperArm")};
+        for (const std::string_view name : Swing::BoneNames()) {
+            const int bone = clip.skeleton.Find(name);
+            float nearestSkull = 1, nearestShoulder = 1;
+            for (const Pose& frame : clip.frames) {
+                const Pose world = clip.skeleton.ToWorld(frame);
+                const Vector3 tip = world[bone].Apply(tips.at(name));
+                nearestSkull = std::min(nearestSkull, (tip - world[head].Apply(kSkullCentre)).Length());
+                for (int side = 0; side < 2; ++side) {
+                    const Vector3 a = world[clavicles[side]].position, along = world[arms[side]].position - a;
+                    const float t = std::clamp((tip - a).Dot(along) / along.LengthSquared(), 0.0f, 1.0f);
+                    nearestShoulder = std::min(nearestShoulder, (tip - (a + along * t)).Length());
+                }
+            }
+            EXPECT_GT(nearestSkull, kSkull) << path << ' ' << name;
+            EXPECT_GT(nearestShoulder, kShoulder) << path << ' ' << name;
+        }
+    }
 }
 
 TEST_P(Moves, EveryDanceLastsItsSongWithoutAPop) {
