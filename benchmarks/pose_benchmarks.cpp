@@ -68,7 +68,10 @@ void PosePlain(const TestDancer& dancer, float t, float* world) {
             continue;
         }
         const float* parent = world + 16 * parents[bone];
+        // Left rolled at -O2, the product takes a few per cent longer, which would flatter the ratios.
+#pragma GCC unroll 4
         for (int column = 0; column < 4; ++column) {
+#pragma GCC unroll 4
             for (int row = 0; row < 4; ++row) {
                 out[4 * column + row] = parent[row] * local[4 * column] + parent[4 + row] * local[4 * column + 1] +
                                         parent[8 + row] * local[4 * column + 2] +

@@ -55,15 +55,21 @@ void SkinPlain(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kVertexCount; ++i) {
             const SkinVertex& in = job.source[i];
+            // Left rolled, these loops keep the sums in memory at -O2, and the yardstick would time waiting for
+            // the stores to come back (about three times as long) rather than the arithmetic.
             float m[12] = {};
+#pragma GCC unroll 4
             for (int slot = 0; slot < 4; ++slot) {
                 const float weight = static_cast<float>(in.weights[slot]) * (1.0f / 255);
                 const float* bone = job.matrices + 16 * job.indices[in.bones[slot]];
+#pragma GCC unroll 4
                 for (int column = 0; column < 4; ++column) {
+#pragma GCC unroll 3
                     for (int row = 0; row < 3; ++row) m[3 * column + row] += weight * bone[4 * column + row];
                 }
             }
             DeformedVertex& out = job.dest[i];
+#pragma GCC unroll 3
             for (int row = 0; row < 3; ++row) {
                 out.position[row] =
                     m[row] * in.position[0] + m[3 + row] * in.position[1] + m[6 + row] * in.position[2] + m[9 + row];
