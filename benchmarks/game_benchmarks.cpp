@@ -5,7 +5,8 @@
 /// Counters: the 50th and 99th percentiles of the update and of issuing the draws, in milliseconds, the 99th of the
 /// processor time of the update, which waiting for a core leaves out, and the 99th of the update and issuing together
 /// without the time spent inside the graphics driver's calls (`own_p99_ms`); the most draw calls
-/// in a frame; textures uploaded, shaders linked and files looked for by the main thread while the song played; the
+/// in a frame; the frames in which a bonus was running; textures uploaded, shaders linked and files looked for by the
+/// main thread while the song played; the
 /// seconds from starting the game straight into the dance until it shows; and the resident memory at the end and at its
 /// most during the case, in megabytes.
 
@@ -159,7 +160,7 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     platform::DriverClock::Start();
     std::vector<double> updates, draws, presents, both, own, updateProcessor;
     uint64_t mostDrawCalls = 0;
-    int frames = 0;
+    int frames = 0, bonusFrames = 0;
     for (auto _ : state) {
         PressDueSteps();
         // The bonus keys are held for a frame every two seconds: that starts the bonus whenever it is full.
@@ -186,11 +187,14 @@ void DanceOnStage(benchmark::State& state, const char* level) {
             state.SkipWithError("the song ended before the frames were counted");
             break;
         }
+        const auto& controllers = TopDance(application)->GetControllers();
+        bonusFrames += std::ranges::any_of(controllers, [](const auto& each) { return each->IsBonusActive(); });
     }
     const orvandel::RenderCounters atEnd = device.GetCounters();
     WatchingDevice::Watch(false);
     platform::DriverClock::Stop();
     state.counters["files_asked"] = WatchingDevice::Count() - filesBefore;
+    state.counters["bonus_frames"] = bonusFrames;
     state.SetItemsProcessed(frames);
     state.counters["update_p50_ms"] = Percentile(updates, 0.5);
     state.counters["update_p99_ms"] = Percentile(updates, 0.99);
