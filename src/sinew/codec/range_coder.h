@@ -37,6 +37,7 @@ public:
     void Flush();
 
     std::span<const uint8_t> Bytes() const { return bytes; }
+    size_t ByteCount() const { return bytes.size(); }
     size_t BitCount() const { return bytes.size() * 8; }
 
 private:

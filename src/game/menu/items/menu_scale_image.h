@@ -13,7 +13,6 @@ public:
     void SetUVCenter(const FloatRect& center) { element.SetUVCenter(center); }
     void SetColor(const ColorF& color) { element.SetColor(color); }
     const ColorF& GetColor() const { return element.GetColor(); }
-    void SetBlendMode(BlendMode mode) { blendMode = mode; }
     UVector2 GetTextureSize() const { return element.GetTextureSize(); }
 
     void Serialize(Serializer& serializer) override;
