@@ -1,12 +1,13 @@
 /// The real game in a dance, at 1024 x 576 on the software rasteriser: two dancers on one stage, the audience, and the
-/// bonus whenever it is full. Player one hits every step. Each frame's update, the issuing of its draws and presenting
-/// it (where the rasteriser does its work) are timed apart, over a fixed number of frames; one case a stage.
+/// bonus. Player one hits every step and starts the bonus whenever it is full. The song is danced, every frame drawn,
+/// until the first bonus runs; from then, each frame's update, the issuing of its draws and presenting it (where the
+/// rasteriser does its work) are timed apart, over a fixed number of frames; one case a stage.
 ///
 /// Counters: the 50th and 99th percentiles of the update and of issuing the draws, in milliseconds, the 99th of the
 /// processor time of the update, which waiting for a core leaves out, and the 99th of the update and issuing together
 /// without the time spent inside the graphics driver's calls (`own_p99_ms`); the most draw calls
-/// in a frame; the frames in which a bonus was running; textures uploaded, shaders linked and files looked for by the
-/// main thread while the song played; the
+/// in a frame; the frames in which a bonus was running, and the seconds of the song danced before the count;
+/// textures uploaded, shaders linked and files looked for by the main thread while the song played; the
 /// seconds from starting the game straight into the dance until it shows; and the resident memory at the end and at its
 /// most during the case, in megabytes.
 
@@ -154,17 +155,44 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     for (int i = 0; i < 30 * 60 && TopDance(application)->GetPhase() != DancePhase::Dancing; ++i) frame();
     if (TopDance(application)->GetPhase() != DancePhase::Dancing) return state.SkipWithError("the song did not start");
 
+    // What the main thread uploads, links and asks for is watched from the song's start, the frames before the count
+    // among them, since the first bonus is what first shows its pictures and its message.
     const orvandel::RenderCounters atStart = device.GetCounters();
     const int filesBefore = WatchingDevice::Count();
     WatchingDevice::Watch(true);
+    const auto dancing = [&] {
+        return TopDance(application) && TopDance(application)->GetPhase() == DancePhase::Dancing;
+    };
+    const auto bonusRunning = [&] {
+        return std::ranges::any_of(TopDance(application)->GetControllers(),
+                                   [](const auto& each) { return each->IsBonusActive(); });
+    };
+    // The bonus keys go down for one frame and up for the next while no bonus runs and a player's bonus is full, so
+    // that each press is a fresh one.
+    bool keysDown = false;
+    const auto pressBonusWhenFull = [&] {
+        const bool full = std::ranges::any_of(TopDance(application)->GetControllers(),
+                                              [](const auto& each) { return each->GetBonusPower() >= 1; });
+        keysDown = !keysDown && full && !bonusRunning();
+        holdBonusKeys(keysDown);
+    };
+    // The frames are counted from the first in which a bonus runs; before it, the song is danced as in the game.
+    int framesBefore = 0;
+    while (dancing() && !bonusRunning()) {
+        PressDueSteps();
+        pressBonusWhenFull();
+        frame();
+        ++framesBefore;
+    }
+    if (!dancing()) return state.SkipWithError("no bonus started within the song");
+
     platform::DriverClock::Start();
     std::vector<double> updates, draws, presents, both, own, updateProcessor;
     uint64_t mostDrawCalls = 0;
     int frames = 0, bonusFrames = 0;
     for (auto _ : state) {
         PressDueSteps();
-        // The bonus keys are held for a frame every two seconds: that starts the bonus whenever it is full.
-        holdBonusKeys(frames % 120 == 0);
+        pressBonusWhenFull();
         const uint64_t driverBefore = platform::DriverClock::Nanoseconds();
         const double processorBefore = ThreadMilliseconds();
         const Clock::time_point start = Clock::now();
@@ -183,18 +211,18 @@ void DanceOnStage(benchmark::State& state, const char* level) {
         own.push_back(both.back() - driverMs);
         mostDrawCalls = std::max(mostDrawCalls, device.GetCounters().drawCalls - callsBefore);
         ++frames;
-        if (TopDance(application) == nullptr || TopDance(application)->GetPhase() != DancePhase::Dancing) {
+        if (!dancing()) {
             state.SkipWithError("the song ended before the frames were counted");
             break;
         }
-        const auto& controllers = TopDance(application)->GetControllers();
-        bonusFrames += std::ranges::any_of(controllers, [](const auto& each) { return each->IsBonusActive(); });
+        bonusFrames += bonusRunning();
     }
     const orvandel::RenderCounters atEnd = device.GetCounters();
     WatchingDevice::Watch(false);
     platform::DriverClock::Stop();
     state.counters["files_asked"] = WatchingDevice::Count() - filesBefore;
     state.counters["bonus_frames"] = bonusFrames;
+    state.counters["song_s_before"] = framesBefore * ApplicationDriver::kFrameTime;
     state.SetItemsProcessed(frames);
     state.counters["update_p50_ms"] = Percentile(updates, 0.5);
     state.counters["update_p99_ms"] = Percentile(updates, 0.99);
