@@ -21,6 +21,11 @@ std::string OtherLanguage() {
 
 }  // namespace
 
+std::string Playthrough::StartingLanguage() {
+    const std::string language = OtherLanguage();
+    return language.empty() ? "EN" : Localization::GetLanguageCode(Localization::FindLanguage(language));
+}
+
 void Playthrough::Launch(const std::vector<std::string>& parameters, EngineOptions options) {
     Quit();
     options.bakedData = true;

@@ -19,6 +19,8 @@ protected:
     /// with the saves as they were left.
     void Launch(const std::vector<std::string>& parameters, EngineOptions options = {.width = 1280, .height = 720});
     void Quit() { driver.reset(); }
+    /// The code of the language that the game starts in: "EN" unless KESTRAVA_LANGUAGE names another.
+    static std::string StartingLanguage();
 
     ApplicationDriver& Game() { return *driver; }
     TavroloApplication& Application() { return static_cast<TavroloApplication&>(driver->Application()); }

@@ -149,7 +149,7 @@ TEST_F(TestStates, TheLevelTestShowsItsLevelAndPutsTheLanguageBack) {
     platform::Input().SetKey(Key::W, false);
     EXPECT_NE(test.GetCameraController()->GetPosition().z, before.z);
     ASSERT_TRUE(WaitFor<MainMenuState>(60));
-    EXPECT_EQ(TextManager::Instance().GetLanguage(), "EN") << "the game started in English";
+    EXPECT_EQ(TextManager::Instance().GetLanguage(), StartingLanguage().c_str()) << "the language it started in";
 }
 
 TEST_F(TestStates, TheMenuTestDrawsItsMenuAndTakesItAway) {
