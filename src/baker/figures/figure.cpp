@@ -1,6 +1,7 @@
 #include "baker/figures/figure.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "baker/core/words.h"
@@ -12,6 +13,8 @@ constexpr float kMetresPerUnit = 0.01f;
 // In centimetres.
 constexpr float kHiddenDepth = 0.3f;
 constexpr double kUsualCell = 0.7;
+// How far inside its cloth a lining lies, in centimetres: enough that the two never fight for a pixel.
+constexpr float kLiningDepth = 0.25f;
 constexpr double kUsualSoftness = 0.9;
 
 void DropHidden(Surface& surface, const Shape& cover) {
@@ -49,7 +52,7 @@ Figure::Figure(Job& job, const Element& source, const Skeleton& skeleton)
       body(ReadPart(RequireChild(job, source, "body"))) {}
 
 Figure::Part Figure::ReadPart(const Element& source) const {
-    source.AllowOnly(job, {"triangles", "cell", "color", "bones", "softness", "hides"});
+    source.AllowOnly(job, {"triangles", "cell", "color", "bones", "softness", "hides", "lining"});
     return {&source, Shape::Read(job, source), {}};
 }
 
@@ -76,8 +79,25 @@ Figure::Part Figure::BareSkin(const Element& region, const std::vector<Part>& cl
     return skin;
 }
 
+void Figure::OpenHem(Part& part) {
+    // The flat cut across the bottom: whatever faces down within this of the lowest point.
+    constexpr float kHemDepth = 0.6f, kFacingDown = -0.8f;
+    const std::vector<Vector3>& points = part.surface.points;
+    float lowest = std::numeric_limits<float>::max();
+    for (const Corners& corners : part.surface.triangles) {
+        for (const uint32_t corner : corners) lowest = std::min(lowest, points[corner].y);
+    }
+    std::erase_if(part.surface.triangles, [&](const Corners& corners) {
+        const Vector3 facing =
+            (points[corners[1]] - points[corners[0]]).Cross(points[corners[2]] - points[corners[0]]).Normalized();
+        const bool low =
+            std::ranges::all_of(corners, [&](uint32_t corner) { return points[corner].y < lowest + kHemDepth; });
+        return low && facing.y < kFacingDown;
+    });
+}
+
 template <class UvOf>
-void Figure::Append(Mesh& mesh, const Part& part, const UvOf& uvOf) const {
+void Figure::Append(Mesh& mesh, const Part& part, const UvOf& uvOf, bool inside) const {
     const auto smoothing = static_cast<float>(part.source->Number(job, "cell", kUsualCell));
     const auto softness = static_cast<float>(part.source->Number(job, "softness", kUsualSoftness));
     const std::vector<std::string> bones = Words(part.source->Get("bones"));
@@ -87,6 +107,8 @@ void Figure::Append(Mesh& mesh, const Part& part, const UvOf& uvOf) const {
     std::map<std::pair<uint32_t, float>, uint32_t> vertices;
     for (Corners corners : part.surface.triangles) {
         const Vector3 facing = (points[corners[1]] - points[corners[0]]).Cross(points[corners[2]] - points[corners[0]]);
+        // The inside faces the other way.
+        if (inside) std::swap(corners[1], corners[2]);
         for (uint32_t& corner : corners) {
             const Vector3& point = points[corner];
             const Vector2 uv = uvOf(point, facing);
@@ -94,8 +116,8 @@ void Figure::Append(Mesh& mesh, const Part& part, const UvOf& uvOf) const {
                 vertices.try_emplace({corner, uv.y}, static_cast<uint32_t>(mesh.vertices.size()));
             if (isNew) {
                 MeshVertex& vertex = mesh.vertices.emplace_back();
-                vertex.position = point * kMetresPerUnit;
-                vertex.normal = part.shape.Normal(point, smoothing);
+                vertex.normal = part.shape.Normal(point, smoothing) * (inside ? -1.0f : 1.0f);
+                vertex.position = (inside ? point + vertex.normal * kLiningDepth : point) * kMetresPerUnit;
                 vertex.uv = uv;
                 vertex.influences = skinning.At(point, softness, bones);
             }
@@ -130,12 +152,18 @@ Piece Figure::Build(const Element& source) {
         }
     }
 
-    for (const Part& part : parts) {
+    for (Part& part : parts) {
         const std::string* color = part.source->Find("color");
         const Vector2 swatch = color ? piece.canvas.Swatch(job, *color, part.source->where) : Vector2();
+        const std::string* lining = part.source->Find("lining");
+        if (lining) OpenHem(part);
         Append(piece.mesh, part, [&](const Vector3& point, const Vector3& facing) {
             return color ? swatch : piece.canvas.Project(point, facing);
         });
+        if (!lining) continue;
+        const Vector2 inside = piece.canvas.Swatch(job, *lining, part.source->where);
+        Append(
+            piece.mesh, part, [&](const Vector3&, const Vector3&) { return inside; }, true);
     }
 
     const auto scale = static_cast<float>(source.Number(job, "scale", 1));

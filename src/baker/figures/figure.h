@@ -37,9 +37,11 @@ private:
     Part ReadPart(const Element& source) const;
     void Tessellate(Part& part) const;
     Part BareSkin(const Element& region, const std::vector<Part>& cloth);
-    /// `uvOf` takes a point and the normal of its triangle.
+    /// Drops the flat cut across the bottom of a part that is lined, so that the lining shows there.
+    static void OpenHem(Part& part);
+    /// `uvOf` takes a point and the normal of its triangle. The inside is the surface turned inwards, a little within.
     template <class UvOf>
-    void Append(Mesh& mesh, const Part& part, const UvOf& uvOf) const;
+    void Append(Mesh& mesh, const Part& part, const UvOf& uvOf, bool inside = false) const;
 
     Job& job;
     Skinning skinning;

@@ -1,6 +1,7 @@
 #include "baker/figures/figure.h"
 
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -53,6 +54,56 @@ TEST_F(Figures, MistakesInAShapeNameTheirLine) {
         ASSERT_GT(job.Errors().size(), before);
         EXPECT_THAT(job.Errors().back(), testing::HasSubstr("hat.xml:7"));
     }
+}
+
+TEST_F(Figures, ALinedPartIsOpenAtItsHemAndShowsItsLiningFromInside) {
+    const Skeleton rig = LoadRig(job, "female").value();
+    const auto holding = [&](std::string name, std::vector<Attribute> attributes, std::vector<Element> children) {
+        Element element = Member(std::move(name), std::move(attributes));
+        element.children = std::move(children);
+        return element;
+    };
+    const Element ball = Member("ball", {{"at", "0 98 0"}, {"r", "10"}});
+    const Element source =
+        holding("figure", {},
+                {holding("flesh", {}, {holding("bone", {{"name", "bjPelvis"}}, {ball})}), holding("body", {}, {ball})});
+    // A flared skirt, cut flat at the waist and at the hem.
+    const Element skirt =
+        holding("piece", {},
+                {holding("part", {{"triangles", "600"}, {"lining", "#302030"}},
+                         {Member("limb", {{"through", "0 100 0 12, 0 60 0 20"}}),
+                          Member("beyond", {{"at", "0 95 0"}, {"towards", "0 1 0"}, {"role", "cut"}}),
+                          Member("beyond", {{"at", "0 70 0"}, {"towards", "0 -1 0"}, {"role", "cut"}})})});
+    Figure figure(job, source, rig);
+    const Mesh mesh = figure.Build(skirt).mesh;
+    ASSERT_TRUE(job.Errors().empty()) << job.Errors()[0];
+
+    int outside = 0, inside = 0;
+    std::set<std::pair<float, float>> liningUvs;
+    for (const MeshTriangle& triangle : mesh.triangles) {
+        const MeshVertex &a = mesh.vertices[triangle.corners[0]], &b = mesh.vertices[triangle.corners[1]],
+                         &c = mesh.vertices[triangle.corners[2]];
+        // Clockwise from the side that it faces.
+        const Vector3 facing = (b.position - a.position).Cross(c.position - a.position).Normalized();
+        const Vector3 centre = (a.position + b.position + c.position) / 3;
+        const Vector3 outwards = Vector3(centre.x, 0, centre.z).Normalized();
+        // Nothing spans the hem, which is 18 cm across; only the waist has a lid, and the lid a lining.
+        const float across = Vector3(centre.x, 0, centre.z).Length();
+        if (centre.y < 0.75f) EXPECT_FALSE(std::abs(facing.y) > 0.8f && across < 0.15f) << across;
+        if (std::abs(facing.y) > 0.8f) continue;
+        if (facing.Dot(outwards) > 0) {
+            ++outside;
+        } else {
+            ++inside;
+            for (const MeshVertex* corner : {&a, &b, &c}) {
+                liningUvs.insert({corner->uv.x, corner->uv.y});
+                EXPECT_LT(corner->normal.Dot(outwards), 0);
+            }
+        }
+    }
+    EXPECT_GT(outside, 200);
+    EXPECT_EQ(inside, outside);
+    EXPECT_EQ(liningUvs.size(), 1u);
 }
 
 // The flesh and the rig are written in different files, and nothing else would notice them drifting apart.
