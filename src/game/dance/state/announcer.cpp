@@ -67,7 +67,9 @@ SoundId Say(Situation situation) {
     return VoiceOverManager::Instance().QueueRandom(situation.key, situation.subKey);
 }
 
+/// From the bottom middle, wherever the display rests.
 void SayAt(Situation situation, const Vector2& position, const Vector2& size) {
+    VoiceOverManager::Instance().SetDisplayLayout(Align::Bottom, Align::Bottom);
     VoiceOverManager::Instance().SetDisplayPosition(position.x, position.y);
     VoiceOverManager::Instance().SetDisplaySize(size.x, size.y);
     Say(situation);
