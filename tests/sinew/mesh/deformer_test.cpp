@@ -1,3 +1,4 @@
+#include <cstring>
 #include <random>
 
 #include "sinew/log_capture.h"
@@ -82,6 +83,39 @@ TEST(Deformers, EveryRowIsLinearBlendSkinning) {
         }
     }
     EXPECT_LE(log.messages.size(), 8u) << "Each streaming routine reports misalignment once";
+}
+
+TEST(Deformers, AcceleratedRowsGiveTheGenericRoutinesBits) {
+    constexpr int kCount = 9;
+    constexpr int32_t indices[] = {3, 1, 0, 2};
+    std::minstd_rand random;
+    const auto fraction = [&] { return static_cast<float>(random() % 1000) / 999; };
+    alignas(16) float matrices[16 * 4];
+    for (float& value : matrices) value = 4 * fraction() - 2;
+    const DeformerRegistry generic(false), accelerated(true);
+    for (const sinew_deformer_entry& row : accelerated.Entries()) {
+        if (!row.IsAccelerated || row.FinishRoutine) continue;  // Those add a step to a row of their own.
+        SCOPED_TRACE(&row - accelerated.Entries().data());
+        sinew_mesh_deformer fast, plain;
+        ASSERT_TRUE(accelerated.FindDeformer(row.SourceLayout, row.DestLayout, row.Kind, false, fast));
+        ASSERT_TRUE(generic.FindDeformer(row.SourceLayout, row.DestLayout, row.Kind, true, plain));
+        alignas(16) uint8_t source[kCount * 128];
+        for (int i = 0; i < kCount; ++i) {
+            Vertex vertex{.uv = {fraction(), fraction()}};
+            for (int slot = 0; slot < 4; ++slot) {
+                for (float& value : vertex.vectors[slot]) value = 2 * fraction() - 1;
+                vertex.weights[slot] = fraction();
+                vertex.bones[slot] = random() % 4;
+            }
+            ConvertSingleObject(kVertexType, &vertex, row.SourceLayout, &source[i * fast.SourceVertexSize]);
+        }
+        for (const int32_t* boneIndices : {static_cast<const int32_t*>(nullptr), indices}) {
+            alignas(16) uint8_t fastOut[kCount * 128], plainOut[kCount * 128];
+            DeformVertices(fast, boneIndices, matrices, kCount, source, fastOut);
+            DeformVertices(plain, boneIndices, matrices, kCount, source, plainOut);
+            ASSERT_EQ(std::memcmp(fastOut, plainOut, kCount * fast.DestVertexSize), 0);
+        }
+    }
 }
 
 TEST(Deformers, TailsMustHaveOneSizeUnlessPartialOnesAreAllowed) {

@@ -55,6 +55,10 @@ struct SkinnedVertex {
         uint32_t bone = 0;
         if constexpr (kBoneCount == 1) std::memcpy(&bone, vertex + kVectorSize, sizeof bone);
         if constexpr (kBoneCount > 1) bone = static_cast<uint8_t>(vertex[kVectorSize + kBoneCount + slot]);
+        return MatrixOfBone(job, bone);
+    }
+
+    static const float* MatrixOfBone(const DeformJob& job, uint32_t bone) {
         if constexpr (Indexed) bone = job.matrixIndices[bone];
         return job.matrices + size_t{16} * bone;
     }

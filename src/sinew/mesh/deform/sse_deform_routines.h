@@ -19,11 +19,11 @@ class SSEDeformRoutine {
 public:
     static void Run(const DeformJob& job) {
         const bool matricesAligned = IsAligned(job.matrices);
-        const bool sourceAligned = !kStreams || Influence != BoneInfluence::Rigid || IsAligned(job.source);
-        const bool destAligned = !kStreams || IsAligned(job.dest);
+        const bool sourceAligned = !kWholeStores || Influence != BoneInfluence::Rigid || IsAligned(job.source);
+        const bool destAligned = !kWholeStores || IsAligned(job.dest);
         if (matricesAligned && sourceAligned && destAligned) return RunAligned(job);
 
-        if (kStreams && !bypassReported.exchange(true)) {
+        if (kWholeStores && !bypassReported.exchange(true)) {
             ReportBypassedSSERoutine(matricesAligned, sourceAligned, destAligned);
         }
         DeformJob withTail = job;
@@ -34,8 +34,9 @@ public:
 private:
     using Vertex = SkinnedVertex<Influence, Kind, Indexed>;
 
-    /// Position, normal and texture coordinates fill exactly two registers, so they can be written past the cache.
-    static constexpr bool kStreams = Kind == DeformationKind::PositionNormal;
+    /// Position, normal and texture coordinates fill exactly two registers, so they are written as two whole stores.
+    /// They go through the cache: the caller reads them again soon, and writing past it was the slower.
+    static constexpr bool kWholeStores = Kind == DeformationKind::PositionNormal;
 
     struct Rows {
         __m128 x, y, z, translation;
@@ -44,9 +45,8 @@ private:
     static bool IsAligned(const void* address) { return reinterpret_cast<uintptr_t>(address) % 16 == 0; }
 
     static void RunAligned(DeformJob job) {
-        if constexpr (kStreams && Vertex::kBoneCount > 1) {
-            // The wide routine takes whole pairs, and leaves at most one vertex for the loop below.
-            if (WideDeformIsAvailable()) job = DeformWide<Vertex>(job);
+        if constexpr (kWholeStores && Vertex::kBoneCount > 1) {
+            if (WideDeformIsAvailable()) return DeformWide<Vertex>(job);
         }
         const std::byte* source = job.source;
         std::byte* dest = job.dest;
@@ -55,14 +55,12 @@ private:
         for (int32_t i = 0; i < job.vertexCount; ++i, source += job.sourceVertexSize, dest += job.destVertexSize) {
             if constexpr (Influence == BoneInfluence::OneBone) rows = Load(Vertex::Matrix(job, source, 0));
             if constexpr (Vertex::kBoneCount > 1) rows = WeightedMatrixSum(job, source);
-            if constexpr (kStreams) {
-                Stream(rows, source, dest);
+            if constexpr (kWholeStores) {
+                StoreWhole(rows, source, dest);
             } else {
                 Store(rows, source, dest);
             }
         }
-        // Streamed stores must be visible before the caller hands the buffer on.
-        if constexpr (kStreams) _mm_sfence();
     }
 
     static Rows Load(const float* matrix) {
@@ -112,14 +110,14 @@ private:
         std::memcpy(dest + Vertex::kDestSize, coordinates, sizeof coordinates);
     }
 
-    static void Stream(const Rows& rows, const std::byte* source, std::byte* dest) {
+    static void StoreWhole(const Rows& rows, const std::byte* source, std::byte* dest) {
         const __m128 position = Transform(rows, source, 0);
         const __m128 normal = Transform(rows, source, 1);
         const __m128 endsInCoordinates = LoadFour(source + Vertex::kSourceSize - 2 * sizeof(float));
         const __m128 seam = _mm_shuffle_ps(position, normal, _MM_SHUFFLE(0, 0, 2, 2));
         float* out = reinterpret_cast<float*>(dest);
-        _mm_stream_ps(out, _mm_shuffle_ps(position, seam, _MM_SHUFFLE(2, 0, 1, 0)));
-        _mm_stream_ps(out + 4, _mm_shuffle_ps(normal, endsInCoordinates, _MM_SHUFFLE(3, 2, 2, 1)));
+        _mm_store_ps(out, _mm_shuffle_ps(position, seam, _MM_SHUFFLE(2, 0, 1, 0)));
+        _mm_store_ps(out + 4, _mm_shuffle_ps(normal, endsInCoordinates, _MM_SHUFFLE(3, 2, 2, 1)));
     }
 
     static inline constinit std::atomic<bool> bypassReported = false;
