@@ -61,6 +61,29 @@ TEST_F(GameShaders, EachReadsItsOwnPartsOfItsMaterial) {
     EXPECT_EQ(Shade("VideoWallShader", MakeRef<VideoWallShaderMaterial>()), Color32(0, 255, 255));
 }
 
+TEST_F(GameShaders, BlurSpreadsATexelByTheTrimmedBinomialAndClampsAtTheEdge) {
+    // Row 12 of the binomial coefficients, less the two at each end, over their sum.
+    constexpr double kRow[] = {66, 220, 495, 792, 924, 792, 495, 220, 66};
+    constexpr double kSum = 4070;
+    constexpr int kWidth = 24;
+    Image line(kWidth, 1);
+    line.SetPixel(0, 0, Color32::kWhite);
+    line.SetPixel(12, 0, Color32::kWhite);
+    const auto blur = MakeRef<BlurShaderMaterial>();
+    blur->texture = MakeRef<Texture>(line);
+    blur->texture->SetAddressing(AddressMode::Clamp);
+    blur->blurSize = 1.0f / kWidth;
+
+    const Ref<Shader> shader = ShaderManager::Instance().GetShader("BlurHorizontalShader");
+    const Image picture = Draw([&] { DrawScreenQuad(*shader, blur.Get(), {0, 0, kWidth, 1}); });
+    for (int x = 8; x <= 16; ++x) {
+        EXPECT_NEAR(picture.GetPixel(x, 0).R(), 255 * kRow[x - 8] / kSum, 1) << x;
+    }
+    // Every step to the left of the first texel reads it again.
+    EXPECT_NEAR(picture.GetPixel(0, 0).R(), 255 * (kRow[0] + kRow[1] + kRow[2] + kRow[3] + kRow[4]) / kSum, 1);
+    EXPECT_EQ(picture.GetPixel(6, 0).R(), 0);
+}
+
 TEST_F(GameShaders, DynamicLightsAddUpOnTheSidesThatTheyComeFrom) {
     DynamicLightmap lightmap;
     lightmap.Init();
