@@ -38,6 +38,11 @@ void GpuTexture::Upload() {
 void GpuTexture::AttachToFramebuffer() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+    if (depthOwner) {
+        const GLuint borrowed = depthOwner->depthSurface.Name();
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, borrowed);
+        return;
+    }
     if (!options.depth) return;
 
     glBindRenderbuffer(GL_RENDERBUFFER, depthSurface.Name());

@@ -25,6 +25,11 @@ public:
     /// Transparent black until it is filled.
     GpuTexture(int width, int height, Options options) : width(width), height(height), options(options) {}
 
+    /// Draws into a picture of its own, but tests against and writes the depth and stencil of `depthOwner`, which has
+    /// them, is of the same size, keeps it, and outlives this one. A pass can so put its colour aside without a copy.
+    GpuTexture(int width, int height, GpuTexture& depthOwner)
+        : width(width), height(height), options{}, depthOwner(&depthOwner) {}
+
     int Width() const { return width; }
     int Height() const { return height; }
 
@@ -36,13 +41,14 @@ public:
 private:
     friend class Graphics;
 
-    // Both leave bindings changed.
+    // Both leave bindings changed. The depth owner's framebuffer must exist before this one's is attached.
     void Upload();
     void AttachToFramebuffer();
 
     std::atomic<int> width;
     std::atomic<int> height;
     const Options options;
+    GpuTexture* const depthOwner = nullptr;
 
     std::mutex lock;
     std::vector<uint8_t> pixels;

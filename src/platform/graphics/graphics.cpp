@@ -160,6 +160,7 @@ void Graphics::CollectGarbage() {
 
 uint32_t Graphics::FramebufferOf(GpuTexture& texture) {
     Upload(texture);
+    if (texture.depthOwner) FramebufferOf(*texture.depthOwner);
     if (!texture.framebuffer.Exists()) {
         texture.AttachToFramebuffer();
         cache->ForgetBindings();

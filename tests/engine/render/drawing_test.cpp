@@ -196,6 +196,31 @@ TEST_F(Drawing, MeshWithoutColoursIsWhiteAndFollowsItsCurrentBuffer) {
     }
 }
 
+TEST_F(Drawing, TargetOnTheScreensDepthIsHiddenByItWritesItAndLeavesTheScreensPicture) {
+    RenderTarget aside(RenderTarget::DepthOf{Device().GetMainWindow()});
+    const auto half = [](int column, float z) {
+        ImmediateDrawColoredQuad(RectToQuadCorners({column * kWidth / 2.0f, 0, kWidth / 2, kHeight}, z),
+                                 SameColor(Color32::kRed));
+    };
+    const Image image = Draw([&] {
+        Fill(Color32::kBlue, 0.5f);
+        {
+            const ScopedRenderTarget scope(aside);
+            Device().Clear(ClearFlags::Color, Color32::kBlack.WithAlpha(0));
+            half(0, 0.75f);
+            half(1, 0.25f);
+        }
+        Fill(Color32::kGreen, 0.375f);
+    });
+    EXPECT_EQ(image.GetPixel(0, 0), Color32::kGreen);
+    EXPECT_EQ(image.GetPixel(kWidth - 1, kHeight - 1), Color32::kBlue);
+    EXPECT_EQ(CountPixels(image, Color32::kGreen), kWidth * kHeight / 2);
+
+    const Image picture = Device().ReadPixels(*aside.GetTexture());
+    EXPECT_EQ(picture.GetPixel(kWidth - 1, 0), Color32::kRed);
+    EXPECT_EQ(CountPixels(picture, Color32::kRed), kWidth * kHeight / 2);
+}
+
 TEST_F(Drawing, StateGroupUndoesRepeatedPushesAndNothingElse) {
     RenderStateGroup group;
     group.PushZEnable(false);

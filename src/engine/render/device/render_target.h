@@ -14,6 +14,15 @@ public:
     RenderTarget(int width, int height, Depth depth = Depth::Without)
         : texture(MakeRef<Texture>(width, height, Texture::Options{.depth = depth == Depth::With})) {}
 
+    /// Names a target whose depth and stencil another borrows.
+    struct DepthOf {
+        const RenderTarget& owner;
+    };
+
+    /// Of the owner's size, with a picture of its own but the owner's depth and stencil, which the owner keeps. Drawing
+    /// into it is drawing into the owner's scene with the colour put aside.
+    explicit RenderTarget(DepthOf depth) : texture(MakeRef<Texture>(Texture::DepthOf{*depth.owner.texture})) {}
+
     int GetWidth() const { return texture->GetWidth(); }
     int GetHeight() const { return texture->GetHeight(); }
 

@@ -24,6 +24,12 @@ public:
     /// Transparent black.
     Texture(int width, int height, Options options = {}) : gpu(width, height, options) {}
     explicit Texture(const Image& image, Options options = {});
+    struct DepthOf {
+        Texture& owner;
+    };
+    /// A picture of the owner's size to draw into with the owner's depth and stencil. It keeps the owner alive.
+    explicit Texture(DepthOf depth)
+        : gpu(depth.owner.GetWidth(), depth.owner.GetHeight(), depth.owner.gpu), depthOwner(&depth.owner) {}
 
     int GetWidth() const { return gpu.Width(); }
     int GetHeight() const { return gpu.Height(); }
@@ -51,6 +57,7 @@ private:
     };
 
     platform::GpuTexture gpu;
+    Ref<Texture> depthOwner;
     Source source;
     // A loader may set these on a shared texture that is being drawn.
     std::atomic<AddressMode> addressU = AddressMode::Wrap;

@@ -186,7 +186,6 @@ void DanceStage::RenderScene() {
 
 void DanceStage::RenderBloom() {
     PostProcessing& bloom = PostProcessing::Instance();
-    bloom.BindTarget();
     bloom.BeginScene(true);
     {
         const ScopedCamera camera(owner.GetPerspectiveCamera());

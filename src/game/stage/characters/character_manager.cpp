@@ -70,6 +70,7 @@ void CharacterManager::CreateOutlineMaterial() {
 
 void CharacterManager::ReleaseMaterials() {
     RemoveCharacters();
+    bodies.reset();
     textureColorMaterial.Reset();
     textureColorShader.Reset();
     outlineMaterial.Reset();

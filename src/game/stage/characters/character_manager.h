@@ -5,6 +5,7 @@
 
 #include "engine/foundation/math/rect.h"
 #include "engine/foundation/singleton.h"
+#include "engine/render/device/render_target.h"
 #include "game/stage/characters/character.h"
 #include "game/stage/characters/depth_bias_perspective_camera.h"
 
@@ -27,8 +28,9 @@ struct CharacterStage {
 
 /// Owns the dancers in the scene and draws them in the game's style.
 ///
-/// Bodies are drawn before everything else, and leave their depth behind; their picture is then laid on the cleared
-/// screen with an outline, and the level fills in round them. Hair, shadows and glow are passes of their own.
+/// Bodies are drawn before everything else, into a picture of their own that shares the screen's depth, and leave their
+/// depth behind; their picture is then laid on the cleared screen with an outline, and the level fills in round them.
+/// Hair, shadows and glow are passes of their own.
 ///
 /// It has up to four *entries*. A mirrored dancer takes two, itself and then its reflection, so entries and dancers
 /// count alike only where there is no mirror. An index out of range gives null, or is ignored.
@@ -98,6 +100,8 @@ private:
     /// The entries that are far enough in front of the camera for an outline and a glow, the farthest first.
     std::vector<int> drawOrder;
 
+    /// The bodies' picture, made at the first pass; the screen keeps its size.
+    std::unique_ptr<RenderTarget> bodies;
     Ref<TextureColorShaderMaterial> textureColorMaterial;
     Ref<Shader> textureColorShader;
     Ref<CharacterOutlineShaderMaterial> outlineMaterial;

@@ -48,7 +48,13 @@ void CharacterManager::Draw(const Entry& entry, DrawMask mask) const {
 void CharacterManager::RenderOffscreenPass() {
     RenderDevice& device = RenderDevice::Instance();
     RenderWindow& window = device.GetMainWindow();
-    window.Bind();
+    if (!bodies) {
+        bodies = std::make_unique<RenderTarget>(RenderTarget::DepthOf{window});
+        // Its alpha holds depths, which must not be mixed.
+        bodies->GetTexture()->SetFilter(Filter::Point);
+        bodies->GetTexture()->SetAddressing(AddressMode::Clamp);
+    }
+    bodies->Bind();
     device.BeginScene();
     device.Clear(ClearFlags::All, Color32(0, 0, 0, 0));
 
@@ -59,8 +65,8 @@ void CharacterManager::RenderOffscreenPass() {
     }
 
     device.EndScene();
-    window.RequestResolve();
-    if (outlineMaterial) outlineMaterial->texture = window.GetResolvedTexture();
+    window.Bind();
+    if (outlineMaterial) outlineMaterial->texture = bodies->GetTexture();
 }
 
 void CharacterManager::RenderOutlines() {
@@ -69,12 +75,8 @@ void CharacterManager::RenderOutlines() {
     const RenderState::ZEnable noTest(false);
     const ScopedWorld unmoved({});
 
-    // Depths must not be mixed, but other passes share the texture and want it smooth.
     textureColorMaterial->texture = outlineMaterial->texture;
-    outlineMaterial->texture->SetFilter(Filter::Point);
-    outlineMaterial->texture->SetAddressing(AddressMode::Clamp);
     for (const int entry : drawOrder) DrawOutlined(entries[entry]);
-    outlineMaterial->texture->SetFilter(Filter::Linear);
 }
 
 void CharacterManager::DrawOutlined(const Entry& entry) {

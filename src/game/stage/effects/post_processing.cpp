@@ -26,7 +26,7 @@ void Cover(const Vector2& size, Texture* texture, Color32 tint = Color32::kWhite
 
 struct PostProcessing::Resources {
     Resources(int width, int height)
-        : scene(MakeRef<Texture>(width, height)),
+        : sources(RenderTarget::DepthOf{Window()}),
           glow(std::max(width / 2, 1), std::max(height / 2, 1)),
           halfBlurred(glow.GetWidth(), glow.GetHeight()),
           size(glow.GetTexture()->GetSize()),
@@ -42,8 +42,7 @@ struct PostProcessing::Resources {
         DrawScreenQuad(shader, material.Get(), {{}, size});
     }
 
-    Ref<Texture> scene;
-    RenderTarget glow, halfBlurred;
+    RenderTarget sources, glow, halfBlurred;
     Vector2 size;
     OrthogonalCamera camera;
     Ref<BlurShaderMaterial> material = MakeRef<BlurShaderMaterial>();
@@ -66,22 +65,18 @@ void PostProcessing::Deinit() {
     resources.reset();
 }
 
-void PostProcessing::BindTarget() {
-    Window().ReadBack(*resources->scene);
-}
-
 void PostProcessing::BeginScene(bool clear) {
-    Window().Bind();
+    resources->sources.Bind();
     if (clear) RenderDevice::Instance().Clear(ClearFlags::Color, Color32::kBlack.WithAlpha(0));
 }
 
 void PostProcessing::EndScene() {
-    Window().RequestResolve();
+    Window().Bind();
 }
 
 void PostProcessing::RenderGlow() {
     Resources& r = *resources;
-    Window().ReadBack(*r.glow.GetTexture());
+    r.sources.ReadBack(*r.glow.GetTexture());
 
     const FxLevelSettings& settings = FxManager::Instance().GetLevelSettings();
     const ScopedCamera camera(r.camera);
@@ -94,11 +89,8 @@ void PostProcessing::RenderGlow() {
 }
 
 void PostProcessing::Render(RendererInterface&) {
-    const Vector2 screen = resources->scene->GetSize();
+    const Vector2 screen = resources->sources.GetTexture()->GetSize();
     const RenderState::ZEnable onTop(false);
-    const RenderState::AlphaBlendEnable opaque(false);
-    Cover(screen, resources->scene.Get());
-
     const int grey = FxManager::Instance().GetLevelSettings().blendFactor;
     const RenderState::Blending additive(Blend::One, Blend::One);
     Cover(screen, resources->glow.GetTexture().Get(), {grey, grey, grey});

@@ -8,9 +8,10 @@
 
 namespace tavrolo {
 
-/// The bloom of a dance. In each frame: `BindTarget` puts the finished scene aside; the glow sources are drawn between
-/// `BeginScene` and `EndScene`, against the scene's depth; `RenderGlow` blurs them at half size; and `Submit`, with a
-/// camera in pixels, puts the scene back and adds them. The strengths are those of the `FxManager`'s level.
+/// The bloom of a dance. In each frame the glow sources are drawn between `BeginScene` and `EndScene`, into a picture
+/// of their own against the finished scene's depth, which leaves the scene on the screen; `RenderGlow` blurs them at
+/// half size; and `Submit`, with a camera in pixels, adds them to the scene. The strengths are those of the
+/// `FxManager`'s level.
 class PostProcessing : public Singleton<PostProcessing>, public RenderObject {
 public:
     PostProcessing();
@@ -21,8 +22,8 @@ public:
     void Load();
     void Deinit();
 
-    void BindTarget();
     void BeginScene(bool clear);
+    /// Draws go to the screen again.
     void EndScene();
     void RenderGlow();
     void Render(RendererInterface& renderer) override;

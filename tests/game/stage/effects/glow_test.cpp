@@ -82,7 +82,6 @@ protected:
             ImmediateDrawColoredQuad(RectToQuadCorners({0, 0, kSide, kSide / 2}, 0.5f), SameColor(kWall));
 
             PostProcessing& bloom = PostProcessing::Instance();
-            bloom.BindTarget();
             bloom.BeginScene(true);
             ImmediateDrawColoredQuad(RectToQuadCorners({36, 28, 8, 8}, sourceDepth), SameColor(Color32::kWhite));
             bloom.EndScene();

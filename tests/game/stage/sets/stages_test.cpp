@@ -140,7 +140,6 @@ private:
 
     void AddGlow() {
         PostProcessing& bloom = PostProcessing::Instance();
-        bloom.BindTarget();
         bloom.BeginScene(true);
         {
             const ScopedCamera scene(camera);
