@@ -231,5 +231,74 @@ TEST_F(Drawing, StateGroupUndoesRepeatedPushesAndNothingElse) {
     EXPECT_TRUE(CurrentRenderState() == PipelineState{.cull = Cull::None});
 }
 
+/// Pictures that are clear round their middle are only drawn where they can show; that must never show.
+class ClearMargins : public EngineTest {
+protected:
+    static constexpr int kSide = 96;
+
+    ClearMargins() { StartEngine({.width = kSide, .height = kSide}); }
+
+    /// A clear picture with colour in its clear texels, and a patch of partly opaque ones off its middle.
+    static Image Patched(int width, int height, bool withPatch = true) {
+        Image image(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool inPatch = withPatch && x >= 17 && x < 25 && y >= 9 && y < 14;
+                image.SetPixel(x, y, {x * 6, 255 - y * 7, 90, inPatch ? 60 + 20 * (x - 17) : 0});
+            }
+        }
+        return image;
+    }
+
+    /// Over a pattern, with blending; with depth written too, the picture is drawn whole.
+    Image Show(const Ref<Texture>& texture, const FloatRect& rect, bool writesDepth) {
+        return Draw([&] {
+            for (int x = 0; x < kSide; x += 4) DrawFilledRect(x, 0, 2, kSide, {40, 200, 120});
+            const RenderState::Blending blending;
+            const RenderState::ZEnable test(writesDepth);
+            const RenderState::ZWriteEnable write(writesDepth);
+            DrawTexturedRect(rect.x, rect.y, rect.width, rect.height, {255, 230, 200, 220}, texture.Get());
+        });
+    }
+};
+
+TEST_F(ClearMargins, PictureLooksAsDrawnWholeAtAnySizeAndPlace) {
+    const FloatRect kPlaces[] = {{0, 0, 40, 30}, {3.25f, 7.5f, 84, 63}, {10, 2, 27, 20.5f}, {1, 1, 12, 9}};
+    for (const bool mipmaps : {false, true}) {
+        for (const bool withPatch : {true, false}) {
+            const auto texture = MakeRef<Texture>(Patched(40, 30, withPatch), Texture::Options{.mipmaps = mipmaps});
+            for (const FloatRect& place : kPlaces) {
+                EXPECT_TRUE(Show(texture, place, false) == Show(texture, place, true))
+                    << mipmaps << withPatch << " " << place.width;
+            }
+        }
+    }
+}
+
+TEST_F(ClearMargins, PictureShowsWhatIsDrawnIntoIt) {
+    const auto texture = MakeRef<Texture>(Patched(40, 30, false));
+    EXPECT_EQ(texture->GetVisibleTexels(), IntRect());
+    const Image image = Draw([&] {
+        // The camera is the screen's, so this covers the whole picture.
+        RenderDevice::Instance().SetTarget(texture, {0, 0, 40, 30});
+        DrawFilledRect(0, 0, kSide, kSide, Color32::kRed);
+        RenderDevice::Instance().GetMainWindow().Bind();
+        const RenderState::Blending blending;
+        DrawTexturedRect(0, 0, 40, 30, Color32::kWhite, texture.Get());
+    });
+    EXPECT_EQ(CountPixels(image, Color32::kRed), 40 * 30);
+}
+
+TEST(VisibleTexels, AreTheBoundsOfWhatIsNotClear) {
+    Image dot(5, 4);
+    dot.SetPixel(3, 1, {0, 0, 0, 1});
+    Image two = dot;
+    two.SetPixel(0, 3, {0, 0, 0, 255});
+    const std::pair<Image, IntRect> kCases[] = {
+        {SolidImage(5, 4, Color32::kRed), {0, 0, 5, 4}}, {dot, {3, 1, 1, 1}}, {two, {0, 1, 4, 3}}, {Image(5, 4), {}}};
+    for (const auto& [image, visible] : kCases) EXPECT_EQ(Texture(image).GetVisibleTexels(), visible);
+    EXPECT_EQ(Texture(6, 2).GetVisibleTexels(), IntRect(0, 0, 6, 2));
+}
+
 }  // namespace
 }  // namespace orvandel

@@ -79,6 +79,7 @@ void RenderDevice::PopViewport() {
 
 void RenderDevice::SetTarget(Ref<Texture> picture, const IntRect& area) {
     Flush();
+    if (picture) picture->ForgetVisibleTexels();
     target = std::move(picture);
     viewport = area;
 }
@@ -144,6 +145,7 @@ void RenderDevice::Issue(GpuShader& shader, const PipelineState& drawState,
 
 void RenderDevice::Copy(Texture& source, Texture& destination) {
     Flush();
+    destination.ForgetVisibleTexels();
     if (graphics) graphics->Copy(source.Gpu(), destination.Gpu());
 }
 

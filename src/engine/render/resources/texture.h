@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/foundation/math/rect.h"
 #include "engine/foundation/math/vector.h"
 #include "engine/render/resources/resource_cache.h"
 #include "platform/graphics/gpu_texture.h"
@@ -38,6 +39,12 @@ public:
     /// Takes the image's size too.
     void SetImage(const Image& image);
 
+    /// The texels outside which the picture is wholly transparent: all of it when that is not known, as for a target,
+    /// and none for a picture that is transparent throughout.
+    IntRect GetVisibleTexels() const;
+    /// For a picture that something draws or copies into.
+    void ForgetVisibleTexels();
+
     /// A new texture wraps and filters linearly.
     SamplerState GetSamplerState() const { return {addressU, addressV, filter}; }
     void SetAddressing(AddressMode both) { SetAddressing(both, both); }
@@ -57,6 +64,8 @@ private:
     };
 
     platform::GpuTexture gpu;
+    /// Left, top, right and bottom, 16 bits each; all ones when not known.
+    std::atomic<uint64_t> visibleTexels = ~uint64_t{0};
     Ref<Texture> depthOwner;
     Source source;
     // A loader may set these on a shared texture that is being drawn.
