@@ -89,7 +89,9 @@ TEST_F(Figures, ALinedPartIsOpenAtItsHemAndShowsItsLiningFromInside) {
         const Vector3 outwards = Vector3(centre.x, 0, centre.z).Normalized();
         // Nothing spans the hem, which is 18 cm across; only the waist has a lid, and the lid a lining.
         const float across = Vector3(centre.x, 0, centre.z).Length();
-        if (centre.y < 0.75f) EXPECT_FALSE(std::abs(facing.y) > 0.8f && across < 0.15f) << across;
+        if (centre.y < 0.75f) {
+            EXPECT_FALSE(std::abs(facing.y) > 0.8f && across < 0.15f) << across;
+        }
         if (std::abs(facing.y) > 0.8f) continue;
         if (facing.Dot(outwards) > 0) {
             ++outside;
