@@ -14,9 +14,13 @@ std::string MakeScratchFolder(std::string prefix) {
     return prefix;
 }
 
-void MakeWorldOf(const std::string& root) {
+void PointPlayerFoldersAt(const std::string& root) {
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+}
+
+void MakeWorldOf(const std::string& root) {
+    PointPlayerFoldersAt(root);
 
     auto& files = orvandel::FileSystem::Instance();
     files.SetRoot(root);

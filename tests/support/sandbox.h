@@ -14,6 +14,9 @@
 /// A new, empty folder whose path is `prefix` and six more characters. Aborts when none can be made.
 std::string MakeScratchFolder(std::string prefix);
 
+/// Makes "config/kestrava" and "data/kestrava" under `root` the player's folders.
+void PointPlayerFoldersAt(const std::string& root);
+
 /// Makes `root` the game's world: the file system's root, with "[PP]" as "DvdPc" and "[CP]" below that, and the
 /// holder of the player's folders, as "config/kestrava" and "data/kestrava".
 void MakeWorldOf(const std::string& root);

@@ -18,9 +18,6 @@ long ResidentBytes() {
 }
 
 TEST(Memory, FreedPagesBetweenLiveBlocksGoBack) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizer's allocator holds freed blocks back on purpose, whatever the heap is told";
-#endif
     // Blocks small enough to come from the heap, and one after them still in use, so that the freed ones lie below
     // the top of the heap, where freeing alone never gives them back.
     constexpr size_t kBlock = 64 * 1024, kBlocks = 1024;
