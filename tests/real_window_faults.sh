@@ -71,7 +71,10 @@ start() {
         ((SECONDS < deadline)) || fail "The title page never came."
         sleep 0.3
     done
-    xdotool search --name Kestrava windowfocus key Return
+    # Under a limit on writing, the game may already have been stopped by its first save, and its window be gone.
+    if ! xdotool search --name Kestrava windowfocus key Return 2>/dev/null && kill -0 $pid 2>/dev/null; then
+        fail "Return could not be pressed."
+    fi
 }
 
 # Waits, for at most a minute, until the command succeeds.
