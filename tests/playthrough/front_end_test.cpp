@@ -269,10 +269,14 @@ TEST_F(FrontEnd, ASongOpensItsLeaderboard) {
     EXPECT_EQ(Top<LeaderboardsOverlay>()->GetCursor().board, 6);
 }
 
+std::string ModeName(const platform::DisplayMode& mode) {
+    return std::to_string(mode.width) + "x" + std::to_string(mode.height);
+}
+
 class EveryScreen : public FrontEnd, public testing::WithParamInterface<platform::DisplayMode> {};
 
 TEST_P(EveryScreen, CanBeSeenAndPointedAt) {
-    const std::string suffix = "_" + std::to_string(GetParam().width);
+    const std::string suffix = "_" + ModeName(GetParam());
     Launch({"name=MainMenuState"}, {GetParam().width, GetParam().height});
     ASSERT_TRUE(Reach(ScreenId::MainMenu));
     Look("screen_Title" + suffix);
@@ -289,7 +293,9 @@ TEST_P(EveryScreen, CanBeSeenAndPointedAt) {
             ASSERT_TRUE(Reach(kind.id));
             if (MenuManager::Instance().CountVisibleMenus() == 0) continue;
 
-            ExpectAllWithinReach();
+            // A window of fewer than 720 lines, offered no other size here, leaves the sizes' ring empty.
+            const bool nothingToChoose = kind.id == ScreenId::Resolution && Ring().GetEntryCount() == 0;
+            if (!nothingToChoose) ExpectAllWithinReach();
             if (!again) continue;
             Look("screen_" + (kind.name + suffix));
             ExpectTextsFit(*TopMenu().GetRoot());
@@ -299,8 +305,8 @@ TEST_P(EveryScreen, CanBeSeenAndPointedAt) {
 
 INSTANTIATE_TEST_SUITE_P(FrontEnd, EveryScreen,
                          testing::Values(platform::DisplayMode{1280, 720}, platform::DisplayMode{1920, 1080},
-                                         platform::DisplayMode{1024, 768}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+                                         platform::DisplayMode{1024, 768}, platform::DisplayMode{1024, 576}),
+                         [](const auto& info) { return ModeName(info.param); });
 
 }  // namespace
 }  // namespace tavrolo
