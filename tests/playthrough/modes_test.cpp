@@ -14,6 +14,17 @@ namespace {
 
 const EngineOptions kSeen{.width = 1280, .height = 720};
 
+/// The white pixels of one half of the strip near the bottom where the players are asked to get ready.
+int CountPromptPixels(const Image& image, int half) {
+    const int width = image.GetWidth() / 2;
+    const int bottom = image.GetHeight() - 60;
+    int count = 0;
+    for (int y = bottom - 100; y < bottom; ++y) {
+        for (int x = half * width; x < (half + 1) * width; ++x) count += image.GetPixel(x, y) == Color32::kWhite;
+    }
+    return count;
+}
+
 class Modes : public FrontEnd {
 protected:
     /// Taps Return, which turns the pages of every overlay and ends a solo intro, until the condition holds.
@@ -236,7 +247,12 @@ TEST_F(Modes, ThreeFaceOffAtOneKeyboardInTwoRounds) {
         const DancingControllers& players = Top<DanceState>()->GetControllers();
         ASSERT_EQ(players.size(), dancers);
         Game().RunFor(1);
-        Look("match_intro" + std::to_string(dancers));
+        const Image intro = Look("match_intro" + std::to_string(dancers));
+        // Each side's prompt stands in its own half, where that side's dancer stands.
+        EXPECT_GT(CountPromptPixels(intro, 0), 100);
+        if (dancers == 1) {
+            EXPECT_EQ(CountPromptPixels(intro, 1), 0) << "the lone dancer is asked on the right";
+        }
         Game().Tap(Key::Space);
         Game().Tap(Key::Return);
         Game().Step(2);

@@ -347,13 +347,15 @@ void DanceState::DrawHints() const {
     const GameLogic& logic = GameLogic::Instance();
     const TextManager& texts = TextManager::Instance();
     if (phase == DancePhase::Intro && logic.IsMultiplayerMode()) {
+        // Each side has its half of the screen, even when one dances alone.
+        constexpr int kSides = 2;
         const int count = static_cast<int>(controllers.size());
         for (int side = 0; side < count; ++side) {
             const DancingController& controller = *controllers[side];
             if (controller.introSkipped) continue;
             const bool shares = logic.GetDeviceType(controller.GetPlayer()) == DeviceType::SharedKeyboard;
             const String prompt = texts.GetText(shares ? kSharedKeyboardTexts[side] : kReadyText);
-            DrawHint(GetEntryOf(controller).name + "[br]" + prompt, side, count);
+            DrawHint(GetEntryOf(controller).name + "[br]" + prompt, side, kSides);
         }
     } else if (phase == DancePhase::Intro || phase == DancePhase::SongEnded) {
         DrawHint(texts.GetText(kContinueText));
