@@ -7,6 +7,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "platform/chime/decoder.h"
+#include "platform/chime/ogg_pages.h"
 
 namespace platform::chime {
 namespace {
@@ -32,6 +33,7 @@ public:
         float** channels = nullptr;
         long count = OV_HOLE;
         while (count == OV_HOLE) count = ov_read_float(&file, &channels, wanted, nullptr);
+        if (count < 0) hasFailed = true;
         if (count <= 0) return 0;
 
         const float* right = channels[ov_info(&file, -1)->channels > 1 ? 1 : 0];
@@ -39,7 +41,8 @@ public:
         return static_cast<std::size_t>(count);
     }
 
-    bool Seek(std::int64_t frame) override { return ov_pcm_seek(&file, frame) == 0; }
+    // Once the library has failed to decode, its decoder may be half built, and a seek would decode with it.
+    bool Seek(std::int64_t frame) override { return !hasFailed && ov_pcm_seek(&file, frame) == 0; }
 
 private:
     static std::size_t ReadBytes(void* bytes, std::size_t size, std::size_t count, void* source) {
@@ -62,11 +65,15 @@ private:
     std::unique_ptr<Reader> reader;
     std::uint64_t offset = 0;
     OggVorbis_File file{};
+    bool hasFailed = false;
 };
 
 }  // namespace
 
 std::unique_ptr<Decoder> OpenVorbis(std::unique_ptr<Reader> reader) {
+    // The library is given only files whose framing and headers have been read here first: music can come from
+    // outside the game, and the library trusts fields that it cannot decode with.
+    if (!OggVorbisFileIsSound(*reader)) return nullptr;
     auto decoder = std::make_unique<VorbisDecoder>(std::move(reader));
     return decoder->ReadHeader() ? std::move(decoder) : nullptr;
 }

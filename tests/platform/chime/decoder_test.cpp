@@ -1,6 +1,11 @@
 #include "platform/chime/decoder.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 #include <vorbis/vorbisenc.h>
 
 #include "platform/chime/test_sounds.h"
@@ -22,7 +27,7 @@ std::vector<Frame> DecodeRest(Decoder& decoder) {
 }
 
 /// Stereo, with a tone at half level on the left and silence on the right.
-Bytes OggFile(int frames, int rate) {
+Bytes OggFile(int frames, int rate, int serial = 1) {
     vorbis_info info;
     vorbis_comment comment;
     vorbis_dsp_state encoder;
@@ -33,7 +38,7 @@ Bytes OggFile(int frames, int rate) {
     vorbis_comment_init(&comment);
     vorbis_analysis_init(&encoder, &info);
     vorbis_block_init(&encoder, &block);
-    ogg_stream_init(&stream, 1);
+    ogg_stream_init(&stream, serial);
 
     Bytes file;
     const auto flush = [&] {
@@ -129,6 +134,76 @@ TEST(Decoder, ReadsAndSeeksOggVorbisToTheFrame) {
             ASSERT_NEAR(frames[i].right, 0, 600);
         }
     }
+}
+
+/// Splits an Ogg file into its pages, each as its bytes.
+std::vector<Bytes> Pages(const Bytes& file) {
+    std::vector<Bytes> pages;
+    for (std::size_t at = 0; at < file.size();) {
+        const std::size_t segments = file[at + 26];
+        std::size_t size = 27 + segments;
+        for (std::size_t i = 0; i < segments; ++i) size += file[at + 27 + i];
+        pages.emplace_back(file.begin() + at, file.begin() + at + size);
+        at += size;
+    }
+    return pages;
+}
+
+Bytes Join(std::initializer_list<std::span<const Bytes>> runs) {
+    Bytes file;
+    for (const auto run : runs)
+        for (const Bytes& page : run) file.insert(file.end(), page.begin(), page.end());
+    return file;
+}
+
+TEST(Decoder, PlaysOggChainsAndRefusesBrokenFraming) {
+    constexpr int kRate = 32000;
+    const std::vector<Bytes> one = Pages(OggFile(3000, kRate));
+    const std::vector<Bytes> two = Pages(OggFile(5000, kRate, 2));
+    ASSERT_GE(one.size(), 4u);
+    const std::span<const Bytes> all = one;
+
+    Bytes damaged = Join({all});
+    damaged[damaged.size() - 5] ^= 0x10;
+    Bytes noEnd = Join({all.first(one.size() - 1)});
+    Bytes tagged = Join({all});
+    tagged.insert(tagged.end(), {'T', 'A', 'G', 0, 0, 0});
+
+    const struct {
+        const char* name;
+        Bytes file;
+        std::int64_t length;  // 0 when refused
+    } cases[] = {
+        {"one stream", Join({all}), 3000},
+        {"a chain of two", Join({all, two}), 8000},
+        {"a chain that uses a serial number twice", Join({all, all}), 0},
+        {"a second stream begun inside the first", Join({all.first(3), {&two[0], 1}, all.subspan(3)}), 0},
+        {"a page with a bad checksum", damaged, 0},
+        {"cut inside a page", Bytes(damaged.begin(), damaged.end() - 20), 0},
+        {"bytes after the last page", tagged, 0},
+        {"headers only", Join({all.first(2)}), 0},
+    };
+    for (const auto& each : cases) {
+        const auto decoder = Open(each.file);
+        EXPECT_EQ(decoder ? decoder->Length() : 0, each.length) << each.name;
+    }
+    // Cut short between pages, before the end mark: what is there still plays.
+    const auto cut = Open(noEnd);
+    ASSERT_TRUE(cut);
+    EXPECT_GT(cut->Length(), 0);
+    EXPECT_FALSE(DecodeRest(*cut).empty());
+}
+
+/// Streams that once crashed the decoding library or made it leak: codebooks whose lengths do not make a prefix
+/// code, and a stream that begins before the one in front has ended.
+TEST(Decoder, RefusesTheOggStreamsThatBrokeTheLibrary) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(KESTRAVA_FUZZ_FINDINGS "/ogg_fuzz")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        EXPECT_FALSE(Open(Bytes(std::istreambuf_iterator<char>(in), {}))) << entry.path();
+        ++count;
+    }
+    EXPECT_GE(count, 3);
 }
 
 }  // namespace
