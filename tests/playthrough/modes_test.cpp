@@ -3,6 +3,7 @@
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/credits/credits_state.h"
 #include "game/frontend/popups/message_box_state.h"
+#include "game/menu/menu_manager.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
 #include "game/stage/characters/character_manager.h"
@@ -205,15 +206,22 @@ TEST_F(Modes, ADanceAfterTrainingIsSavedUntilItsSlotIsDeleted) {
     ASSERT_NO_FATAL_FAILURE(DanceTheSong());
     ASSERT_NO_FATAL_FAILURE(ReturnToMap());
 
-    LaunchToMainMenu();
+    LaunchToMainMenu(kSeen);
     Choose("tavrolo/menu/Career");
     ASSERT_TRUE(Reach(ScreenId::SaveSlotSelection));
     Choose("tavrolo/menu/slot/0");
+    Game().RunFor(1);
+    Look("career_slot");
+    const MenuItem* ownBack = MenuManager::Instance().FindMenu("SaveSlotSelectionMenu")->FindItem("wiiBack");
+    const MenuItem* popupBack = TopMenu().FindItem("wiiBack");
+    ASSERT_TRUE(ownBack && popupBack && ownBack != popupBack);
+    EXPECT_EQ(PointOn(*popupBack), PointOn(*ownBack)) << "the popup's back button should cover the screen's";
     for (const char* answer : {"Container/Cancel", "Container/Continue"}) {
         EXPECT_TRUE(Career().HasAnyScore(1));
         ClickOn("Container/DeleteSlot");
         ASSERT_TRUE(WaitFor<MessageBoxState>());
         Game().Step(2);
+        if (answer == std::string_view("Container/Cancel")) Look("career_slot_delete");
         ClickOn(answer);
         ASSERT_TRUE(Reach(ScreenId::SaveSlotSelection));
     }

@@ -33,7 +33,7 @@ void SaveSlotSelectionScreen::Build() {
     slotPopup->Add<MenuScaleImage>("Container/BgImage", container);
     AddTextChoice(*slotPopup, "Container/UseSlot", container, kUse)->SetTextId(kUseText);
     AddTextChoice(*slotPopup, "Container/DeleteSlot", container, kDelete)->SetTextId(kDeleteText);
-    AddBackButton(*slotPopup, VPoint(180, 475), nullptr, false);
+    AddCornerBackButton(*slotPopup);
 }
 
 void SaveSlotSelectionScreen::FillRing() {

@@ -52,8 +52,8 @@ bool MenuScreen::OnMessage(MessageId id, const Variant& /*data*/) {
     return true;
 }
 
-MenuButton* MenuScreen::AddCornerBackButton() {
-    MenuButton* button = AddBackButton(*menu, VPoint(-250, 220), nullptr, false);
+MenuButton* MenuScreen::AddCornerBackButton(Menu& into) {
+    MenuButton* button = AddBackButton(into, VPoint(-250, 220), nullptr, false);
     button->SetAlign(Align::Center);
     button->SetAnchor(Align::Center);
     return button;

@@ -30,7 +30,9 @@ protected:
     virtual void GoBack() { host.RequestScreen(parent); }
 
     /// At the bottom left.
-    MenuButton* AddCornerBackButton();
+    MenuButton* AddCornerBackButton() { return AddCornerBackButton(*menu); }
+    /// Where the screen's own stands, so that a popup's covers it exactly.
+    static MenuButton* AddCornerBackButton(Menu& into);
     void AddPulsingOrnament(MenuItem* container = nullptr);
     /// A hidden menu over the screen's own, which is loaded and released with that. Going back closes it first.
     Menu* AddPopup(const char* name);
