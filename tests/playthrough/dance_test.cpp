@@ -5,6 +5,7 @@
 #include "game/dance/hud/hud.h"
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/host/main_menu_state.h"
+#include "game/frontend/ingame/in_game_menus.h"
 #include "game/menu/menu.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
@@ -201,6 +202,16 @@ TEST_F(Dance, APauseFreezesTheSongAndTheDancersUntilTheCountdownEnds) {
     Game().RunFor(1.5f);
     EXPECT_NEAR(SongTime(), time + 1, 0.1f);
     EXPECT_NE(leadPosition(), position);
+
+    // The pause menu's options, and their sound page.
+    Game().Tap(Key::Escape);
+    for (const auto& [page, name] : {std::pair(ingame::kHelpMessage, "dance_paused_options"),
+                                     std::pair(ingame::kAudioMessage, "dance_paused_audio")}) {
+        MessageServer::Instance().SendMessage(page);
+        Game().RunFor(1);
+        Look(name);
+        ExpectTextsFit();
+    }
 }
 
 TEST_F(Dance, ThePauseMenuRestartsTheSongAndLeavesItWithoutAScore) {
