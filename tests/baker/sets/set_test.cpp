@@ -47,6 +47,31 @@ TEST_F(SetTest, SolidsFaceOutwardEvenWhenMirrored) {
     }
 }
 
+TEST_F(SetTest, WritingInTheStudioReadsForwardsInItsMirrorToo) {
+    for (const char* file : {"sets/training.set.xml", "sets/kit.xml", "sets/rig.xml", "kit/palette.xml"}) Borrow(file);
+    const Content content(settings.contentFolder);
+    Job job(content, "sets/training.set.xml");
+    const Set set = LoadSet(job, job.Name()).value();
+
+    int signs = 0;
+    for (const Patch& patch : set.scenery) {
+        const std::string& texture = patch.surface.texture;
+        if (texture != "logo" && !texture.starts_with("poster")) continue;
+        ++signs;
+        // Along the first triangle, where the texture's u grows, against the right hand of one who faces the sign.
+        const MeshVertex& a = patch.vertices[patch.indices[0]];
+        const MeshVertex& b = patch.vertices[patch.indices[1]];
+        const MeshVertex& c = patch.vertices[patch.indices[2]];
+        const Vector2 ab = b.uv - a.uv, ac = c.uv - a.uv;
+        const Vector3 alongU = ((b.position - a.position) * ac.y - (c.position - a.position) * ab.y) /
+                               (ab.x * ac.y - ac.x * ab.y);
+        const Vector3 right = orvandel::kAxisY.Cross(-a.normal);
+        EXPECT_GT(alongU.Dot(right), 0) << texture << " at z " << a.position.z << " reads backwards";
+    }
+    // The sign and two posters, in the room and in its mirror.
+    EXPECT_EQ(signs, 6);
+}
+
 TEST_F(SetTest, ShadowsHaveSoftEdges) {
     // A roof over the left half of the floor, halfway up to the lamp.
     Set set = Load(
