@@ -284,6 +284,12 @@ TEST_P(EveryScreen, CanBeSeenAndPointedAt) {
 
     // Without a score the stage map would start the first song.
     GameData::Instance().GetCurrentCareerRecord().SetBestScore(0, ControlCategory::GestureOrKeyboard, 1);
+    // A player comes to the dressing room by way of a character, which gives the look its first pieces.
+    GameLogic::Instance().SetGameMode(GameMode::Quickplay);
+    Host().RequestScreen(ScreenId::SelectCharacter);
+    ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+    ClickOn("Container/SelectChar3");
+    ASSERT_TRUE(Reach(ScreenId::Customization));
 
     for (const bool again : {false, true}) {
         for (const ScreenKind& kind : GetScreenTable()) {
