@@ -3,6 +3,7 @@
 #include "game/dance/hud/voice_over_manager.h"
 #include "game/dance/state/dance_state.h"
 #include "game/stage/characters/character_manager.h"
+#include "playthrough/overlap.h"
 #include "playthrough/playthrough.h"
 #include "playthrough/scripted_dancer.h"
 #include "support/screenshot.h"
@@ -13,29 +14,6 @@ namespace {
 // What the coach may say during a lesson: steadying, praise, and more praise.
 constexpr std::pair<SoundId, SoundId> kCoachingLines[] = {
     {18500, 18506}, {18410, 18412}, {18300, 18309}, {18401, 18409}};
-
-/// The pixels that differ between two pictures of one frame, and the box around them.
-struct Difference {
-    Difference(const Image& a, const Image& b) : width(a.GetWidth()), differs(a.GetWidth() * a.GetHeight()) {
-        for (int y = 0; y < a.GetHeight(); ++y) {
-            for (int x = 0; x < a.GetWidth(); ++x) {
-                const Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-                const int distance = std::abs(p.R() - q.R()) + std::abs(p.G() - q.G()) + std::abs(p.B() - q.B());
-                if (distance < kNoise) continue;
-                differs[y * width + x] = true;
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-        }
-    }
-    bool IsEmpty() const { return right < left; }
-    bool At(int x, int y) const { return differs[y * width + x]; }
-
-    static constexpr int kNoise = 24;
-    int width;
-    std::vector<bool> differs;
-    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
-};
 
 class Lesson : public Playthrough, public testing::WithParamInterface<EngineOptions> {
 protected:

@@ -204,7 +204,7 @@ TEST_P(StagesTest, ShotsOfTheDanceKeepTheDancersClearOfTheLanes) {
     for (CameraElement* element : CameraManager::Instance().GetCameras()) {
         // These film before the lanes come, and after they have gone.
         const String& name = element->GetName();
-        if (name == "Opening" || name == "Closeup" || name == "Closing") continue;
+        if (name == "Opening" || name == "Closing") continue;
         for (const float at : followed) {
             dancer.SetTranslation({at, 0, 0});
             for (const float seconds : {0.0f, 2.0f, 4.0f, 9.0f}) {
