@@ -45,8 +45,8 @@ int WidestHint(float screenWidth, const std::string& own) {
         Localization::Instance().SetLanguage(Localization::FindLanguage(language));
         EXPECT_TRUE(Localization::Instance().LoadTexts());
         const String text = TextManager::Instance().GetText(kContinueText);
-        RichTextHandle hint = TextDisplay::Instance().CreateText(
-            "[align center][color 255 255 255][font menuButton]" + text + "[/font][/color][/align]");
+        RichTextHandle hint = TextDisplay::Instance().CreateText("[align center][color 255 255 255][font menuButton]" +
+                                                                 text + "[/font][/color][/align]");
         TextDisplay::Instance().LayoutText(*hint, screenWidth, 50);
         widest = std::max(widest, hint->GetWidth());
     }
@@ -132,12 +132,11 @@ TEST_P(DanceHint, KeepsOffTheDancersBeforeAndAfterTheSong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, DanceHint,
-    testing::Combine(testing::Values(Dance{"quickplay", {"name=DanceState", "Song=angels.wav", "Level=ST1"}},
-                                     Dance{"lesson",
-                                           {"name=DanceState", "Song=angels.wav", "IsTraining=1", "GameMode=Career"}}),
-                     testing::Values(EngineOptions{.width = 1280, .height = 720},
-                                     EngineOptions{.width = 1024, .height = 576},
-                                     EngineOptions{.width = 1024, .height = 768})),
+    testing::Combine(
+        testing::Values(Dance{"quickplay", {"name=DanceState", "Song=angels.wav", "Level=ST1"}},
+                        Dance{"lesson", {"name=DanceState", "Song=angels.wav", "IsTraining=1", "GameMode=Career"}}),
+        testing::Values(EngineOptions{.width = 1280, .height = 720}, EngineOptions{.width = 1024, .height = 576},
+                        EngineOptions{.width = 1024, .height = 768})),
     [](const auto& info) {
         const EngineOptions& screen = std::get<1>(info.param);
         return std::string(std::get<0>(info.param).name) + "_" + std::to_string(screen.width) + "x" +

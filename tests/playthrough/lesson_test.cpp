@@ -1,7 +1,9 @@
 #include "engine/text/text_manager.h"
+#include "game/dance/hud/hud.h"
 #include "game/dance/hud/voice_over_display.h"
 #include "game/dance/hud/voice_over_manager.h"
 #include "game/dance/state/dance_state.h"
+#include "game/menu/menu.h"
 #include "game/stage/characters/character_manager.h"
 #include "playthrough/overlap.h"
 #include "playthrough/playthrough.h"
@@ -32,7 +34,7 @@ protected:
     }
 };
 
-TEST_P(Lesson, TheCoachsCaptionsClearTheTeacher) {
+TEST_P(Lesson, TheCoachsCaptionsAndThePlayersLanesClearTheTeacher) {
     const EngineOptions screen = GetParam();
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     Launch({"name=DanceState", "Song=angels.wav", "IsTraining=1", "GameMode=Career"}, screen);
@@ -46,7 +48,9 @@ TEST_P(Lesson, TheCoachsCaptionsClearTheTeacher) {
     VoiceOverManager& coach = VoiceOverManager::Instance();
     const SoundId line = LongestLine();
     Transform& teacher = CharacterManager::Instance().GetDancer(1)->GetModel()->transform;
-    // Touching counts: the caption keeps this many pixels from the teacher.
+    // The player's lanes, with their score and the words that judge the steps.
+    MenuItem& lanes = *Hud::Instance().GetMenu()->FindItem("ControllerDanceBar0")->GetParent();
+    // Touching counts: the caption and the lanes keep this many pixels from the teacher.
     const int margin = screen.height / 100;
     int moments = 0;
     for (float at = 8; IsIn(DancePhase::Dancing); at += 5) {
@@ -60,32 +64,31 @@ TEST_P(Lesson, TheCoachsCaptionsClearTheTeacher) {
         const Image shown = moments % 3 == 0 ? Look(name) : Game().Capture();
         coach.GetDisplay()->shown = false;
         const Image hidden = Game().Capture();
+        lanes.SetVisible(false);
+        const Image bare = Game().Capture();
+        lanes.SetVisible(true);
         const Transform place = teacher;
         teacher.SetTranslation({0, -100, 0});
         const Image alone = Game().Capture();
         teacher = place;
         coach.Clear();
 
-        const Difference text(shown, hidden), body(hidden, alone);
-        ASSERT_FALSE(text.IsEmpty()) << at;
+        const Difference text(shown, hidden), hud(hidden, bare), body(hidden, alone);
         ASSERT_FALSE(body.IsEmpty()) << at;
-        int touching = 0;
-        for (int y = std::max(0, text.top - margin); y <= std::min(screen.height - 1, text.bottom + margin); ++y) {
-            for (int x = std::max(0, text.left - margin); x <= std::min(screen.width - 1, text.right + margin); ++x) {
-                touching += body.At(x, y);
-            }
-        }
-        EXPECT_EQ(touching, 0) << "at " << at << " s";
-        if (touching > 0) {
-            // The teacher in red and the caption in green.
+        for (const auto& [item, what] : {std::pair{&text, "caption"}, std::pair{&hud, "lanes"}}) {
+            ASSERT_FALSE(item->IsEmpty()) << what << " at " << at;
+            const int touching = body.CountWithin(item->left, item->top, item->right, item->bottom, margin);
+            EXPECT_EQ(touching, 0) << "the " << what << " at " << at << " s";
+            if (touching == 0) continue;
+            // The teacher in red and the other in green.
             Image overlap = shown;
             for (int y = 0; y < screen.height; ++y) {
                 for (int x = 0; x < screen.width; ++x) {
                     if (body.At(x, y)) overlap.SetPixel(x, y, Color32(255, 0, 0));
-                    if (text.At(x, y)) overlap.SetPixel(x, y, Color32(0, 255, 0));
+                    if (item->At(x, y)) overlap.SetPixel(x, y, Color32(0, 255, 0));
                 }
             }
-            SaveScreenshot(name + "_touching", overlap);
+            SaveScreenshot(name + "_" + what + "_touching", overlap);
         }
         ++moments;
     }

@@ -63,8 +63,8 @@ TEST_F(SetTest, WritingInTheStudioReadsForwardsInItsMirrorToo) {
         const MeshVertex& b = patch.vertices[patch.indices[1]];
         const MeshVertex& c = patch.vertices[patch.indices[2]];
         const Vector2 ab = b.uv - a.uv, ac = c.uv - a.uv;
-        const Vector3 alongU = ((b.position - a.position) * ac.y - (c.position - a.position) * ab.y) /
-                               (ab.x * ac.y - ac.x * ab.y);
+        const Vector3 alongU =
+            ((b.position - a.position) * ac.y - (c.position - a.position) * ab.y) / (ab.x * ac.y - ac.x * ab.y);
         const Vector3 right = orvandel::kAxisY.Cross(-a.normal);
         EXPECT_GT(alongU.Dot(right), 0) << texture << " at z " << a.position.z << " reads backwards";
     }
