@@ -131,15 +131,11 @@ bool ReadFloor(BitReader& bits, std::size_t books) {
     const auto isBook = [&](std::uint32_t book) { return book < books; };
     switch (bits.Read(16)) {
     case 0: {
-        const std::uint32_t order = bits.Read(8);
-        const std::uint32_t rate = bits.Read(16);
-        const std::uint32_t barkMapSize = bits.Read(16);
-        bits.Skip(6 + 8);  // amplitude bits and offset
+        bits.Skip(8 + 16 + 16 + 6 + 8);  // order, rate, frequency map size, amplitude bits and offset
         const std::uint32_t count = bits.Read(4) + 1;
         for (std::uint32_t i = 0; i < count; ++i)
             if (!isBook(bits.Read(8))) return false;
-        // The curve's order and the rate and size of its frequency map divide when it is drawn.
-        return order > 0 && rate > 0 && barkMapSize > 0;
+        return true;
     }
     case 1: {
         std::array<std::uint32_t, 32> partitionClasses{};
@@ -182,10 +178,8 @@ bool ReadResidue(BitReader& bits, const std::vector<Book>& books) {
     const std::uint32_t classifications = bits.Read(6) + 1;
     const std::uint32_t classBook = bits.Read(8);
     if (classBook >= books.size()) return false;
-    // Each word of the classification book spells `dimensions` classifications. A book without used entries spells
-    // none, and every spelling must have an entry.
+    // Each word of the classification book spells `dimensions` classifications, and every spelling must have an entry.
     const Book& classes = books[classBook];
-    if (classes.usedEntries == 0) return false;
     std::uint64_t spellings = 1;
     for (std::uint32_t i = 0; i < classes.dimensions; ++i) {
         spellings *= classifications;
@@ -197,12 +191,12 @@ bool ReadResidue(BitReader& bits, const std::vector<Book>& books) {
         const std::uint32_t low = bits.Read(3);
         cascades[i] = bits.Flag() ? bits.Read(5) << 3 | low : low;
     }
-    // The books of the passes that decode values: they must hold values, and decode at least one entry.
+    // The books of the passes that decode values must hold values.
     for (std::uint32_t i = 0; i < classifications; ++i) {
         for (int pass = 0; pass < 8; ++pass) {
             if (!(cascades[i] >> pass & 1)) continue;
             const std::uint32_t book = bits.Read(8);
-            if (book >= books.size() || !books[book].hasValues || books[book].usedEntries == 0) return false;
+            if (book >= books.size() || !books[book].hasValues) return false;
         }
     }
     return true;
