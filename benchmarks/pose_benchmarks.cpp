@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -81,8 +82,37 @@ void PosePlain(const TestDancer& dancer, float t, float* world) {
     }
 }
 
+/// Whether the plain loop puts every bone where the library does at every key, where the compressed clip is within its
+/// tolerances of the raw keys; the message says where not.
+std::string PlainDisagreement(const TestDancer& dancer) {
+    // The compressor keeps joints within 1.2 mm and each turn within a twentieth of a degree, which a chain of bones
+    // adds up; a yardstick computing something else is off by far more.
+    constexpr float kMostMetres = 0.002f, kMostRotation = 0.01f;
+    std::vector<float> world(16 * kBoneCount);
+    Player player;
+    for (int key = 0; key < kKeyCount; ++key) {
+        const float t = static_cast<float>(key) / kKeysPerSecond;
+        PosePlain(dancer, t, world.data());
+        const sinew::sinew_world_pose& pose = player.Pose(t);
+        for (int bone = 0; bone < kBoneCount; ++bone) {
+            const float* expected = pose.World(bone);
+            for (int i = 0; i < 16; ++i) {
+                const float most = i >= 12 ? kMostMetres : kMostRotation;
+                if (std::abs(world[16 * bone + i] - expected[i]) <= most) continue;
+                return "the plain pose differs from the library's at key " + std::to_string(key) + ", bone " +
+                       std::to_string(bone) + ", element " + std::to_string(i) + ": " +
+                       std::to_string(world[16 * bone + i]) + " against " + std::to_string(expected[i]);
+            }
+        }
+    }
+    return {};
+}
+
 void PosePlainForward(benchmark::State& state) {
     const TestDancer& dancer = GetTestDancer();
+    if (const std::string disagreement = PlainDisagreement(dancer); !disagreement.empty()) {
+        return state.SkipWithError(disagreement.c_str());
+    }
     std::vector<float> world(16 * kBoneCount);
     float t = 0;
     for (auto _ : state) {

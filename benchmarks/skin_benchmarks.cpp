@@ -1,8 +1,10 @@
 /// Skinning the test dancer's mesh: a plain scalar loop as the yardstick, then the deformer that the game uses.
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -50,34 +52,70 @@ struct SkinJob {
     SkinJob& operator=(const SkinJob&) = delete;
 };
 
+/// The yardstick: skins every vertex of the job into `dest`.
+void SkinPlainly(SkinJob& job) {
+    for (int i = 0; i < kVertexCount; ++i) {
+        const SkinVertex& in = job.source[i];
+        // Left rolled, these loops keep the sums in memory at -O2, and the yardstick would time waiting for the stores
+        // to come back (about three times as long) rather than the arithmetic.
+        float m[12] = {};
+#pragma GCC unroll 4
+        for (int slot = 0; slot < 4; ++slot) {
+            const float weight = static_cast<float>(in.weights[slot]) * (1.0f / 255);
+            const float* bone = job.matrices + 16 * job.indices[in.bones[slot]];
+#pragma GCC unroll 4
+            for (int column = 0; column < 4; ++column) {
+#pragma GCC unroll 3
+                for (int row = 0; row < 3; ++row) m[3 * column + row] += weight * bone[4 * column + row];
+            }
+        }
+        DeformedVertex& out = job.dest[i];
+#pragma GCC unroll 3
+        for (int row = 0; row < 3; ++row) {
+            out.position[row] =
+                m[row] * in.position[0] + m[3 + row] * in.position[1] + m[6 + row] * in.position[2] + m[9 + row];
+            out.normal[row] = m[row] * in.normal[0] + m[3 + row] * in.normal[1] + m[6 + row] * in.normal[2];
+        }
+        out.uv[0] = in.uv[0];
+        out.uv[1] = in.uv[1];
+    }
+}
+
+sinew::sinew_mesh_deformer* NewDeformer(const SkinJob& job) {
+    return sinew::NewMeshDeformer(sinew::GetMeshVertexType(job.mesh), sinew::layout::PNUV2,
+                                  sinew::DeformationKind::PositionNormal);
+}
+
+/// Whether the plain loop skins every vertex as the library's deformer does, to within rounding; the message says
+/// where not.
+std::string PlainDisagreement(SkinJob& job) {
+    // The dancer is some two metres tall; the two may sum in another order, which moves the last bits only.
+    constexpr float kMost = 1e-4f;
+    sinew::sinew_mesh_deformer* deformer = NewDeformer(job);
+    if (!deformer) return "no deformer for the baked layout";
+    std::vector<DeformedVertex> expected(kVertexCount);
+    sinew::DeformVertices(*deformer, job.indices, job.matrices, kVertexCount, job.source, expected.data());
+    sinew::FreeMeshDeformer(deformer);
+    SkinPlainly(job);
+    for (int i = 0; i < kVertexCount; ++i) {
+        const float* plain = job.dest[i].position;
+        const float* library = expected[i].position;
+        for (int k = 0; k < 8; ++k) {
+            if (std::abs(plain[k] - library[k]) <= kMost) continue;
+            return "the plain skin differs from the library's at vertex " + std::to_string(i) + ", value " +
+                   std::to_string(k) + ": " + std::to_string(plain[k]) + " against " + std::to_string(library[k]);
+        }
+    }
+    return {};
+}
+
 void SkinPlain(benchmark::State& state) {
     SkinJob job;
+    if (const std::string disagreement = PlainDisagreement(job); !disagreement.empty()) {
+        return state.SkipWithError(disagreement.c_str());
+    }
     for (auto _ : state) {
-        for (int i = 0; i < kVertexCount; ++i) {
-            const SkinVertex& in = job.source[i];
-            // Left rolled, these loops keep the sums in memory at -O2, and the yardstick would time waiting for
-            // the stores to come back (about three times as long) rather than the arithmetic.
-            float m[12] = {};
-#pragma GCC unroll 4
-            for (int slot = 0; slot < 4; ++slot) {
-                const float weight = static_cast<float>(in.weights[slot]) * (1.0f / 255);
-                const float* bone = job.matrices + 16 * job.indices[in.bones[slot]];
-#pragma GCC unroll 4
-                for (int column = 0; column < 4; ++column) {
-#pragma GCC unroll 3
-                    for (int row = 0; row < 3; ++row) m[3 * column + row] += weight * bone[4 * column + row];
-                }
-            }
-            DeformedVertex& out = job.dest[i];
-#pragma GCC unroll 3
-            for (int row = 0; row < 3; ++row) {
-                out.position[row] =
-                    m[row] * in.position[0] + m[3 + row] * in.position[1] + m[6 + row] * in.position[2] + m[9 + row];
-                out.normal[row] = m[row] * in.normal[0] + m[3 + row] * in.normal[1] + m[6 + row] * in.normal[2];
-            }
-            out.uv[0] = in.uv[0];
-            out.uv[1] = in.uv[1];
-        }
+        SkinPlainly(job);
         benchmark::DoNotOptimize(job.dest.data());
         benchmark::ClobberMemory();
     }
@@ -86,8 +124,7 @@ void SkinPlain(benchmark::State& state) {
 
 void SkinDeformer(benchmark::State& state) {
     SkinJob job;
-    sinew::sinew_mesh_deformer* deformer = sinew::NewMeshDeformer(
-        sinew::GetMeshVertexType(job.mesh), sinew::layout::PNUV2, sinew::DeformationKind::PositionNormal);
+    sinew::sinew_mesh_deformer* deformer = NewDeformer(job);
     if (!deformer) {
         state.SkipWithError("no deformer for the baked layout");
         return;
