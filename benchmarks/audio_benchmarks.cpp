@@ -11,7 +11,9 @@
 /// Counters: `under_runs` (blocks of the mix in which the music had not been read far enough; target 0),
 /// `least_ahead_ms` (the least music ready beyond the play head whenever the device asked for a buffer), `song_s`
 /// (seconds of the song danced; a dance the players fail ends early), `bonus_s` (about how long a bonus ran),
-/// `frames_per_s`, and the load average at the start and the end.
+/// `frames_per_s`, the files that the main thread looked for and read while the song played (`files_asked`,
+/// `files_read`; the streams are read on the output thread), and the load average at the start and the end. An item
+/// is a frame.
 
 #include "audio_benchmarks.h"
 
@@ -35,6 +37,7 @@
 #include "platform/chime/mixer.h"
 #include "playthrough/scripted_dancer.h"
 #include "support/application_driver.h"
+#include "watched_files.h"
 
 namespace bench {
 namespace {
@@ -69,6 +72,7 @@ void DanceWithTheSound(benchmark::State& state, const char* level, bool drawn) {
     ApplicationDriver driver(std::make_unique<TavroloApplication>(), options);
     auto& application = static_cast<TavroloApplication&>(driver.Application());
     const std::shared_ptr<platform::chime::Mixer> mixer = platform::chime::MainMixer();
+    WatchedFiles::Install();
     if (!driver.RunUntil([&] { return TopDance(application) && !application.IsChangingState(); }, 60)) {
         return state.SkipWithError("the dance did not start");
     }
@@ -100,6 +104,8 @@ void DanceWithTheSound(benchmark::State& state, const char* level, bool drawn) {
 
     const double loadAtStart = LoadAverage();
     const std::int64_t underRunsBefore = mixer->CountUnderRuns();
+    const int askedBefore = WatchedFiles::Asked(), readsBefore = WatchedFiles::Reads();
+    WatchedFiles::Watch(true);
     int frames = 0, bonusFrames = 0;
     double seconds = 0, songSeconds = 0;
     for (auto _ : state) {
@@ -117,6 +123,10 @@ void DanceWithTheSound(benchmark::State& state, const char* level, bool drawn) {
         }
         seconds = Now() - start;
     }
+    WatchedFiles::Watch(false);
+    state.SetItemsProcessed(frames);
+    state.counters["files_asked"] = WatchedFiles::Asked() - askedBefore;
+    state.counters["files_read"] = WatchedFiles::Reads() - readsBefore;
     state.counters["under_runs"] = static_cast<double>(mixer->CountUnderRuns() - underRunsBefore);
     state.counters["least_ahead_ms"] = mixer->LeastReadAhead() * 1000;
     state.counters["song_s"] = songSeconds;

@@ -1,24 +1,23 @@
 /// The real game in a dance, at 1024 x 576 on the software rasteriser: two dancers on one stage, the audience, and the
-/// bonus. Player one hits every step and starts the bonus whenever it is full. The song is danced, every frame drawn,
-/// until the first bonus runs; from then, each frame's update, the issuing of its draws and presenting it (where the
-/// rasteriser does its work) are timed apart, over a fixed number of frames; one case a stage.
+/// bonus. Player one hits every step and starts the bonus whenever it is full. The whole song is danced, every frame
+/// drawn; from the first frame in which a bonus runs, each frame's update, the issuing of its draws and presenting it
+/// (where the rasteriser does its work) are timed apart, over a fixed number of frames; one case a stage.
 ///
-/// Counters: the 50th and 99th percentiles of the update and of issuing the draws, in milliseconds, the 99th of the
-/// processor time of the update, which waiting for a core leaves out, and the 99th of the update and issuing together
-/// without the time spent inside the graphics driver's calls (`own_p99_ms`); the most draw calls
-/// in a frame; the frames in which a bonus was running, and the seconds of the song danced before the count;
-/// textures uploaded, shaders linked and files looked for by the main thread while the song played; the
-/// seconds from starting the game straight into the dance until it shows; and the resident memory at the end and at its
-/// most during the case, in megabytes.
+/// Counters: the 50th and 99th percentiles of the update and of issuing the draws, in milliseconds; the 99th of the
+/// processor time of the update, which waiting for a core leaves out; the 99th of the update and issuing together
+/// without the time spent inside the graphics driver's calls, by the wall clock (`own_p99_ms`) and by the main
+/// thread's processor time (`own_cpu_p50_ms`, `own_cpu_p99_ms`); the most draw calls and driver calls in a frame, and
+/// what one read of the processor clock costs; the frames in which a bonus was running, the seconds of the song danced
+/// before the count and in all; textures uploaded, shaders linked, and files looked for and read by the main thread
+/// while the song played; the seconds from starting the game straight into the dance until it shows; and the resident
+/// memory at the end and at its most during the case, in megabytes.
 
 #include "game_benchmarks.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -29,8 +28,6 @@
 #include <unistd.h>
 
 #include "engine/data/cast/cast_tree.h"
-#include "engine/data/files/file_device.h"
-#include "engine/data/files/file_system.h"
 #include "engine/data/messages/message_server.h"
 #include "engine/foundation/log.h"
 #include "engine/render/device/render_device.h"
@@ -42,9 +39,11 @@
 #include "game/services/song/song_list.h"
 #include "game/services/state/state_requests.h"
 #include "game_sandbox.h"
+#include "platform/chime/chime.h"
 #include "platform/graphics/driver_clock.h"
 #include "playthrough/scripted_dancer.h"
 #include "support/application_driver.h"
+#include "watched_files.h"
 
 namespace bench {
 namespace {
@@ -55,31 +54,6 @@ using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-/// Asked before every other device for every file, it has none, and counts what the main thread asks while it watches.
-class WatchingDevice : public orvandel::FileDevice {
-public:
-    std::optional<uint64_t> FindLength(const orvandel::String&) const override {
-        Note();
-        return std::nullopt;
-    }
-    std::unique_ptr<orvandel::FileImpl> Open(const orvandel::String&) const override {
-        Note();
-        return nullptr;
-    }
-
-    static void Watch(bool on) { watching = on; }
-    static int Count() { return asked; }
-
-private:
-    static void Note() {
-        if (watching && std::this_thread::get_id() == mainThread) ++asked;
-    }
-
-    static inline std::atomic<bool> watching = false;
-    static inline std::atomic<int> asked = 0;
-    static inline const std::thread::id mainThread = std::this_thread::get_id();
-};
 
 double ResidentMegabytes() {
     long pages = 0, resident = 0;
@@ -99,13 +73,6 @@ double PeakResidentMegabytes() {
         if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
     }
     return 0;
-}
-
-/// The processor time that the calling thread has had, in milliseconds.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -131,15 +98,23 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     const Clock::time_point launched = Clock::now();
     ApplicationDriver driver(std::make_unique<TavroloApplication>(), options);
     auto& application = static_cast<TavroloApplication&>(driver.Application());
-    constexpr int kFirstOfAll = 1 << 20;
-    orvandel::FileSystem::Instance().AddDevice(std::make_unique<WatchingDevice>(), kFirstOfAll);
+    WatchedFiles::Install();
     const bool entered = driver.RunUntil([&] { return TopDance(application) && !application.IsChangingState(); }, 60);
     const double loadSeconds = SecondsSince(launched);
     if (!entered) return state.SkipWithError("the dance did not start");
+    // The stepped mixer mixes and decodes the music on the calling thread, work that the game's output thread does:
+    // it is stepped before each frame's update, outside the times and unwatched.
+    bool watching = false;
+    const auto stepMixer = [&] {
+        WatchedFiles::Watch(false);
+        platform::chime::Step(ApplicationDriver::kFrameTime);
+        WatchedFiles::Watch(watching);
+    };
     // As in the game, every frame of the intro is drawn too, so that what is made at first use is made before the song.
     orvandel::RenderDevice& device = orvandel::RenderDevice::Instance();
     const auto frame = [&] {
-        driver.Step();
+        stepMixer();
+        driver.Runner().Update(ApplicationDriver::kFrameTime);
         driver.Runner().Render();
         device.Present();
     };
@@ -155,11 +130,12 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     for (int i = 0; i < 30 * 60 && TopDance(application)->GetPhase() != DancePhase::Dancing; ++i) frame();
     if (TopDance(application)->GetPhase() != DancePhase::Dancing) return state.SkipWithError("the song did not start");
 
-    // What the main thread uploads, links and asks for is watched from the song's start, the frames before the count
-    // among them, since the first bonus is what first shows its pictures and its message.
+    // What the main thread uploads, links, asks for and reads is watched from the song's start to its end, the frames
+    // before the count among them, since the first bonus is what first shows its pictures and its message.
     const orvandel::RenderCounters atStart = device.GetCounters();
-    const int filesBefore = WatchingDevice::Count();
-    WatchingDevice::Watch(true);
+    const int askedBefore = WatchedFiles::Asked(), readsBefore = WatchedFiles::Reads();
+    watching = true;
+    WatchedFiles::Watch(true);
     const auto dancing = [&] {
         return TopDance(application) && TopDance(application)->GetPhase() == DancePhase::Dancing;
     };
@@ -186,29 +162,44 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     }
     if (!dancing()) return state.SkipWithError("no bonus started within the song");
 
+    // Timing a call into the driver costs the main thread some processor time of its own, outside what is counted as
+    // the driver's: with thousands of calls a frame, enough to matter, and so it is taken off once a call.
+    const double lapOutsideNs = platform::DriverClock::Calibrate();
+    const auto milliseconds = [](uint64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; };
     platform::DriverClock::Start();
-    std::vector<double> updates, draws, presents, both, own, updateProcessor;
-    uint64_t mostDrawCalls = 0;
+    std::vector<double> updates, draws, presents, both, own, updateProcessor, ownProcessor, ownProcessorRaw;
+    uint64_t mostDrawCalls = 0, mostDriverCalls = 0;
     int frames = 0, bonusFrames = 0;
     for (auto _ : state) {
         PressDueSteps();
         pressBonusWhenFull();
+        stepMixer();
         const uint64_t driverBefore = platform::DriverClock::Nanoseconds();
-        const double processorBefore = ThreadMilliseconds();
+        const uint64_t driverProcessorBefore = platform::DriverClock::ProcessorNanoseconds();
+        const uint64_t driverCallsBefore = platform::DriverClock::Calls();
+        const uint64_t processorBefore = platform::DriverClock::ThreadProcessorNow();
         const Clock::time_point start = Clock::now();
-        driver.Step();
+        driver.Runner().Update(ApplicationDriver::kFrameTime);
         const Clock::time_point updated = Clock::now();
-        updateProcessor.push_back(ThreadMilliseconds() - processorBefore);
+        const uint64_t processorUpdated = platform::DriverClock::ThreadProcessorNow();
         const uint64_t callsBefore = device.GetCounters().drawCalls;
         driver.Runner().Render();
         const Clock::time_point drawn = Clock::now();
-        const double driverMs = static_cast<double>(platform::DriverClock::Nanoseconds() - driverBefore) / 1e6;
+        const uint64_t processorDrawn = platform::DriverClock::ThreadProcessorNow();
+        const double driverMs = milliseconds(platform::DriverClock::Nanoseconds() - driverBefore);
+        const double driverProcessorMs =
+            milliseconds(platform::DriverClock::ProcessorNanoseconds() - driverProcessorBefore);
+        const uint64_t driverCalls = platform::DriverClock::Calls() - driverCallsBefore;
+        mostDriverCalls = std::max(mostDriverCalls, driverCalls);
         device.Present();
         presents.push_back(SecondsSince(drawn) * 1000);
         updates.push_back(std::chrono::duration<double, std::milli>(updated - start).count());
         draws.push_back(std::chrono::duration<double, std::milli>(drawn - updated).count());
         both.push_back(updates.back() + draws.back());
         own.push_back(both.back() - driverMs);
+        updateProcessor.push_back(milliseconds(processorUpdated - processorBefore));
+        ownProcessorRaw.push_back(milliseconds(processorDrawn - processorBefore) - driverProcessorMs);
+        ownProcessor.push_back(ownProcessorRaw.back() - static_cast<double>(driverCalls) * lapOutsideNs / 1e6);
         mostDrawCalls = std::max(mostDrawCalls, device.GetCounters().drawCalls - callsBefore);
         ++frames;
         if (!dancing()) {
@@ -217,12 +208,23 @@ void DanceOnStage(benchmark::State& state, const char* level) {
         }
         bonusFrames += bonusRunning();
     }
-    const orvandel::RenderCounters atEnd = device.GetCounters();
-    WatchingDevice::Watch(false);
     platform::DriverClock::Stop();
-    state.counters["files_asked"] = WatchingDevice::Count() - filesBefore;
+    // The rest of the song is danced and drawn as before, so that what it shows first is watched too.
+    int framesAfter = 0;
+    constexpr int kMostFramesAfter = 5 * 60 * 60;
+    for (; dancing() && framesAfter < kMostFramesAfter; ++framesAfter) {
+        PressDueSteps();
+        pressBonusWhenFull();
+        frame();
+    }
+    const orvandel::RenderCounters atEnd = device.GetCounters();
+    watching = false;
+    WatchedFiles::Watch(false);
+    state.counters["files_asked"] = WatchedFiles::Asked() - askedBefore;
+    state.counters["files_read"] = WatchedFiles::Reads() - readsBefore;
     state.counters["bonus_frames"] = bonusFrames;
     state.counters["song_s_before"] = framesBefore * ApplicationDriver::kFrameTime;
+    state.counters["song_s_watched"] = (framesBefore + frames + framesAfter) * ApplicationDriver::kFrameTime;
     state.SetItemsProcessed(frames);
     state.counters["update_p50_ms"] = Percentile(updates, 0.5);
     state.counters["update_p99_ms"] = Percentile(updates, 0.99);
@@ -231,6 +233,11 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     state.counters["draw_p99_ms"] = Percentile(draws, 0.99);
     state.counters["both_p99_ms"] = Percentile(both, 0.99);
     state.counters["own_p99_ms"] = Percentile(own, 0.99);
+    state.counters["own_cpu_p50_ms"] = Percentile(ownProcessor, 0.5);
+    state.counters["own_cpu_p99_ms"] = Percentile(ownProcessor, 0.99);
+    state.counters["driver_calls"] = static_cast<double>(mostDriverCalls);
+    state.counters["own_cpu_raw_p99_ms"] = Percentile(ownProcessorRaw, 0.99);
+    state.counters["lap_outside_ns"] = lapOutsideNs;
     state.counters["present_p50_ms"] = Percentile(presents, 0.5);
     state.counters["draw_calls"] = static_cast<double>(mostDrawCalls);
     state.counters["uploads"] = static_cast<double>(atEnd.textureUploads - atStart.textureUploads);
@@ -315,6 +322,7 @@ void DanceRounds(benchmark::State& state, std::vector<std::string> levels, int r
                          level.c_str(), toDance.back(), toMenu.back(), megabytes);
         }
     }
+    state.SetItemsProcessed(static_cast<int64_t>(toDance.size()));
     state.counters["start_to_title_s"] = toTitle;
     state.counters["menu_to_dance_p50_s"] = Percentile(toDance, 0.5);
     state.counters["menu_to_dance_max_s"] = Percentile(toDance, 1);

@@ -4,7 +4,6 @@
 // `platform`, the loader's pointer of the same name, so that every call that the backend makes through it runs on the
 // driver clock. An entry point missing from this list still works but is not timed: add each new one here.
 
-#include <chrono>
 #include <type_traits>
 
 #include <epoxy/gl.h>
@@ -20,10 +19,7 @@ template <auto* Entry, class Result, class... Arguments>
 struct TimedEntry<Entry, Result (*)(Arguments...)> {
     Result operator()(Arguments... arguments) const {
         if (!DriverClock::IsRunning()) return (*Entry)(arguments...);
-        struct Lap {
-            std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-            ~Lap() { DriverClock::Add(std::chrono::steady_clock::now() - start); }
-        } lap;
+        const DriverClock::Lap lap;
         return (*Entry)(arguments...);
     }
 };

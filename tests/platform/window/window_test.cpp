@@ -88,19 +88,33 @@ TEST(DriverClock, CountsOnlyTheTimeInsideTheDriversCalls) {
     picture.SetImage(1, 1, {10, 0, 0, 0});
     const auto present = [&] { graphics.Present(picture, {0, 0, 8, 8}, window->DrawableHeight()); };
 
-    const uint64_t before = DriverClock::Nanoseconds();
+    const uint64_t before = DriverClock::Nanoseconds(), processorBefore = DriverClock::ProcessorNanoseconds();
+    const uint64_t callsBefore = DriverClock::Calls();
     present();
     EXPECT_EQ(DriverClock::Nanoseconds(), before) << "counted while stopped";
+    EXPECT_EQ(DriverClock::ProcessorNanoseconds(), processorBefore) << "counted while stopped";
+    EXPECT_EQ(DriverClock::Calls(), callsBefore) << "counted while stopped";
 
+    // Outside the driver's calls, the clock runs through a sleep and through work of the processor's, and counts
+    // neither.
     DriverClock::Start();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const uint64_t until = DriverClock::ThreadProcessorNow() + 20'000'000;
+         DriverClock::ThreadProcessorNow() < until;) {
+    }
     const uint64_t outside = DriverClock::Nanoseconds() - before;
+    const uint64_t processorOutside = DriverClock::ProcessorNanoseconds() - processorBefore;
     present();
     const uint64_t inside = DriverClock::Nanoseconds() - before - outside;
+    const uint64_t processorInside = DriverClock::ProcessorNanoseconds() - processorBefore - processorOutside;
     DriverClock::Stop();
     EXPECT_EQ(outside, 0u);
+    EXPECT_EQ(processorOutside, 0u);
     EXPECT_GT(inside, 0u);
     EXPECT_LT(inside, 20'000'000u);
+    EXPECT_GT(processorInside, 0u);
+    EXPECT_LT(processorInside, 20'000'000u);
+    EXPECT_GT(DriverClock::Calls(), callsBefore);
 }
 
 }  // namespace
