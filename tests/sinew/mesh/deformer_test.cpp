@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cstring>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "sinew/log_capture.h"
 #include "sinew/mesh/deform/deformer_registry.h"
@@ -114,6 +117,55 @@ TEST(Deformers, AcceleratedRowsGiveTheGenericRoutinesBits) {
             DeformVertices(fast, boneIndices, matrices, kCount, source, fastOut);
             DeformVertices(plain, boneIndices, matrices, kCount, source, plainOut);
             ASSERT_EQ(std::memcmp(fastOut, plainOut, kCount * fast.DestVertexSize), 0);
+        }
+    }
+}
+
+/// Meshes long enough to take several runs through the fast weighted routine, whose vertices name ever higher bones up
+/// to the last one a byte can name, so that the routine's copy of the bones grows as it goes. Every buffer is exactly
+/// as long as the call may read, so that the address sanitizer sees a read past the bones in use.
+TEST(Deformers, LongWeightedMeshesGiveTheGenericRoutinesBits) {
+    struct alignas(16) Matrix {
+        float values[16];
+    };
+    const DeformerRegistry generic(false), accelerated(true);
+    std::minstd_rand random;
+    const auto fraction = [&] { return static_cast<float>(random() % 1000) / 999; };
+    for (const TypeDefinition* layout : {layout::PW4NUV2, layout::PW2NUV2}) {
+        sinew_mesh_deformer fast, plain;
+        ASSERT_TRUE(accelerated.FindDeformer(layout, layout::PNUV2, DeformationKind::PositionNormal, false, fast));
+        ASSERT_TRUE(generic.FindDeformer(layout, layout::PNUV2, DeformationKind::PositionNormal, true, plain));
+        ASSERT_TRUE(fast.IsAccelerated);
+        for (const int count : {1, 2, 3, 127, 128, 129, 256, 257, 383, 1000}) {
+            SCOPED_TRACE(count);
+            std::vector<uint8_t> source(size_t{1} * count * fast.SourceVertexSize);
+            int highest = 0;
+            for (int i = 0; i < count; ++i) {
+                Vertex vertex{.uv = {fraction(), fraction()}};
+                for (float& value : vertex.vectors[0]) value = 2 * fraction() - 1;
+                for (float& value : vertex.vectors[1]) value = 2 * fraction() - 1;
+                vertex.bones[0] = i * 256 / count;
+                for (int slot = 0; slot < 4; ++slot) {
+                    vertex.weights[slot] = static_cast<float>(random() % 256) / 255;
+                    if (slot > 0) vertex.bones[slot] = random() % (vertex.bones[0] + 1);
+                }
+                highest = std::max<int>(highest, vertex.bones[0]);
+                ConvertSingleObject(kVertexType, &vertex, layout, &source[size_t{1} * i * fast.SourceVertexSize]);
+            }
+            std::vector<Matrix> matrices(highest + 1);
+            for (Matrix& matrix : matrices) {
+                for (float& value : matrix.values) value = 4 * fraction() - 2;
+            }
+            std::vector<int32_t> indices(highest + 1);
+            for (int bone = 0; bone <= highest; ++bone) indices[bone] = highest - bone;
+
+            for (const int32_t* boneIndices : {static_cast<const int32_t*>(nullptr), std::as_const(indices).data()}) {
+                std::vector<Matrix> fastOut(count * fast.DestVertexSize / sizeof(Matrix) + 1);
+                std::vector<Matrix> plainOut(fastOut.size());
+                DeformVertices(fast, boneIndices, matrices[0].values, count, source.data(), fastOut.data());
+                DeformVertices(plain, boneIndices, matrices[0].values, count, source.data(), plainOut.data());
+                ASSERT_EQ(std::memcmp(fastOut.data(), plainOut.data(), size_t{1} * count * fast.DestVertexSize), 0);
+            }
         }
     }
 }
