@@ -20,7 +20,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "game/app/tavrolo_application.h"
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/host/main_menu_state.h"
+#include "game/frontend/startup/splash_screen_state.h"
 #include "game/services/rules/game_logic.h"
 #include "game/services/rules/localization.h"
 #include "game/services/song/song_list.h"
@@ -43,6 +46,8 @@
 #include "platform/graphics/driver_clock.h"
 #include "playthrough/scripted_dancer.h"
 #include "support/application_driver.h"
+#include "support/graphics_driver.h"
+#include "wall_clock_frames.h"
 #include "watched_files.h"
 
 namespace bench {
@@ -261,23 +266,121 @@ int SongIndex(const char* name) {
     return -1;
 }
 
-/// From the title page, as the game shows it after the logos, into a dance and back to the menu, round after round in
-/// one process: the menu starts each dance as choosing a song does, and each is left by the pause menu a second into
-/// the song. Each round draws a few frames of the intro and of the song, so that what the renderer makes is made.
-/// Prints the resident memory after every round. Counters: the seconds to the title, into the dance and back (the
-/// slowest round), and the resident memory after the first round, after the last, and at its most.
+double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
+/// Notes when a switch of state was last asked for.
+class SwitchRequests : public orvandel::MessageListener {
+public:
+    SwitchRequests() {
+        orvandel::MessageServer& messages = orvandel::MessageServer::Instance();
+        messages.AddListener(this, messages.GetMessageId("GameState/"));
+    }
+
+    bool OnMessage(orvandel::MessageId id, const orvandel::Variant&) override {
+        if (orvandel::IsMessage(id, kSwitchStateMessage)) last = WallClockFrames::Now();
+        return false;
+    }
+
+    std::optional<double> last;
+};
+
+/// When a player sees a change of state happen, in seconds from the moment it was asked for, each at the end of a frame
+/// presented: the screen black, the new state on the stack, the new state first showing through the fade back, and
+/// the fade over with the new state settled.
+struct ChangeTimes {
+    double black = 0;
+    /// Started, and drawn under the loading screen.
+    double placed = 0;
+    double shown = 0;
+    double settled = 0;
+};
+
+/// Runs frames by the wall clock until a state of the type is on top, the change is over and `settled` holds.
+template <class NewState>
+std::optional<ChangeTimes> TimeChange(
+    WallClockFrames& frames, const TavroloApplication& application, double since,
+    const std::function<bool()>& settled = [] { return true; }) {
+    constexpr double kPatience = 60;
+    ChangeTimes times;
+    const auto note = [&](double& time, bool now, double presented) {
+        if (time == 0 && now) time = presented - since;
+    };
+    while (WallClockFrames::Now() < since + kPatience) {
+        const double presented = frames.Frame();
+        const bool hidden = application.GetLoadingScreen().HidesStates();
+        const bool onTop = dynamic_cast<const NewState*>(application.GetStates().GetTop()) != nullptr;
+        note(times.black, hidden, presented);
+        note(times.shown, onTop && !hidden, presented);
+        note(times.placed, onTop, presented);
+        if (onTop && !application.IsChangingState() && settled()) {
+            times.settled = presented - since;
+            return times;
+        }
+    }
+    return std::nullopt;
+}
+
+/// From launching the game to the title page, as a player sees it, with the logos left out: from launching to the
+/// first logo drawn, and from the logos' asking for the menu to the title showing.
+std::optional<double> TimeStartToTitle(ApplicationDriver& driver, double launched) {
+    auto& application = static_cast<TavroloApplication&>(driver.Application());
+    WallClockFrames frames(driver);
+    const std::optional<double> toLogos = frames.Until(
+        [&] { return dynamic_cast<SplashScreenState*>(application.GetStates().GetTop()) != nullptr; }, launched);
+    if (!toLogos) return std::nullopt;
+    // The logos are skipped as soon as they allow, with a fresh press every other frame.
+    SwitchRequests requests;
+    for (bool down = true; !requests.last && WallClockFrames::Now() < launched + 60; down = !down) {
+        platform::Input().SetKey(Key::Space, down);
+        frames.Frame();
+    }
+    platform::Input().SetKey(Key::Space, false);
+    if (!requests.last) return std::nullopt;
+    const std::optional<ChangeTimes> toTitle =
+        TimeChange<MainMenuState>(frames, application, *requests.last, [&] { return AtTitle(application); });
+    if (!toTitle) return std::nullopt;
+    std::fprintf(stderr,
+                 "start: the first logo after %.2f s; the title showing %.2f s and settled %.2f s after the logos\n",
+                 *toLogos, toTitle->shown, toTitle->settled);
+    return *toLogos + toTitle->shown;
+}
+
+/// The frames in which a player's press or choice is taken, before it: so that the wall clock's frames keep the pace
+/// that they had.
+void RunIn(WallClockFrames& frames) {
+    constexpr int kFrames = 10;
+    for (int i = 0; i < kFrames; ++i) frames.Frame();
+}
+
+/// From the logos to the title page, then into a dance and back to the menu, round after round in one process: the
+/// menu starts each dance as choosing a song does, and each is left by the pause menu a second into the song. The
+/// changes of state run by the wall clock with every frame drawn, as in the game; the rest is stepped, drawing a few
+/// frames of the intro and of the song, so that what the renderer makes is made. Prints each round's times and the
+/// resident memory after it. Counters: the seconds to the title (the logos left out), into the dance and back, each to
+/// the first frame in which the new state shows through the fade (the median and the slowest round) and to the end of
+/// the fade; the resident memory after the first round, after the last, and at its most; and the load average at the
+/// start and the end.
 void DanceRounds(benchmark::State& state, std::vector<std::string> levels, int rounds) {
     Sandbox sandbox;
     Localization::Instance().SetLanguage(Localization::FindLanguage("EN"));
-    EngineOptions options = {.width = 1024, .height = 576, .bakedData = true};
-    options.settings.push_back("Common/GameState/name=MainMenuState");
+    const EngineOptions options = {.width = 1024, .height = 576, .bakedData = true};
     ResetPeakResident();
+    const double loadAtStart = LoadAverage();
+    // As for a player, the driver keeps what it compiled in an earlier run. Without it, every stage's first frame
+    // compiles its shaders for the states that they are drawn with, which on the software rasteriser takes seconds.
+    const std::filesystem::path shaderCache = std::filesystem::temp_directory_path() / "kestrava-bench-shader-cache";
+    const bool cacheWasEmpty = !std::filesystem::exists(shaderCache) || std::filesystem::is_empty(shaderCache);
+    KeepDriverShaderCache(shaderCache.string());
 
-    Clock::time_point start = Clock::now();
+    const double launched = WallClockFrames::Now();
     ApplicationDriver driver(std::make_unique<TavroloApplication>(), options);
     auto& application = static_cast<TavroloApplication&>(driver.Application());
-    if (!driver.RunUntil([&] { return AtTitle(application); }, 60)) return state.SkipWithError("no title page");
-    const double toTitle = SecondsSince(start);
+    const std::optional<double> toTitle = TimeStartToTitle(driver, launched);
+    if (!toTitle) return state.SkipWithError("no title page");
     const int song = SongIndex("angels.wav");
     if (song < 0) return state.SkipWithError("no song angels.wav");
 
@@ -288,21 +391,24 @@ void DanceRounds(benchmark::State& state, std::vector<std::string> levels, int r
         driver.Runner().Render();
         device.Present();
     };
-    std::vector<double> toDance, toMenu;
+    WallClockFrames frames(driver);
+    std::vector<double> toDance, toDanceSettled, toMenu, toMenuSettled;
     double firstMegabytes = 0;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             const std::string& level = levels[static_cast<size_t>(round) % levels.size()];
             // The song list gives every song its own stage; a dance on another is asked for as the menu asks.
             GameLogic::Instance().SetRound(0);
-            start = Clock::now();
+            RunIn(frames);
+            const double asked = WallClockFrames::Now();
             RequestSwitch(GameStateParameters("DanceState")
                               .SetString("Level", level.c_str())
                               .SetString("Song", SongList::Instance().GetSong(song).name));
-            if (!driver.RunUntil([&] { return TopDance(application) && !application.IsChangingState(); }, 60)) {
-                return state.SkipWithError("the dance did not start");
-            }
-            toDance.push_back(SecondsSince(start));
+            const std::optional<ChangeTimes> intoDance = TimeChange<DanceState>(frames, application, asked);
+            if (!intoDance) return state.SkipWithError("the dance did not start");
+            toDance.push_back(intoDance->shown);
+            toDanceSettled.push_back(intoDance->settled);
+
             for (int i = 0; i < 60; ++i) frame(i % 15 == 0);
             platform::Input().SetKey(Key::Return, true);
             frame(false);
@@ -312,25 +418,40 @@ void DanceRounds(benchmark::State& state, std::vector<std::string> levels, int r
             for (int i = 0; i < 60; ++i) frame(i % 15 == 0);
 
             driver.Tap(Key::Escape);
-            start = Clock::now();
+            RunIn(frames);
+            const double left = WallClockFrames::Now();
             orvandel::MessageServer::Instance().SendMessage("Menu/IngamePause/BackMainMenu/continue");
-            if (!driver.RunUntil([&] { return AtTitle(application); }, 60)) return state.SkipWithError("no menu");
-            toMenu.push_back(SecondsSince(start));
+            const std::optional<ChangeTimes> backToMenu =
+                TimeChange<MainMenuState>(frames, application, left, [&] { return AtTitle(application); });
+            if (!backToMenu) return state.SkipWithError("no menu");
+            toMenu.push_back(backToMenu->shown);
+            toMenuSettled.push_back(backToMenu->settled);
+
             const double megabytes = ResidentMegabytes();
             if (round == 0) firstMegabytes = megabytes;
-            std::fprintf(stderr, "round %d on %s: into the dance %.2f s, back %.2f s, resident %.0f MB\n", round + 1,
-                         level.c_str(), toDance.back(), toMenu.back(), megabytes);
+            std::fprintf(
+                stderr,
+                "round %d on %s: into the dance black %.2f, started %.2f, shown %.2f, settled %.2f s; back black %.2f, "
+                "started %.2f, shown %.2f, settled %.2f s; resident %.0f MB; load %.0f\n",
+                round + 1, level.c_str(), intoDance->black, intoDance->placed, intoDance->shown, intoDance->settled,
+                backToMenu->black, backToMenu->placed, backToMenu->shown, backToMenu->settled, megabytes,
+                LoadAverage());
         }
     }
     state.SetItemsProcessed(static_cast<int64_t>(toDance.size()));
-    state.counters["start_to_title_s"] = toTitle;
+    state.counters["start_to_title_s"] = *toTitle;
     state.counters["menu_to_dance_p50_s"] = Percentile(toDance, 0.5);
     state.counters["menu_to_dance_max_s"] = Percentile(toDance, 1);
+    state.counters["menu_to_dance_settled_p50_s"] = Percentile(toDanceSettled, 0.5);
     state.counters["dance_to_menu_p50_s"] = Percentile(toMenu, 0.5);
     state.counters["dance_to_menu_max_s"] = Percentile(toMenu, 1);
+    state.counters["dance_to_menu_settled_p50_s"] = Percentile(toMenuSettled, 0.5);
     state.counters["rss_first_mb"] = firstMegabytes;
     state.counters["rss_last_mb"] = ResidentMegabytes();
     state.counters["rss_peak_mb"] = PeakResidentMegabytes();
+    state.counters["load_start"] = loadAtStart;
+    state.counters["load_end"] = LoadAverage();
+    state.counters["shader_cache_was_empty"] = cacheWasEmpty;
 }
 
 }  // namespace
@@ -346,6 +467,12 @@ void RegisterGameBenchmarks() {
     // Fifty dances on one stage tell memory that leaks, which grows every round, from what the allocators keep after
     // the first; seven rounds of every stage, what each stage leaves behind.
     benchmark::RegisterBenchmark("Game/Rounds/ST1x50", DanceRounds, std::vector<std::string>{"ST1"}, 50)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kSecond);
+    // One round a stage, for the times of loading alone.
+    benchmark::RegisterBenchmark("Game/Rounds/Stagesx7", DanceRounds,
+                                 std::vector<std::string>{"ST1", "DC1", "AS1", "HS1", "TS1", "TU1", "YS1"}, 7)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kSecond);

@@ -34,6 +34,7 @@ public:
     bool OnMessage(MessageId id, const Variant& data) override;
 
     const GameStateStack& GetStates() const { return states; }
+    const LoadingScreen& GetLoadingScreen() const { return *loadingScreen; }
     const FrameStatistics& GetFrameStatistics() const { return statistics; }
 
     /// True from a request for a change of state until the new state is in full view.

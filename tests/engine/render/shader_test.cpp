@@ -88,6 +88,17 @@ TEST_F(Shaders, EveryBuiltInShaderDraws) {
     }
 }
 
+TEST_F(Shaders, OneThatNobodyHoldsIsKeptLinked) {
+    const GpuShader* first = Manager().GetShader("ColorShader").Get();
+    EXPECT_EQ(ColorDrawnBy(Manager().GetShader("ColorShader")), Color32::kWhite);
+    const uint64_t links = RenderDevice::Instance().GetCounters().shaderLinks;
+
+    const Ref<GpuShader> again = Manager().GetShader("ColorShader");
+    EXPECT_EQ(again.Get(), first);
+    EXPECT_EQ(ColorDrawnBy(again), Color32::kWhite);
+    EXPECT_EQ(RenderDevice::Instance().GetCounters().shaderLinks, links);
+}
+
 TEST_F(Shaders, UnknownNamesAndMissingFilesAreReportedAndDrawMagenta) {
     EXPECT_EQ(ColorDrawnBy(Manager().GetShader("Nobody")), kMagenta);
     EXPECT_THAT(TakeReports(), HasSubstr("Nobody"));

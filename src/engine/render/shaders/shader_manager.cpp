@@ -1,5 +1,7 @@
 #include "engine/render/shaders/shader_manager.h"
 
+#include <algorithm>
+
 #include "engine/foundation/log.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/shaders/engine_programs.h"
@@ -45,6 +47,11 @@ Ref<GpuShader> ShaderManager::GetShader(std::string_view name) {
         return GetShader(kMissingShader);
     }
     Ref<GpuShader> shader = AsShader(cache.Add(name, create()));
+    {
+        const std::lock_guard lock(keptMutex);
+        // Another thread may have made it at the same time; the cache gave both the same.
+        if (std::ranges::find(kept, shader) == kept.end()) kept.push_back(shader);
+    }
     hasNewShaders = true;
     return shader;
 }

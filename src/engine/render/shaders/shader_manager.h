@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "engine/foundation/delegate.h"
 #include "engine/foundation/singleton.h"
@@ -11,7 +12,9 @@
 
 namespace orvandel {
 
-/// Makes shaders by name and shares each for as long as it has references. Any thread may call. Shaders that outlive
+/// Makes shaders by name and shares them. Each is kept once made, until the manager goes: a driver that compiles a
+/// program for the states that it is drawn with does so at its first draws, and would do it again for every stage
+/// that comes back, while all the game's programs together are a few dozen. Any thread may call. Shaders that outlive
 /// the manager are reported.
 ///
 /// "MissingShader", "PositionOnlyShader", "ColorShader", "TextureShader" and "TextureColorShader" are built in.
@@ -51,6 +54,9 @@ private:
     std::atomic<bool> hasNewShaders = false;
     mutable std::mutex creatorsMutex;
     std::map<std::string, Creator, std::less<>> creators;
+    std::mutex keptMutex;
+    /// Released before the cache, which reports what is still alive.
+    std::vector<Ref<GpuShader>> kept;
 };
 
 }  // namespace orvandel

@@ -28,6 +28,8 @@ public:
     void RequestFinish() { finishRequested = true; }
 
     Phase GetPhase() const { return phase; }
+    /// How black the screen is drawn, from 0 (not at all) to 1.
+    float GetCover() const { return cover; }
 
     /// Switches input off again if the screen is being covered.
     void KeepInputOff() const;

@@ -28,6 +28,8 @@ public:
     void Render();
 
     bool IsActive() const { return popup.GetPhase() != LoadingPopup::Phase::Idle; }
+    /// True while nothing of the states shows through.
+    bool HidesStates() const { return IsActive() && popup.GetCover() == 1; }
 
 private:
     void BeginSwitch(const GameStateParameters& parameters);
