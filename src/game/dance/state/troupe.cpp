@@ -1,5 +1,9 @@
 #include "game/dance/state/troupe.h"
 
+#include <memory>
+#include <thread>
+#include <vector>
+
 #include "game/dance/state/dance_rules.h"
 #include "game/services/save/game_data.h"
 #include "game/stage/characters/character_manager.h"
@@ -51,18 +55,31 @@ std::vector<Vector3> GetPlaces(Formation formation) {
     return pick({{0, 0, 0}, {1, 0, 1}, {-1, 0, 1}}, {{0, 0, -1}, {2, 0, 1}, {-2, 0, 1}});
 }
 
+std::unique_ptr<Character> LoadDancer(const CustomizationOptions& look) {
+    auto dancer = std::make_unique<Character>();
+    dancer->ApplyCustomization(look, true);
+    dancer->LoadAnimation(CharacterAnimation::Choreography,
+                          Song::Instance().GetRecord().GetChoreographyPath(look.GetGender()));
+    dancer->LoadDanceAnimations();
+    if (IsTraining()) dancer->LoadPracticeAnimations();
+    return dancer;
+}
+
 }  // namespace
 
 void Load(bool mirrored) {
-    for (const CustomizationOptions& look : ChooseLooks()) {
-        auto dancer = std::make_unique<Character>();
-        dancer->ApplyCustomization(look, true);
-        dancer->LoadAnimation(CharacterAnimation::Choreography,
-                              Song::Instance().GetRecord().GetChoreographyPath(look.GetGender()));
-        dancer->LoadDanceAnimations();
-        if (IsTraining()) dancer->LoadPracticeAnimations();
-        CharacterManager::Instance().AddCharacter(std::move(dancer), mirrored);
+    // Most of a dance's load is reading and unpacking its dancers' meshes and moves, and each dancer has files of
+    // their own: they load side by side, and only one file that two share is read by one while the other waits.
+    const std::vector<CustomizationOptions> looks = ChooseLooks();
+    std::vector<std::unique_ptr<Character>> dancers(looks.size());
+    {
+        std::vector<std::jthread> loaders;
+        for (size_t i = 0; i < looks.size(); ++i) {
+            loaders.emplace_back([&, i] { dancers[i] = LoadDancer(looks[i]); });
+        }
     }
+    for (std::unique_ptr<Character>& dancer : dancers)
+        CharacterManager::Instance().AddCharacter(std::move(dancer), mirrored);
     Place(Formation::Standing);
 }
 
