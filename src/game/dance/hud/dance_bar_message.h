@@ -35,8 +35,7 @@ private:
 
     Ref<TextureGenerator> generator;
     Ref<Texture> gradient;
-    /// Held for as long as the item lives: the shader cache keeps only what someone holds, and a shader made again is
-    /// linked again, which stalls the frame in which a word shows.
+    /// Held for as long as the item lives, so that a draw need not look it up by name.
     Ref<Shader> letterShader;
     Kind current = Kind::None;
     Kind pending = Kind::None;
