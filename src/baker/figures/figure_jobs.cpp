@@ -57,9 +57,12 @@ public:
 
             const auto shown = static_cast<size_t>(pieces[i]->Number(job, "shown", 0));
             const Image texture = Texture(piece, *pieces[i], shown, kHighPixels);
+            // A piece with nothing in it is the choice of wearing nothing there, and its tile has to say so.
+            const bool nothing = piece.mesh.triangles.empty();
             for (const Element* shot : ChildrenCalled(holder, "shot")) {
                 WritePicture("garments/" + pieceName, *shot,
-                             {{&piece.mesh, &texture}, {&piece.skin, &standTexture}, {&stand.mesh, &standTexture}});
+                             {{&piece.mesh, &texture}, {&piece.skin, &standTexture}, {&stand.mesh, &standTexture}},
+                             nothing);
             }
         }
     }
@@ -128,8 +131,11 @@ private:
         WriteSnw(job, kMeshFolder + pieceName + ".snw", {{model}, {}}, pieceSource.where);
     }
 
-    void WritePicture(const std::string& path, const Element& shot, const std::vector<Sitter>& sitters) const {
-        job.Write(kPictureFolder + path + ".tga", EncodeTga(Photograph(job, shot, skeleton, sitters)));
+    void WritePicture(const std::string& path, const Element& shot, const std::vector<Sitter>& sitters,
+                      bool nothingWorn = false) const {
+        Image picture = Photograph(job, shot, skeleton, sitters);
+        if (nothingWorn && !job.Failed()) MarkAsNothingWorn(picture);
+        job.Write(kPictureFolder + path + ".tga", EncodeTga(picture));
     }
 
     Job& job;

@@ -125,7 +125,49 @@ Pose ReadMotion(Job& job, const Element& shot, const Skeleton& skeleton) {
     return motion;
 }
 
+/// Lays a colour with coverage `cover` (0 to 1) over a pixel, straight alpha in and out.
+orvandel::Color32 Over(orvandel::Color32 below, const Vector3& color, float cover) {
+    const float under = float(below.A()) / 255 * (1 - cover);
+    const float alpha = cover + under;
+    if (alpha <= 0) return below;
+    const Vector3 mixed = (color * cover + Vector3(below.R(), below.G(), below.B()) * under) / alpha;
+    return {int(mixed.x + 0.5f), int(mixed.y + 0.5f), int(mixed.z + 0.5f), int(alpha * 255 + 0.5f)};
+}
+
+/// Distance from `p` to the segment from `a` to `b`.
+float DistanceToSegment(const Vector2& p, const Vector2& a, const Vector2& b) {
+    const Vector2 along = b - a;
+    const float t = std::clamp((p - a).Dot(along) / along.LengthSquared(), 0.0f, 1.0f);
+    return (p - a - along * t).Length();
+}
+
 }  // namespace
+
+void MarkAsNothingWorn(Image& picture) {
+    // Fractions of the picture's shorter side.
+    constexpr float kRadius = 0.33f, kStroke = 0.085f, kInked = 0.03f;
+    // How much of the stand still shows through.
+    constexpr float kFaded = 0.35f;
+    constexpr Vector3 kSign(238, 242, 251);
+
+    const auto side = float(std::min(picture.GetWidth(), picture.GetHeight()));
+    const Vector2 middle(float(picture.GetWidth()) / 2, float(picture.GetHeight()) / 2);
+    const float radius = kRadius * side, halfStroke = kStroke * side / 2, inked = kInked * side;
+    // The bar runs from lower left to upper right, as on a colour that cannot be had.
+    const Vector2 reach = Vector2(1, -1) * (radius * std::sqrt(0.5f));
+    for (int y = 0; y < picture.GetHeight(); ++y) {
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            const Vector2 centre(float(x) + 0.5f, float(y) + 0.5f);
+            const float ring = std::abs((centre - middle).Length() - radius);
+            const float distance = std::min(ring, DistanceToSegment(centre, middle - reach, middle + reach)) - halfStroke;
+            const orvandel::Color32 stand = picture.GetPixel(x, y);
+            const orvandel::Color32 faded = stand.WithAlpha(int(float(stand.A()) * kFaded + 0.5f));
+            const orvandel::Color32 inkedOver = Over(faded, kInk, std::clamp(0.5f + inked - distance, 0.0f, 1.0f));
+            picture.SetPixel(x, y, Over(inkedOver, kSign, std::clamp(0.5f - distance, 0.0f, 1.0f)));
+        }
+    }
+    BleedColors(picture);
+}
 
 Image Photograph(Job& job, const Element& shot, const Skeleton& skeleton, const std::vector<Sitter>& sitters) {
     const std::vector<double> size = shot.Numbers(job, "pixels", 2);
