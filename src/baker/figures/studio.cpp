@@ -159,7 +159,8 @@ void MarkAsNothingWorn(Image& picture) {
         for (int x = 0; x < picture.GetWidth(); ++x) {
             const Vector2 centre(float(x) + 0.5f, float(y) + 0.5f);
             const float ring = std::abs((centre - middle).Length() - radius);
-            const float distance = std::min(ring, DistanceToSegment(centre, middle - reach, middle + reach)) - halfStroke;
+            const float distance =
+                std::min(ring, DistanceToSegment(centre, middle - reach, middle + reach)) - halfStroke;
             const orvandel::Color32 stand = picture.GetPixel(x, y);
             const orvandel::Color32 faded = stand.WithAlpha(int(float(stand.A()) * kFaded + 0.5f));
             const orvandel::Color32 inkedOver = Over(faded, kInk, std::clamp(0.5f + inked - distance, 0.0f, 1.0f));

@@ -226,6 +226,42 @@ TEST_P(StagesTest, ShotsOfTheDanceKeepTheDancersClearOfTheLanes) {
     }
 }
 
+/// The studios, where a lesson has a teacher beside the player.
+class LessonStagesTest : public StagesTest {};
+
+TEST_P(LessonStagesTest, ClosesOnBothDancersWholeAndApart) {
+    // After the song the player stands in the middle and the teacher 2.5 m along -X, both facing along +Z; a dancer
+    // is this wide and this deep.
+    constexpr float kPlaces[] = {0, -2.5f};
+    constexpr float kHalfWidth = 0.4f, kHalfDepth = 0.2f;
+    // The narrowest screen is square.
+    constexpr float kNarrowest = 4.0f / 3;
+    CameraElement* closing = CameraManager::Instance().FindCamera("Closing");
+    ASSERT_NE(closing, nullptr);
+    for (const float seconds : {0.0f, 2.0f, 4.0f}) {
+        LookThrough(*closing, seconds);
+        const float slope = std::tan(camera.fov / 2);
+        std::vector<std::pair<float, float>> spans;
+        for (const float place : kPlaces) {
+            auto& [left, right] = spans.emplace_back(FLT_MAX, -FLT_MAX);
+            for (const Vector3 corner : {Vector3(-kHalfWidth, 0, 0), Vector3(kHalfWidth, 0, 0),
+                                         Vector3(0, 0, -kHalfDepth), Vector3(0, 0, kHalfDepth)}) {
+                for (const float height : {0.0f, 1.8f}) {
+                    const Vector3 point = corner + Vector3(place, height, 0);
+                    const Vector3 seen =
+                        camera.transform.GetRotation().Inverted().Rotate(point - camera.transform.GetTranslation());
+                    EXPECT_LT(std::abs(seen.y), seen.z * slope) << "cropped at " << seconds << " s";
+                    EXPECT_LT(std::abs(seen.x), seen.z * slope * kNarrowest) << "cropped at " << seconds << " s";
+                    left = std::min(left, seen.x / seen.z);
+                    right = std::max(right, seen.x / seen.z);
+                }
+            }
+        }
+        EXPECT_TRUE(spans[0].second < spans[1].first || spans[1].second < spans[0].first)
+            << "one dancer hides the other at " << seconds << " s";
+    }
+}
+
 // Leaves a picture of every shot in a verse and in a chorus, for the contact sheet.
 TEST_P(StagesTest, EveryCameraSeesAWholeSet) {
     for (const char* phase : {"Verse", "Chorus"}) {
@@ -241,6 +277,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, StagesTest,
                          testing::Values("TestLevel", "TR1", "TR2", "TR3", "ST1", "ST2", "ST3", "TU1", "TU2", "TU3",
                                          "DC1", "DC2", "DC3", "YS1", "YS2", "YS3", "AS1", "AS2", "AS3", "HS1", "HS2",
                                          "HS3", "TS1", "TS2", "TS3"),
+                         [](const auto& level) { return level.param; });
+INSTANTIATE_TEST_SUITE_P(Levels, LessonStagesTest, testing::Values("TR1", "TR2", "TR3"),
                          [](const auto& level) { return level.param; });
 
 }  // namespace
