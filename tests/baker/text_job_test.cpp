@@ -7,7 +7,9 @@ class TextJobTest : public WorkshopTest {
 protected:
     TextJobTest() {
         Borrow("text/characters.txt");
-        Author("text/languages.txt", "en ru l1");
+        // Russian is a translation; the spare language after the line break carries English.
+        Author("text/languages.txt", "en ru\nl1");
+        Author("text/ru/general/a.csv", "1,Раз\n2,Два\n");
         Author("text/en/general/a.csv", "# Note\r\n1,Ready, \"steady\"\r\n\r\n2,\"\"\"Two\"\"\nlines \"\n");
     }
 
@@ -19,16 +21,22 @@ protected:
     }
 };
 
-TEST_F(TextJobTest, GathersTopicsAndFallsBackToEnglish) {
+TEST_F(TextJobTest, GathersTopicsAndFillsSpareLanguagesWithEnglish) {
     ASSERT_EQ(Bake(), "");
-    EXPECT_EQ(Text("ru", 1), "Ready, \"steady\"");
+    EXPECT_EQ(Text("ru", 1), "Раз");
     EXPECT_EQ(Text("en", 2), "\"Two\"\nlines ");
+    EXPECT_EQ(Text("l1", 1), "Ready, \"steady\"");
 
     Author("text/en/general/b.csv", "3,Three");
-    Author("text/ru/general/all.csv", "1,Раз\n2,Два\n3,Три\n");
+    Author("text/ru/general/b.csv", "3,Три\n");
     ASSERT_EQ(Bake(), "");
     EXPECT_EQ(Text("ru", 3), "Три");
     EXPECT_EQ(Text("l1", 3), "Three");
+}
+
+TEST_F(TextJobTest, ATranslationWithoutTextsFails) {
+    Author("text/languages.txt", "en ru de\nl1");
+    EXPECT_EQ(Bake(), "content/text/languages.txt:1: de has no texts in content/text/de\n");
 }
 
 TEST_F(TextJobTest, Mistakes) {

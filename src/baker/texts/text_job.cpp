@@ -154,7 +154,10 @@ std::vector<std::string> FindTexts(const Content& content) {
 }
 
 void BakeTexts(Job& job) {
-    const std::vector<std::string> languages = Words(job.Read(kLanguagesFile).value_or(""));
+    // The first line holds the languages that the game is translated into; the spare ones after it carry English.
+    const std::string languagesText = job.Read(kLanguagesFile).value_or("");
+    const std::vector<std::string> languages = Words(languagesText);
+    const std::vector<std::string> translations = Words(languagesText.substr(0, languagesText.find('\n')));
     const std::set<char16_t> characters = LoadCharacterSet(job);
     for (const std::string& path : job.List("text", ".csv")) {
         const std::vector<std::string> steps = Split(path, '/');
@@ -166,7 +169,13 @@ void BakeTexts(Job& job) {
 
     const Texts english = ReadLanguage(job, kEnglish, characters);
     for (const std::string& language : languages) {
-        const bool translated = language != kEnglish && !job.List("text/" + language, ".csv").empty();
+        const bool hasTexts = !job.List("text/" + language, ".csv").empty();
+        const bool translation = std::count(translations.begin(), translations.end(), language) != 0;
+        if (translation && !hasTexts) {
+            job.Fail({kLanguagesFile, 1}, language + " has no texts in content/text/" + language);
+            continue;
+        }
+        const bool translated = language != kEnglish && hasTexts;
         const Texts texts = translated ? ReadLanguage(job, language, characters) : english;
         CheckCovered(job, english, texts, language);
         CheckCovered(job, texts, english, kEnglish);
