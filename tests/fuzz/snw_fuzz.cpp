@@ -1,5 +1,6 @@
 // Sinew files as the dancers use them: loaded and checked, every model instantiated, then posed by every animation of
-// the file and by a sound one, and skinned, frame by frame.
+// the file and by a sound one, and skinned, frame by frame. The file's meshes are also bound to a sound skeleton from
+// another file, as clothes are to a dancer, and skinned as it moves.
 
 #include "fuzz/fuzz_engine.h"
 #include "fuzz/fuzz_support.h"
@@ -46,6 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int a = 0; a < file->GetAnimationCount(); ++a) Play(model, file->GetAnimationData(a));
     }
     for (int a = 0; a < file->GetAnimationCount(); ++a) Play(puppet->GetModelData(0), file->GetAnimationData(a));
-    for (int m = 0; m < file->GetMeshCount(); ++m) file->GetMeshData(m).Instantiate();
+
+    const auto dancer = puppet->GetModelData(0).InstantiateAnimated();
+    dancer->AddControl(slide)->SetLoopCount(2);
+    for (int m = 0; m < file->GetMeshCount(); ++m) {
+        if (const MeshData mesh = file->GetMeshData(m)) dancer->AddMesh(mesh.Instantiate(), mesh);
+    }
+    dancer->Deform(*dancer->GetWorldPose());
+    for (const float dt : {0.0f, 0.5f, 1e-3f, 3.0f}) dancer->Advance(dt);
     return 0;
 }

@@ -65,6 +65,12 @@ sinew_file_reader* CreateMemoryFileReader(int32_t memorySize, const void* memory
     return reader;
 }
 
+bool MayHold(sinew_file_reader* reader, uint64_t position, uint64_t count) {
+    int32_t size = 0;
+    if (!reader->GetSize(reader, &size)) return true;
+    return position <= static_cast<uint64_t>(size) && count <= static_cast<uint64_t>(size) - position;
+}
+
 bool ReadExactly(sinew_file_reader* reader, uint64_t position, uint64_t count, void* buffer) {
     if (count == 0) return true;
     if (count > INT32_MAX || position > INT32_MAX - count) return false;

@@ -12,7 +12,7 @@ struct sinew_file_reader {
     using CloseCallback = void (*)(sinew_file_reader* reader);
     /// Gives the bytes read: 0 at the end or on failure.
     using ReadAtMostCallback = int32_t (*)(sinew_file_reader* reader, int32_t position, int32_t count, void* buffer);
-    /// May always fail: loading never asks.
+    /// May always fail: loading only asks so as to refuse a size stated in the file that is larger than the file.
     using GetSizeCallback = bool (*)(sinew_file_reader* reader, int32_t* size);
 
     CloseCallback Close;  // Also frees the record.
@@ -44,6 +44,10 @@ sinew_file_reader* CreatePlatformFileReader(const char* fileName);
 
 /// The memory is borrowed.
 sinew_file_reader* CreateMemoryFileReader(int32_t memorySize, const void* memory);
+
+/// False only when the reader knows its size, and that leaves fewer than `count` bytes from `position`: checked before
+/// allocating for a size that a file states.
+bool MayHold(sinew_file_reader* reader, uint64_t position, uint64_t count);
 
 /// False unless every byte arrives. Takes positions and sizes as a file may state them, however absurd.
 bool ReadExactly(sinew_file_reader* reader, uint64_t position, uint64_t count, void* buffer);

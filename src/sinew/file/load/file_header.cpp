@@ -97,7 +97,8 @@ Owned<FileHeader> ReadFileHeader(sinew_file_reader* reader, int32_t fileOffset, 
         return nullptr;
     }
 
-    const bool sizeIsPossible = totalSize >= sizeof magic + sizeof(FileHeader) && totalSize <= INT32_MAX;
+    const bool sizeIsPossible = totalSize >= sizeof magic + sizeof(FileHeader) && totalSize <= INT32_MAX &&
+                                MayHold(reader, fileOffset, totalSize);
     const size_t size = totalSize - sizeof magic;
     Owned<FileHeader> header(sizeIsPossible ? static_cast<FileHeader*>(Allocate(size)) : nullptr);
     if (!header || !ReadExactly(reader, fileOffset + sizeof magic, size, header.get())) {

@@ -125,6 +125,10 @@ bool ReadFileSectionInPlace(sinew_file_reader* reader, sinew_file* file, int32_t
     }
     file->Marshalled[sectionIndex] = !file->IsByteReversed;
     if (section->ExpandedDataSize == 0) return true;
+    if (!MayHold(reader, section->DataOffset, section->DataSize)) {
+        LogError(kOrigin, "Section %d lies beyond the end of the file", sectionIndex);
+        return false;
+    }
 
     Owned<void> allocated(destination ? nullptr : AllocateSection(*section));
     void* block = destination ? destination : allocated.get();
