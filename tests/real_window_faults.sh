@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real executable where things go wrong, and checks that it fails cleanly: no display, no OpenGL 3.3, a
-# damaged data file, a save folder that is full or read-only, and a game that is killed while it saves.
+# missing or damaged data file, a save folder that is full or read-only, a game that is killed while it saves, and no
+# sound device.
 set -euo pipefail
 game=$1
 # -ac lets a player other than the one who started the server in, for the read-only folder.
@@ -41,9 +42,12 @@ mkdir -m 700 "$HOME/run"
 expect_one_message "no display" env -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$HOME/run" "$game" --autotest
 expect_one_message "OpenGL 3.3" env MESA_GL_VERSION_OVERRIDE=3.2 "$game" --autotest
 
-# A data file cut short, and one that is not a data file at all.
-mkdir -p "$HOME/copy/DvdPc/data"
+# No data at all, an empty data folder, a data file cut short, and one that is not a data file at all.
+mkdir -p "$HOME/copy"
 cp "$game" "$HOME/copy/kestrava"
+expect_one_message "data.dat" "$HOME/copy/kestrava" --autotest
+mkdir -p "$HOME/copy/DvdPc/data"
+expect_one_message "data.dat" "$HOME/copy/kestrava" --autotest
 data=$(dirname "$game")/DvdPc/data/data.dat
 head -c 1000000 "$data" >"$HOME/copy/DvdPc/data/data.dat"
 expect_one_message "data.dat" "$HOME/copy/kestrava" --autotest
@@ -104,6 +108,26 @@ wait_until test -s "$saves/shared.dat"
 stop
 cp "$saves/profile.dat" "$HOME/old_profile.dat"
 
+# Killed while it writes over a save that is in place: the old file stays, whole. The game only writes over a shared
+# file that it finds damaged, once the player agrees (Return, on the popup's focused button), so the old one is that.
+cp "$saves/shared.dat" "$HOME/old_shared.dat"
+printf 'DAMAGED!' | dd of="$HOME/old_shared.dat" bs=1 seek=1000 conv=notrunc status=none
+for kilobytes in 1 20; do
+    cp "$HOME/old_shared.dat" "$saves/shared.dat"
+    start "ulimit -f $kilobytes"
+    deadline=$((SECONDS + 60))
+    while kill -0 $pid 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "The game did not write over the damaged save ($kilobytes KiB)."
+        xdotool search --name Kestrava windowfocus key Return 2>/dev/null || true
+        sleep 1
+    done
+    code=0
+    wait $pid || code=$?
+    [ $code = $((128 + 25)) ] || fail "The game was not killed while writing over a save ($kilobytes KiB), but ended with $code."
+    cmp -s "$saves/shared.dat" "$HOME/old_shared.dat" || fail "A killed write spoiled the save in place ($kilobytes KiB)."
+    expect_saves_intact "killed after $kilobytes KiB of writing over a save"
+done
+
 # Killed at several points of writing the shared file, by the limit on the size of a file.
 for kilobytes in 0 1 20 39; do
     rm -f "$saves/shared.dat"
@@ -133,10 +157,21 @@ stop
 expect_saves_intact "a read-only folder"
 chmod u+w "$saves"
 
+# Fails if the game printed anything but its trace.
+expect_no_report() {
+    ! grep -v "^Entered screen\|^TavroloApplication\|^Initializing Sinew\|^DLL Version\|^Instantiating\|^Normalmap" \
+        "$output" || fail "$1 reported something."
+}
+
 # After all that, the game starts as usual, saves, and reports nothing.
 start ""
 wait_until test -s "$saves/shared.dat"
 stop
 expect_saves_intact "the start after"
-! grep -v "^Entered screen\|^TavroloApplication\|^Initializing Sinew\|^DLL Version\|^Instantiating\|^Normalmap" "$output" ||
-    fail "The start after the faults reported something."
+expect_no_report "The start after the faults"
+
+# The sound library as it is found, with no sound device: the game plays in silence, and nothing that the library
+# has to say about the missing device reaches the output.
+start "" env -u SDL_AUDIODRIVER
+stop
+expect_no_report "A start without a sound device"

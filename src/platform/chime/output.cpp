@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 namespace platform::chime {
 namespace {
@@ -16,6 +17,11 @@ constexpr std::chrono::milliseconds kSilentInterval{2};
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+/// The sound library says on standard error why each device that it tries is missing, though a machine without sound
+/// is no fault here: the mixer then keeps the time in silence. Our own reports do not pass through it.
+void DropSoundLibraryMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                             const char* /*format*/, ...) {}
 
 void FillBuffer(void* mixer, Uint8* bytes, int size) {
     const std::size_t count = static_cast<std::size_t>(size) / sizeof(Frame);
@@ -37,6 +43,7 @@ Output::~Output() {
 }
 
 void Output::OpenDevice() {
+    snd_lib_error_set_handler(DropSoundLibraryMessage);
     subsystemStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!subsystemStarted) return;
 
