@@ -156,7 +156,9 @@ TEST_F(Monkey, RandomInputBreaksNothingOnAnyThread) {
     for (const uint32_t seed : SeedsToPlay()) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const int danceFrames = Play(seed, SecondsOfEachRun());
-        if (mustDance) EXPECT_GT(danceFrames, 0) << "The monkey never reached a dance.";
+        if (mustDance) {
+            EXPECT_GT(danceFrames, 0) << "The monkey never reached a dance.";
+        }
     }
 }
 
