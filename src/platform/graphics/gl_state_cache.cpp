@@ -44,18 +44,15 @@ GLenum ToGl(ComponentType type) {
     return kTypes[static_cast<size_t>(type)];
 }
 
-void SetAttribute(VertexInput input, const VertexAttribute& attribute, uint32_t stride) {
+bool IsColor(size_t input) {
+    return input == static_cast<size_t>(VertexInput::Color0) || input == static_cast<size_t>(VertexInput::Color1);
+}
+
+void FeedFromArray(size_t input, const VertexAttribute& attribute, uint32_t stride) {
     const auto location = static_cast<GLuint>(input);
-    const bool isColor = input == VertexInput::Color0 || input == VertexInput::Color1;
-    if (attribute.count == 0) {
-        // OpenGL forgets this value whenever the attribute is fed from an array.
-        const float absent = isColor ? 1 : 0;
-        glDisableVertexAttribArray(location);
-        glVertexAttrib4f(location, absent, absent, absent, 1);
-        return;
-    }
-    const bool packedColor = isColor && attribute.type == ComponentType::UInt8 && attribute.count == 4;
-    const bool normalised = input > VertexInput::Position && input < VertexInput::TexCoord0;
+    const bool packedColor = IsColor(input) && attribute.type == ComponentType::UInt8 && attribute.count == 4;
+    const bool normalised =
+        input > static_cast<size_t>(VertexInput::Position) && input < static_cast<size_t>(VertexInput::TexCoord0);
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, packedColor ? GL_BGRA : attribute.count, ToGl(attribute.type), normalised,
                           static_cast<GLsizei>(stride), reinterpret_cast<const void*>(uintptr_t{attribute.offset}));
@@ -67,6 +64,11 @@ GlStateCache::GlStateCache() {
     // Targets are stored upside down to OpenGL's mind, which turns our clockwise front faces round.
     glFrontFace(GL_CCW);
     glDisable(GL_DITHER);
+}
+
+GlStateCache::~GlStateCache() {
+    glBindVertexArray(0);
+    for (const auto& [key, array] : vertexArrays) glDeleteVertexArrays(1, &array.name);
 }
 
 void GlStateCache::SetPipeline(const PipelineState& wanted) {
@@ -105,23 +107,76 @@ void GlStateCache::SetProgram(uint32_t name) {
 
 void GlStateCache::SetTexture(size_t unit, uint32_t name, const SamplerState& sampler) {
     if (Change(bindings.textures[unit], name)) {
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        if (Change(bindings.activeUnit, unit)) glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
         glBindTexture(GL_TEXTURE_2D, name);
     }
     if (Change(samplers[unit], sampler)) glBindSampler(static_cast<GLuint>(unit), SamplerObject(sampler));
 }
 
 void GlStateCache::SetVertices(uint32_t buffer, const VertexLayout& layout) {
-    if (bindings.vertexBuffer == buffer && bindings.layout == layout) return;
-    const bool known = bindings.vertexBuffer.has_value();
-
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    for (size_t i = 0; i < kVertexInputCount; ++i) {
-        const bool stillAbsent = known && layout.attributes[i].count == 0 && bindings.layout.attributes[i].count == 0;
-        if (!stillAbsent) SetAttribute(static_cast<VertexInput>(i), layout.attributes[i], layout.stride);
+    if (bindings.vertexArray && currentKey.buffer == buffer && currentKey.layout == layout) return;
+    currentKey = {buffer, layout};
+    auto found = vertexArrays.find(currentKey);
+    if (found == vertexArrays.end()) {
+        found = vertexArrays.emplace(currentKey, MakeVertexArray(currentKey)).first;
+    } else {
+        glBindVertexArray(found->second.name);
     }
-    bindings.vertexBuffer = buffer;
-    bindings.layout = layout;
+    bindings.vertexArray = &found->second;
+
+    for (size_t i = 0; i < kVertexInputCount; ++i) {
+        if (layout.attributes[i].count != 0) {
+            constantKnown[i] = false;
+        } else if (!std::exchange(constantKnown[i], true)) {
+            const float absent = IsColor(i) ? 1 : 0;
+            glVertexAttrib4f(static_cast<GLuint>(i), absent, absent, absent, 1);
+        }
+    }
+}
+
+void GlStateCache::SetIndices(uint32_t buffer) {
+    VertexArray& array = *bindings.vertexArray;
+    if (Change(array.indices, buffer)) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+}
+
+void GlStateCache::SetCopyTarget(uint32_t buffer) {
+    if (Change(bindings.copyTarget, buffer)) glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+}
+
+void GlStateCache::ForgetBuffers(std::span<const uint32_t> deleted) {
+    if (deleted.empty()) return;
+    ForgetBindings();
+    for (auto entry = vertexArrays.begin(); entry != vertexArrays.end();) {
+        if (std::ranges::find(deleted, entry->first.buffer) == deleted.end()) {
+            entry->second.indices.reset();
+            ++entry;
+        } else {
+            glDeleteVertexArrays(1, &entry->second.name);
+            entry = vertexArrays.erase(entry);
+        }
+    }
+}
+
+GlStateCache::VertexArray GlStateCache::MakeVertexArray(const VertexArrayKey& key) {
+    VertexArray array;
+    glGenVertexArrays(1, &array.name);
+    glBindVertexArray(array.name);
+    // A new array reads no input from memory, so only the ones present need a word.
+    glBindBuffer(GL_ARRAY_BUFFER, key.buffer);
+    for (size_t i = 0; i < kVertexInputCount; ++i) {
+        if (key.layout.attributes[i].count != 0) FeedFromArray(i, key.layout.attributes[i], key.layout.stride);
+    }
+    return array;
+}
+
+size_t GlStateCache::KeyHash::operator()(const VertexArrayKey& key) const {
+    // One buffer may be read with several layouts, so every field counts.
+    uint64_t hash = (uint64_t{key.buffer} << 32) ^ key.layout.stride;
+    for (const VertexAttribute& attribute : key.layout.attributes) {
+        hash = hash * 0x100000001b3u ^ (uint64_t{attribute.offset} << 16 | uint64_t{attribute.count} << 8 |
+                                        static_cast<uint64_t>(attribute.type));
+    }
+    return static_cast<size_t>(hash);
 }
 
 uint32_t GlStateCache::SamplerObject(const SamplerState& state) {

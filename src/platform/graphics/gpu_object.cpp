@@ -42,21 +42,26 @@ void GpuObject::Reset() {
     name = 0;
 }
 
-void GpuObject::DeleteQueued() {
+GpuObject::Deleted GpuObject::DeleteQueued() {
     DeletionQueue& queue = Queue();
     std::unique_lock guard(queue.lock);
     const auto objects = std::exchange(queue.objects, {});
     guard.unlock();
 
+    Deleted deleted{.any = !objects.empty()};
     for (const auto& [kind, name] : objects) {
         switch (kind) {
         case Kind::Texture: glDeleteTextures(1, &name); break;
-        case Kind::Buffer: glDeleteBuffers(1, &name); break;
+        case Kind::Buffer:
+            glDeleteBuffers(1, &name);
+            deleted.buffers.push_back(name);
+            break;
         case Kind::Program: glDeleteProgram(name); break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
         }
     }
+    return deleted;
 }
 
 void GpuObject::ForgetContext() {

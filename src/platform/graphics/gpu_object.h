@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -22,8 +23,14 @@ public:
 
     void Reset();
 
-    /// Deletes what has been queued. Main thread only.
-    static void DeleteQueued();
+    struct Deleted {
+        bool any = false;
+        /// Names that a new buffer may be given, while something bound elsewhere may still read the old one.
+        std::vector<uint32_t> buffers;
+    };
+
+    /// Deletes what has been queued, and says what went. Main thread only.
+    static Deleted DeleteQueued();
 
     /// Says that the context is going and takes its objects along: whatever outlives it must not delete its name from
     /// the next context.

@@ -17,8 +17,8 @@ GLenum ToGl(PrimitiveType type) {
 }
 
 // Filling through the copy binding leaves the vertex and index bindings alone.
-void Fill(GLuint buffer, std::span<const std::byte> bytes, GLenum usage) {
-    glBindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+void Fill(GlStateCache& cache, GLuint buffer, std::span<const std::byte> bytes, GLenum usage) {
+    cache.SetCopyTarget(buffer);
     glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), usage);
 }
 
@@ -29,16 +29,14 @@ GLenum BlitFilter(const GpuTexture& source, int width, int height) {
 }  // namespace
 
 Graphics::Graphics() : cache(std::make_unique<GlStateCache>()) {
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
     glGenBuffers(1, &streamBuffer);
 }
 
 Graphics::~Graphics() {
     GpuObject::DeleteQueued();
     GpuObject::ForgetContext();
+    cache.reset();
     glDeleteBuffers(1, &streamBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
 }
 
 void Graphics::Draw(const DrawCall& call) {
@@ -69,7 +67,7 @@ void Graphics::UseProgram(const DrawCall& call) {
 }
 
 void Graphics::Issue(const Geometry& geometry) {
-    if (!geometry.vertexBuffer) Fill(streamBuffer, geometry.vertices, GL_STREAM_DRAW);
+    if (!geometry.vertexBuffer) Fill(*cache, streamBuffer, geometry.vertices, GL_STREAM_DRAW);
     cache->SetVertices(geometry.vertexBuffer ? UploadedName(*geometry.vertexBuffer) : streamBuffer, *geometry.layout);
 
     const GLenum mode = ToGl(geometry.primitiveType);
@@ -80,7 +78,7 @@ void Graphics::Issue(const Geometry& geometry) {
         return;
     }
     const uintptr_t offset = uintptr_t{geometry.firstIndex} * geometry.bytesPerIndex;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, UploadedName(*geometry.indexBuffer));
+    cache->SetIndices(UploadedName(*geometry.indexBuffer));
     glDrawElementsBaseVertex(mode, count, geometry.bytesPerIndex == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                              reinterpret_cast<void*>(offset), baseVertex);
 }
@@ -154,8 +152,13 @@ std::string Graphics::Link(GpuProgram& program) {
 }
 
 void Graphics::CollectGarbage() {
-    GpuObject::DeleteQueued();
-    cache->ForgetBindings();
+    const GpuObject::Deleted deleted = GpuObject::DeleteQueued();
+    if (deleted.any) cache->ForgetBindings();
+    cache->ForgetBuffers(deleted.buffers);
+}
+
+size_t Graphics::VertexArrayCount() const {
+    return cache->VertexArrayCount();
 }
 
 uint32_t Graphics::FramebufferOf(GpuTexture& texture) {
@@ -175,7 +178,7 @@ uint32_t Graphics::FramebufferOf(GpuTexture& texture) {
 uint32_t Graphics::UploadedName(GpuBuffer& buffer) {
     if (std::exchange(buffer.stale, false)) {
         const GLenum usage = buffer.buffer.Exists() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-        Fill(buffer.buffer.Name(), buffer.Bytes(), usage);
+        Fill(*cache, buffer.buffer.Name(), buffer.Bytes(), usage);
     }
     return buffer.buffer.Name();
 }

@@ -90,6 +90,10 @@ public:
 
     uint64_t UploadCount() const { return uploadCount; }
 
+    /// The vertex arrays kept: one for each buffer, and layout, that has been drawn and still lives, and each holds
+    /// on to its buffer's memory in the driver.
+    size_t VertexArrayCount() const;
+
 private:
     uint32_t FramebufferOf(GpuTexture& texture);
     uint32_t UploadedName(GpuBuffer& buffer);
@@ -97,7 +101,6 @@ private:
     void Issue(const Geometry& geometry);
 
     std::unique_ptr<GlStateCache> cache;
-    uint32_t vertexArray = 0;
     /// Holds the vertices of draws that bring no buffer.
     uint32_t streamBuffer = 0;
     uint64_t uploadCount = 0;
