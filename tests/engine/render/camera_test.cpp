@@ -52,6 +52,18 @@ TEST_F(Cameras, FrustumClassifiesBoxesAgainstEveryPlane) {
     }
 }
 
+TEST_F(Cameras, ViewAndFrustumFollowEachMoveAndEachNewProjection) {
+    const Vector3 ahead(61, 2, 3), half(0.2f, 0.2f, 0.2f);
+    const auto classify = [&] { return camera.GetFrustum().ClassifyBox({ahead - half, ahead + half}); };
+    EXPECT_EQ(classify(), Containment::Inside);
+    camera.farPlane = 50;
+    camera.Update(0);
+    EXPECT_EQ(classify(), Containment::Outside);
+    camera.transform.SetTranslation({21, 2, 3});
+    EXPECT_EQ(classify(), Containment::Inside);
+    EXPECT_LT((camera.GetView().TransformPoint(ahead) - Vector3(0, 0, 40)).Length(), 1e-4f);
+}
+
 TEST_F(Cameras, FreeFlyGoesWhereTheMouseHasTurnedIt) {
     FreeFlyController controller;
     controller.SetSpeed(2);

@@ -1,5 +1,7 @@
 #include "engine/render/cameras/camera.h"
 
+#include <cstring>
+
 #include "engine/render/device/render_device.h"
 
 namespace orvandel {
@@ -13,6 +15,20 @@ Matrix4x4 MakePerspectiveProjection(float fov, float aspect, float nearPlane, fl
             0,               0,      farPlane / depth, -nearPlane * farPlane / depth,
             0,               0,      1,                0};
     // clang-format on
+}
+
+const Camera::Derived& Camera::Derive() const {
+    const Matrix4x4& placement = transform.GetMatrix();
+    const auto same = [](const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (derived.known && same(derived.placement, placement) && same(derived.projection, projection)) return derived;
+    derived = {.placement = placement, .projection = projection, .view = placement.Inverted(), .known = true};
+    return derived;
+}
+
+Frustum Camera::GetFrustum() const {
+    const Derived& current = Derive();
+    if (!current.frustum) derived.frustum.emplace(projection * current.view);
+    return *current.frustum;
 }
 
 void PerspectiveCamera::Update(float) {

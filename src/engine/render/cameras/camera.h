@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/foundation/math/transform.h"
 #include "engine/render/cameras/frustum.h"
 
@@ -9,23 +11,38 @@ namespace orvandel {
 Matrix4x4 MakePerspectiveProjection(float fov, float aspect, float nearPlane, float farPlane);
 
 /// A placement, which looks along its +Z, and a projection. The view and the frustum always follow the transform; the
-/// projection follows a derived camera's fields at its next `Update`.
+/// projection follows a derived camera's fields at its next `Update`. Like the transform's, the view and the frustum
+/// are kept from the last call, so even reading one camera from two threads needs a lock.
 class Camera {
 public:
     virtual ~Camera() = default;
 
     virtual void Update(float /*dt*/) {}
 
-    Matrix4x4 GetView() const { return transform.GetMatrix().Inverted(); }
+    Matrix4x4 GetView() const { return Derive().view; }
     const Matrix4x4& GetProjection() const { return projection; }
 
-    /// In world space. Worked out on each call.
-    Frustum GetFrustum() const { return Frustum(projection * GetView()); }
+    /// In world space.
+    Frustum GetFrustum() const;
 
     Transform transform;
 
 protected:
     Matrix4x4 projection;
+
+private:
+    /// Worked out again whenever the placement or the projection differs by a bit from when they were last.
+    struct Derived {
+        Matrix4x4 placement;
+        Matrix4x4 projection;
+        Matrix4x4 view;
+        std::optional<Frustum> frustum;
+        bool known = false;
+    };
+
+    const Derived& Derive() const;
+
+    mutable Derived derived;
 };
 
 class PerspectiveCamera : public Camera {
