@@ -32,6 +32,7 @@
 #include "engine/data/cast/cast_tree.h"
 #include "engine/data/messages/message_server.h"
 #include "engine/foundation/log.h"
+#include "engine/render/device/pass_clock.h"
 #include "engine/render/device/render_device.h"
 #include "game/app/tavrolo_application.h"
 #include "game/dance/state/dance_state.h"
@@ -90,14 +91,20 @@ DanceState* TopDance(TavroloApplication& application) {
     return dynamic_cast<DanceState*>(application.GetStates().GetTop());
 }
 
-void DanceOnStage(benchmark::State& state, const char* level) {
-    Sandbox sandbox;
+/// Straight into a dance of `angels.wav` on `level`, for two players at one keyboard, at 1024 x 576.
+EngineOptions DanceOptions(const char* level) {
     Localization::Instance().SetLanguage(Localization::FindLanguage("EN"));
     EngineOptions options = {.width = 1024, .height = 576, .bakedData = true};
     for (const std::string& parameter : {std::string("name=DanceState"), std::string("Song=angels.wav"),
                                          "Level=" + std::string(level), std::string("PlayerCount=2")}) {
         options.settings.push_back("Common/GameState/" + parameter);
     }
+    return options;
+}
+
+void DanceOnStage(benchmark::State& state, const char* level) {
+    Sandbox sandbox;
+    const EngineOptions options = DanceOptions(level);
     ResetPeakResident();
 
     const Clock::time_point launched = Clock::now();
@@ -250,6 +257,92 @@ void DanceOnStage(benchmark::State& state, const char* level) {
     state.counters["start_to_dance_s"] = loadSeconds;
     state.counters["rss_mb"] = ResidentMegabytes();
     state.counters["rss_peak_mb"] = PeakResidentMegabytes();
+}
+
+/// Where the driver's work of a frame goes, pass by pass, with the bonus running. To come there sooner, the song is
+/// danced undrawn until the first bonus runs; some frames are drawn then before the count starts, so that what is made
+/// at first use is made. Each counted frame waits for the driver at the end of every pass (`PassClock`), which costs
+/// what the driver would otherwise overlap. Each pass's processor time on the main thread a frame, which is all its
+/// work when the rasteriser draws on the calling thread (`LP_NUM_THREADS=0`), and its real time are printed on the
+/// error stream; the counters are their sums, `passes_cpu_ms` and `passes_ms`. Every twentieth counted frame is kept as
+/// a screenshot, "passes_<level>_<frame>.png", to compare the pictures of one version of the game with another's.
+void PassesOnStage(benchmark::State& state, const char* level) {
+    Sandbox sandbox;
+    ApplicationDriver driver(std::make_unique<TavroloApplication>(), DanceOptions(level));
+    auto& application = static_cast<TavroloApplication&>(driver.Application());
+    const auto dance = [&] { return TopDance(application); };
+    if (!driver.RunUntil([&] { return dance() && !application.IsChangingState(); }, 60)) {
+        return state.SkipWithError("the dance did not start");
+    }
+    orvandel::RenderDevice& device = orvandel::RenderDevice::Instance();
+    const auto step = [&](bool drawn) {
+        platform::chime::Step(ApplicationDriver::kFrameTime);
+        driver.Runner().Update(ApplicationDriver::kFrameTime);
+        if (!drawn) return;
+        driver.Runner().Render();
+        device.Present();
+    };
+    const auto controllersWhere = [&](auto test) { return std::ranges::any_of(dance()->GetControllers(), test); };
+    const auto bonusRunning = [&] { return controllersWhere([](const auto& each) { return each->IsBonusActive(); }); };
+    // Both players skip the intro with their bonus keys, Space and Return, which later start a bonus when one is full.
+    bool keysDown = false;
+    const auto holdBonusKeys = [&](bool down) {
+        keysDown = down;
+        platform::Input().SetKey(Key::Space, down);
+        platform::Input().SetKey(Key::Return, down);
+    };
+    for (int i = 0; i < 30 * 60 && dance()->GetPhase() != DancePhase::Dancing; ++i) {
+        holdBonusKeys(i >= 120 && i < 123);
+        step(i < 120);
+    }
+    const auto play = [&](bool drawn) {
+        PressDueSteps();
+        const bool full = controllersWhere([](const auto& each) { return each->GetBonusPower() >= 1; });
+        holdBonusKeys(!keysDown && full && !bonusRunning());
+        step(drawn);
+    };
+    while (dance()->GetPhase() == DancePhase::Dancing && !bonusRunning()) play(false);
+    if (!bonusRunning()) return state.SkipWithError("no bonus started within the song");
+    constexpr int kFramesBeforeCount = 30;
+    for (int i = 0; i < kFramesBeforeCount; ++i) play(true);
+
+    constexpr int kFramesBetweenScreenshots = 20;
+    int frames = 0;
+    orvandel::PassClock::Start();
+    for (auto _ : state) {
+        PressDueSteps();
+        const bool full = controllersWhere([](const auto& each) { return each->GetBonusPower() >= 1; });
+        holdBonusKeys(!keysDown && full && !bonusRunning());
+        platform::chime::Step(ApplicationDriver::kFrameTime);
+        driver.Runner().Update(ApplicationDriver::kFrameTime);
+        orvandel::PassClock::Restart();
+        driver.Runner().Render();
+        if (frames % kFramesBetweenScreenshots == 0) {
+            SaveScreenshot("passes_" + std::string(level) + "_" + std::to_string(frames),
+                           device.ReadPixels(*device.GetMainWindow().GetTexture()));
+            // The picture's read-back is not the next pass's work.
+            orvandel::PassClock::Restart();
+        }
+        device.Present();
+        device.EndPass("present");
+        ++frames;
+        if (!bonusRunning()) {
+            state.SkipWithError("the bonus ended before the frames were counted");
+            break;
+        }
+    }
+    orvandel::PassClock::Stop();
+    double processor = 0, wall = 0;
+    std::fprintf(stderr, "%s, ms a frame: %-24s %9s %9s\n", level, "pass", "processor", "wall");
+    for (const orvandel::PassClock::Pass& pass : orvandel::PassClock::Passes()) {
+        std::fprintf(stderr, "%-40s %9.2f %9.2f\n", pass.name.c_str(), pass.processorMs / frames, pass.wallMs / frames);
+        processor += pass.processorMs;
+        wall += pass.wallMs;
+    }
+    std::fprintf(stderr, "%-40s %9.2f %9.2f\n", "all", processor / frames, wall / frames);
+    state.counters["passes_cpu_ms"] = processor / frames;
+    state.counters["passes_ms"] = wall / frames;
+    state.SetItemsProcessed(frames);
 }
 
 bool AtTitle(TavroloApplication& application) {
@@ -461,6 +554,10 @@ void RegisterGameBenchmarks() {
     for (const char* level : {"ST1", "DC1", "AS1", "HS1", "TS1", "TU1", "YS1"}) {
         benchmark::RegisterBenchmark((std::string("Game/Dance/") + level).c_str(), DanceOnStage, level)
             ->Iterations(300)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("Game/Passes/") + level).c_str(), PassesOnStage, level)
+            ->Iterations(60)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
     }

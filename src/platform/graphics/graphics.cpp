@@ -139,6 +139,10 @@ void Graphics::Present(GpuTexture& picture, const PixelRect& area, int windowHei
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
+void Graphics::Finish() {
+    glFinish();
+}
+
 void Graphics::Upload(GpuTexture& texture) {
     if (!texture.NeedsUpload()) return;
     texture.Upload();

@@ -79,6 +79,9 @@ public:
     /// Paints the window black and the picture over `area` of it, ready for `Window::Swap`.
     void Present(GpuTexture& picture, const PixelRect& area, int windowHeight);
 
+    /// Waits until the driver has done everything issued so far.
+    void Finish();
+
     /// Uploads a changed texture now rather than in the first draw that needs it.
     void Upload(GpuTexture& texture);
 

@@ -54,6 +54,12 @@ bool RenderDevice::IsLost() const {
     return window && window->IsOutOfSight();
 }
 
+void RenderDevice::TimePass(std::string_view pass) {
+    Flush();
+    if (graphics) graphics->Finish();
+    PassClock::Lap(pass);
+}
+
 void RenderDevice::Clear(ClearFlags flags, Color32 color, float depth, int stencil) {
     Flush();
     if (!graphics) return;

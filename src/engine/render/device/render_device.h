@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/foundation/math/color.h"
 #include "engine/foundation/math/matrix.h"
 #include "engine/foundation/singleton.h"
+#include "engine/render/device/pass_clock.h"
 #include "engine/render/device/render_state.h"
 #include "engine/render/device/render_target.h"
 #include "engine/render/resources/vertex_types.h"
@@ -67,6 +69,11 @@ public:
     void BeginScene() { Flush(); }
     void EndScene() { Flush(); }
 
+    /// Marks the end of a pass for the `PassClock`, and does nothing while it is not running.
+    void EndPass(std::string_view pass) {
+        if (PassClock::IsRunning()) TimePass(pass);
+    }
+
     /// Clears the viewport, whatever the render state. Surfaces that the target lacks are passed over.
     void Clear(ClearFlags flags, Color32 color = Color32::kBlack, float depth = 1, int stencil = 0);
 
@@ -112,6 +119,8 @@ public:
     RenderCounters GetCounters() const;
 
 private:
+    void TimePass(std::string_view pass);
+
     /// What merged draws must agree in. A change of target or viewport flushes instead.
     struct MergeKey {
         PrimitiveType listType = PrimitiveType::TriangleList;

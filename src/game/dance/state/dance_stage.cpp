@@ -150,54 +150,72 @@ void DanceStage::FollowSong(bool bonusActive) {
 }
 
 void DanceStage::Render() {
+    RenderDevice& device = RenderDevice::Instance();
     {
         const ScopedCamera camera(owner.GetPerspectiveCamera());
         FxManager::Instance().RenderOffscreenTargets();
+        device.EndPass("video screens");
         FxManager::Instance().RenderDynamicLightmaps();
         level.SetLightmapTexture();
+        device.EndPass("light maps");
         AudienceManager::Instance().PrepareInstances(FxManager::Instance());
+        device.EndPass("crowd's lights");
         CharacterManager::Instance().RenderOffscreenPass();
+        device.EndPass("dancers' bodies");
     }
     RenderScene();
     RenderBloom();
 }
 
 void DanceStage::RenderScene() {
+    RenderDevice& device = RenderDevice::Instance();
     CharacterManager& characters = CharacterManager::Instance();
     // The dancers' depth stays, so that the level fills in round their outlined picture.
-    RenderDevice::Instance().GetMainWindow().Bind();
-    RenderDevice::Instance().Clear(ClearFlags::Color, Color32::kBlack.WithAlpha(0));
+    device.GetMainWindow().Bind();
+    device.Clear(ClearFlags::Color, Color32::kBlack.WithAlpha(0));
     {
         const ScopedCamera pixels(owner.GetOrthogonalCamera());
         characters.RenderOutlines();
     }
+    device.EndPass("outlines");
 
     const ScopedCamera camera(owner.GetPerspectiveCamera());
     level.SubmitForRendering();
     level.RenderSortedParts();
+    device.EndPass("set");
     AudienceManager::Instance().Submit();
+    device.EndPass("crowd");
     for (const auto& prop : props) prop->Submit();
     characters.RenderCharacters();
     characters.RenderBlobShadows();
+    device.EndPass("props, hair and shadows");
     level.RenderGlowParts();
+    device.EndPass("set's glowing parts");
     SubmitShow(FxManager::RenderMode::Scene);
+    device.EndPass("show");
     FxManager::Instance().SubmitStageFx();
+    device.EndPass("bonus particles");
 }
 
 void DanceStage::RenderBloom() {
+    RenderDevice& device = RenderDevice::Instance();
     PostProcessing& bloom = PostProcessing::Instance();
     bloom.BeginScene(true);
     {
         const ScopedCamera camera(owner.GetPerspectiveCamera());
         level.RenderGlowLayer();
         SubmitShow(FxManager::RenderMode::Glow);
+        device.EndPass("glow's sources: set and show");
         CharacterManager::Instance().RenderGlowSources();
+        device.EndPass("glow's sources: dancers");
     }
     bloom.EndScene();
     bloom.RenderGlow();
+    device.EndPass("glow's blur");
 
     const ScopedCamera pixels(owner.GetOrthogonalCamera());
     bloom.Submit();
+    device.EndPass("glow added");
 }
 
 void DanceStage::ForgetElement(std::string_view name) {

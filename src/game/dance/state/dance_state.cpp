@@ -337,6 +337,7 @@ void DanceState::Render() {
     pauseMenu.DrawCountdown();
     if (!GameSettings::Instance().IsPaused() && IsHudOnTop() && !toolOpen) DrawHints();
     if (toolOpen && !GameSettings::Instance().IsPaused()) GetDanceTool()->Render();
+    RenderDevice::Instance().EndPass("HUD");
 }
 
 void DanceState::DrawHints() const {
