@@ -36,8 +36,15 @@ void main() {
 
 constexpr const char* kPixelPrologue = "#version 330 core\n#line 1\n";
 
-// The alpha test, on the eight bits that would be stored.
 constexpr const char* kPixelEpilogue = R"(
+out vec4 backendColor;
+void main() {
+    backendColor = Pixel();
+}
+)";
+
+// The alpha test, on the eight bits that would be stored.
+constexpr const char* kAlphaTestedPixelEpilogue = R"(
 uniform float backendAlphaRef;
 uniform int backendAlphaPasses;
 out vec4 backendColor;
@@ -64,7 +71,10 @@ struct Stage {
     const char* epilogue;
 };
 constexpr Stage kVertexStage{GL_VERTEX_SHADER, "vertex program: ", kVertexPrologue, kVertexEpilogue};
-constexpr Stage kPixelStage{GL_FRAGMENT_SHADER, "pixel program: ", kPixelPrologue, kPixelEpilogue};
+constexpr Stage kPixelStages[] = {
+    {GL_FRAGMENT_SHADER, "pixel program: ", kPixelPrologue, kPixelEpilogue},
+    {GL_FRAGMENT_SHADER, "alpha-tested pixel program: ", kPixelPrologue, kAlphaTestedPixelEpilogue},
+};
 
 std::string CompileInto(GLuint program, const Stage& stage, const std::string& text) {
     const GLuint shader = glCreateShader(stage.kind);
@@ -87,19 +97,21 @@ void GpuUniform::Set(std::span<const float> newValues) {
     newValues = newValues.first(std::min(newValues.size(), values.size()));
     if (std::equal(newValues.begin(), newValues.end(), values.begin())) return;
     std::copy(newValues.begin(), newValues.end(), values.begin());
-    stale = true;
+    stale.fill(true);
 }
 
-void GpuUniform::Upload() {
-    if (!std::exchange(stale, false) || location < 0) return;
+void GpuUniform::Upload(AlphaTesting variant) {
+    const auto v = static_cast<size_t>(variant);
+    const int at = location[v];
+    if (!std::exchange(stale[v], false) || at < 0) return;
     switch (type) {
-    case Type::Bool: glUniform1i(location, values[0] != 0); break;
-    case Type::Int: glUniform1i(location, static_cast<GLint>(values[0])); break;
-    case Type::Float: glUniform1fv(location, 1, values.data()); break;
-    case Type::Vec2: glUniform2fv(location, 1, values.data()); break;
-    case Type::Vec3: glUniform3fv(location, 1, values.data()); break;
-    case Type::Vec4: glUniform4fv(location, 1, values.data()); break;
-    case Type::Mat4: glUniformMatrix4fv(location, 1, GL_TRUE, values.data()); break;
+    case Type::Bool: glUniform1i(at, values[0] != 0); break;
+    case Type::Int: glUniform1i(at, static_cast<GLint>(values[0])); break;
+    case Type::Float: glUniform1fv(at, 1, values.data()); break;
+    case Type::Vec2: glUniform2fv(at, 1, values.data()); break;
+    case Type::Vec3: glUniform3fv(at, 1, values.data()); break;
+    case Type::Vec4: glUniform4fv(at, 1, values.data()); break;
+    case Type::Mat4: glUniformMatrix4fv(at, 1, GL_TRUE, values.data()); break;
     }
 }
 
@@ -137,9 +149,16 @@ void GpuProgram::Declare(std::string_view type, std::string_view name) {
 }
 
 std::string GpuProgram::Link() {
-    const GLuint name = program.Name();
+    std::string complaint = LinkVariant(AlphaTesting::Off);
+    if (complaint.empty()) complaint = LinkVariant(AlphaTesting::On);
+    linked = complaint.empty();
+    return complaint;
+}
+
+std::string GpuProgram::LinkVariant(AlphaTesting variant) {
+    const GLuint name = programs[static_cast<size_t>(variant)].Name();
     std::string complaint = CompileInto(name, kVertexStage, vertexText);
-    complaint += CompileInto(name, kPixelStage, pixelText);
+    complaint += CompileInto(name, kPixelStages[static_cast<size_t>(variant)], pixelText);
     if (!complaint.empty()) return complaint;
 
     GLint status = GL_FALSE;
@@ -150,26 +169,28 @@ std::string GpuProgram::Link() {
         glGetProgramInfoLog(name, log.size(), nullptr, log.data());
         return std::string("link: ") + log.data();
     }
-    linked = true;
-    Locate();
+    Locate(variant);
     return {};
 }
 
-void GpuProgram::Locate() {
-    const GLuint name = program.Name();
+void GpuProgram::Locate(AlphaTesting variant) {
+    const auto v = static_cast<size_t>(variant);
+    const GLuint name = programs[v].Name();
     glUseProgram(name);
     for (size_t unit = 0; unit < samplers.size(); ++unit) {
         glUniform1i(glGetUniformLocation(name, samplers[unit].c_str()), static_cast<GLint>(unit));
     }
-    for (GpuUniform& uniform : uniforms) uniform.location = glGetUniformLocation(name, uniform.name.c_str());
+    for (GpuUniform& uniform : uniforms) uniform.location[v] = glGetUniformLocation(name, uniform.name.c_str());
     for (GpuUniform* uniform : {&epilogue.halfPixel, &epilogue.alphaRef, &epilogue.alphaPasses}) {
-        uniform->location = glGetUniformLocation(name, uniform->name.c_str());
+        uniform->location[v] = glGetUniformLocation(name, uniform->name.c_str());
     }
 }
 
-void GpuProgram::UploadUniforms() {
-    for (GpuUniform& uniform : uniforms) uniform.Upload();
-    for (GpuUniform* uniform : {&epilogue.halfPixel, &epilogue.alphaRef, &epilogue.alphaPasses}) uniform->Upload();
+void GpuProgram::UploadUniforms(AlphaTesting variant) {
+    for (GpuUniform& uniform : uniforms) uniform.Upload(variant);
+    for (GpuUniform* uniform : {&epilogue.halfPixel, &epilogue.alphaRef, &epilogue.alphaPasses}) {
+        uniform->Upload(variant);
+    }
 }
 
 }  // namespace platform

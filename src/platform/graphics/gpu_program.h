@@ -11,6 +11,11 @@
 
 namespace platform {
 
+/// A program is linked twice, with and without the alpha test: a pixel program that may discard keeps the rasteriser
+/// from testing depth before it shades, and so from passing over hidden pixels.
+enum class AlphaTesting : uint8_t { Off, On };
+constexpr size_t kAlphaTestingCount = 2;
+
 /// One uniform of a program. It keeps its value from draw to draw.
 class GpuUniform {
 public:
@@ -27,13 +32,14 @@ public:
 private:
     friend class GpuProgram;
 
-    void Upload();
+    void Upload(AlphaTesting variant);
 
     std::string name;
     Type type;
     std::array<float, 16> values{};
-    bool stale = false;
-    int location = -1;
+    /// For each of the program's two variants.
+    std::array<bool, kAlphaTestingCount> stale{};
+    std::array<int, kAlphaTestingCount> location{-1, -1};
 };
 
 /// A vertex and a pixel program in GLSL 3.30, which share one set of uniforms.
@@ -52,7 +58,7 @@ public:
     GpuUniform* FindUniform(std::string_view name);
 
     size_t SamplerCount() const { return samplers.size(); }
-    bool NeedsLink() const { return !program.Exists(); }
+    bool NeedsLink() const { return !programs[0].Exists(); }
 
 private:
     friend class Graphics;
@@ -67,10 +73,11 @@ private:
     void ReadDeclarations(std::string_view text);
     void Declare(std::string_view type, std::string_view name);
 
-    /// Returns the driver's complaint, or nothing on success. Leaves the current program changed.
+    /// Links both variants. Returns the driver's complaint, or nothing on success. Leaves the current program changed.
     std::string Link();
-    void Locate();
-    void UploadUniforms();
+    std::string LinkVariant(AlphaTesting variant);
+    void Locate(AlphaTesting variant);
+    void UploadUniforms(AlphaTesting variant);
 
     std::string vertexText;
     std::string pixelText;
@@ -78,7 +85,8 @@ private:
     std::vector<std::string> samplers;
     Epilogue epilogue;
     bool linked = false;
-    GpuObject program{GpuObject::Kind::Program};
+    std::array<GpuObject, kAlphaTestingCount> programs{GpuObject(GpuObject::Kind::Program),
+                                                       GpuObject(GpuObject::Kind::Program)};
 };
 
 }  // namespace platform

@@ -62,8 +62,9 @@ void Graphics::UseProgram(const DrawCall& call) {
     program.epilogue.halfPixel.Set(std::array{1.0f / call.viewport.width, 1.0f / call.viewport.height});
     program.epilogue.alphaRef.Set(std::array{static_cast<float>(call.state.alphaRef)});
     program.epilogue.alphaPasses.Set(std::array{static_cast<float>(alphaFunc) - 1});
-    cache->SetProgram(program.program.Name());
-    program.UploadUniforms();
+    const AlphaTesting variant = alphaFunc == Compare::Always ? AlphaTesting::Off : AlphaTesting::On;
+    cache->SetProgram(program.programs[static_cast<size_t>(variant)].Name());
+    program.UploadUniforms(variant);
 }
 
 void Graphics::Issue(const Geometry& geometry) {
