@@ -92,11 +92,7 @@ void CharacterManager::DrawOutlined(const Entry& entry) {
     // Under a pixel wide, a distant outline fades instead of thinning.
     outlineMaterial->outlineSize = 2 / std::pow(entry.depth, 0.3f);
     const Color32 ink = Color32::kBlack.WithAlpha(TruncateToInt(std::round(outlineMaterial->outlineSize * 255)));
-    using enum CharacterOutlineShaderMaterial::Direction;
-    for (const auto direction : {Right, Down, Left, Up}) {
-        outlineMaterial->direction = direction;
-        DrawScreenQuad(*outlineShader, outlineMaterial.Get(), area, texCoords, ink);
-    }
+    DrawScreenQuad(*outlineShader, outlineMaterial.Get(), area, texCoords, ink);
 }
 
 void CharacterManager::RenderCharacters() {

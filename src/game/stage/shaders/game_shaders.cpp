@@ -77,11 +77,9 @@ public:
     void FinishParameters(ShaderMaterial*) override { states.Restore(); }
 
     void Apply(const CharacterOutlineShaderMaterial& material) override {
-        constexpr Vector2 kSteps[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-        const auto direction = static_cast<size_t>(material.direction);
-        const Vector2 pixels = direction < std::size(kSteps) ? kSteps[direction] * material.outlineSize : Vector2();
         const RenderDevice& device = RenderDevice::Instance();
-        FindConstant("offset").SetVector3({pixels.x / device.GetWidth(), pixels.y / device.GetHeight(), 0});
+        const float pixels = material.outlineSize;
+        FindConstant("offset").SetVector3({pixels / device.GetWidth(), pixels / device.GetHeight(), 0});
     }
 
 private:

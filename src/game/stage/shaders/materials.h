@@ -127,13 +127,10 @@ struct CharacterShaderMaterial : TexturedMaterial {
     float meshGrowFactor = 0;
 };
 
-/// For "CharacterOutlineShader", which darkens one side of the figures in `texture`.
+/// For "CharacterOutlineShader", which darkens the edges of the figures in `texture`.
 struct CharacterOutlineShaderMaterial : TexturedMaterial {
-    enum class Direction { Right, Down, Left, Up };
-
     CharacterOutlineShaderMaterial() : TexturedMaterial("CharacterOutlineShaderMaterial") {}
 
-    Direction direction = Direction::Right;
     /// In pixels.
     float outlineSize = 1;
 };

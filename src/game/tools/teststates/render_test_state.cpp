@@ -242,11 +242,7 @@ void RenderTestState::Render() {
     }
 
     outlineMaterial->texture = sceneTarget->GetTexture();
-    using enum CharacterOutlineShaderMaterial::Direction;
-    for (const auto direction : {Right, Down}) {
-        outlineMaterial->direction = direction;
-        DrawScreenQuad(*outlineShader, outlineMaterial.Get(), {0, 0, width, height}, {0, 0, 1, 1}, Color32::kBlack);
-    }
+    DrawScreenQuad(*outlineShader, outlineMaterial.Get(), {0, 0, width, height}, {0, 0, 1, 1}, Color32::kBlack);
 
     constexpr Color32 kYellow{255, 255, 0, 255};
     DrawDebugText(String::CreateFormatted("%f %f", nearDepth, farDepth), 20, 20, kYellow);
