@@ -10,8 +10,8 @@ namespace tavrolo {
 
 /// The bloom of a dance. In each frame the glow sources are drawn between `BeginScene` and `EndScene`, into a picture
 /// of their own against the finished scene's depth, which leaves the scene on the screen; `RenderGlow` blurs them at
-/// half size; and `Submit`, with a camera in pixels, adds them to the scene. The strengths are those of the
-/// `FxManager`'s level.
+/// half size and then at a quarter; and `Submit`, with a camera in pixels, adds them to the scene. The strengths are
+/// those of the `FxManager`'s level.
 class PostProcessing : public Singleton<PostProcessing>, public RenderObject {
 public:
     PostProcessing();

@@ -115,6 +115,8 @@ void RegisterGameShaders() {
     Register("VideoWallBlendShader", {"Unlit", "VideoWallBlend", {0}});
     Register<BlurShader>("BlurHorizontalShader", {"Blur", "BlurHorizontal", {0}});
     Register<BlurShader>("BlurVerticalShader", {"Blur", "BlurVertical", {0}});
+    Register<BlurShader>("BlurNarrowHorizontalShader", {"Blur", "BlurNarrowHorizontal", {0}});
+    Register<BlurShader>("BlurNarrowVerticalShader", {"Blur", "BlurNarrowVertical", {0}});
 
     Register("BlendTextureShader", {"Unlit", "BlendTexture", {0, 1}});
     Register("MaskTextureShader", {"Unlit", "MaskTexture", {0, 1}});
