@@ -17,6 +17,7 @@ ControllerDanceBar::Pictures::Pictures() {
     const auto load = [](const String& name) { return LoadPicture("ControllerDanceBar/" + name + ".tga"); };
     background = load("Background");
     backgroundGold = load("Background_gold");
+    backgroundBonus = load("Background_bonus");
     foreground = load("Foreground");
     foregroundGold = load("Foreground_gold");
     meter = load("performance");
@@ -67,8 +68,13 @@ void ControllerDanceBar::Update(float dt) {
 void ControllerDanceBar::Draw(MenuRenderer& renderer) {
     DrawMeter(renderer);
     DrawBadge(renderer);
-    DrawLayer(renderer, pictures.background);
-    if (bonusActive) DrawLayer(renderer, pictures.backgroundGold, animation.badge.goldGlow);
+    // Once the gold has fully come up, the plain layer and the gold one over it are one picture.
+    if (bonusActive && animation.badge.goldGlow >= 1) {
+        DrawLayer(renderer, pictures.backgroundBonus);
+    } else {
+        DrawLayer(renderer, pictures.background);
+        if (bonusActive) DrawLayer(renderer, pictures.backgroundGold, animation.badge.goldGlow);
+    }
     DrawBeatFlash(renderer, pictures.ringBackground);
     DrawSteps(renderer);
     DrawLayer(renderer, pictures.foreground);

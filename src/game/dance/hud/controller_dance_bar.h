@@ -40,7 +40,7 @@ private:
     struct Pictures {
         Pictures();
 
-        Ref<Texture> background, backgroundGold, foreground, foregroundGold;
+        Ref<Texture> background, backgroundGold, backgroundBonus, foreground, foregroundGold;
         Ref<Texture> meter, meterGold;
         Ref<Texture> laneBody, laneEnd, holdOverlay;
         Ref<Texture> sparkle, sparklePerfect;
