@@ -59,7 +59,6 @@ void DanceStage::Init(GameStateParameters& parameters) {
     Cast* cameras = CastManager::Instance().GetTree().GetOrCreateCast(kCameraCast);
     cameras->AddMember(&director);
     cameras->SetFileName("[LP]/cameras");
-    CharacterManager::Instance().CreateMaterials();
 }
 
 void DanceStage::Load(GameStateParameters& parameters) {

@@ -57,11 +57,6 @@ void CharacterManager::Entry::Locate() {
     screenRect = ProjectToWindow(model.boundingBox.Transform(view * world));
 }
 
-void CharacterManager::CreateMaterials() {
-    textureColorMaterial = MakeRef<TextureColorShaderMaterial>();
-    textureColorShader = ShaderManager::Instance().GetShader("TextureColorShader");
-}
-
 void CharacterManager::CreateOutlineMaterial() {
     outlineMaterial = MakeRef<CharacterOutlineShaderMaterial>();
     outlineShader = ShaderManager::Instance().GetShader("CharacterOutlineShader");
@@ -71,8 +66,6 @@ void CharacterManager::CreateOutlineMaterial() {
 void CharacterManager::ReleaseMaterials() {
     RemoveCharacters();
     bodies.reset();
-    textureColorMaterial.Reset();
-    textureColorShader.Reset();
     outlineMaterial.Reset();
     outlineShader.Reset();
     blobShadowTexture.Reset();

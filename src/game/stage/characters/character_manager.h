@@ -39,8 +39,7 @@ public:
     static constexpr int kMaxEntries = 4;
     static constexpr float kMirrorPlaneZ = -4.653f;
 
-    /// For a state's `Init`, `Load` and `Exit`. The last also removes the characters.
-    void CreateMaterials();
+    /// For a state's `Load` and `Exit`. The last also removes the characters.
     void CreateOutlineMaterial();
     void ReleaseMaterials();
 
@@ -102,8 +101,6 @@ private:
 
     /// The bodies' picture, made at the first pass; the screen keeps its size.
     std::unique_ptr<RenderTarget> bodies;
-    Ref<TextureColorShaderMaterial> textureColorMaterial;
-    Ref<Shader> textureColorShader;
     Ref<CharacterOutlineShaderMaterial> outlineMaterial;
     Ref<Shader> outlineShader;
     Ref<Texture> blobShadowTexture;

@@ -70,12 +70,10 @@ void CharacterManager::RenderOffscreenPass() {
 }
 
 void CharacterManager::RenderOutlines() {
-    if (!outlineMaterial || !outlineMaterial->texture || !textureColorMaterial) return;
+    if (!outlineMaterial || !outlineMaterial->texture) return;
     const RenderState::ZWriteEnable noWrite(false);
     const RenderState::ZEnable noTest(false);
     const ScopedWorld unmoved({});
-
-    textureColorMaterial->texture = outlineMaterial->texture;
     for (const int entry : drawOrder) DrawOutlined(entries[entry]);
 }
 
@@ -83,12 +81,6 @@ void CharacterManager::DrawOutlined(const Entry& entry) {
     const FloatRect& area = entry.screenRect;
     const Vector2 size = outlineMaterial->texture->GetSize();
     const FloatRect texCoords{area.x / size.x, area.y / size.y, area.width / size.x, area.height / size.y};
-    {
-        const RenderState::AlphaTest bodyOnly(Compare::Greater, 0);
-        const RenderState::AlphaBlendEnable alphaIsDepth(false);
-        DrawScreenQuad(*textureColorShader, textureColorMaterial.Get(), area, texCoords);
-    }
-
     // Under a pixel wide, a distant outline fades instead of thinning.
     outlineMaterial->outlineSize = 2 / std::pow(entry.depth, 0.3f);
     const Color32 ink = Color32::kBlack.WithAlpha(TruncateToInt(std::round(outlineMaterial->outlineSize * 255)));

@@ -73,7 +73,12 @@ class CharacterOutlineShader : public GameShaderFor<CharacterOutlineShaderMateri
 public:
     using GameShaderFor::GameShaderFor;
 
-    void Begin() override { states.PushAlphaBlendEnable(true); }
+    // The program gives its colour multiplied by its alpha.
+    void Begin() override {
+        states.PushAlphaBlendEnable(true);
+        states.PushSrcBlend(Blend::One);
+        states.PushDestBlend(Blend::InvSrcAlpha);
+    }
     void FinishParameters(ShaderMaterial*) override { states.Restore(); }
 
     void Apply(const CharacterOutlineShaderMaterial& material) override {
