@@ -60,6 +60,10 @@ void CharacterManager::Entry::Locate() {
 void CharacterManager::CreateOutlineMaterial() {
     outlineMaterial = MakeRef<CharacterOutlineShaderMaterial>();
     outlineShader = ShaderManager::Instance().GetShader("CharacterOutlineShader");
+    for (const char* name : {"CharacterShader", "LowResCharacterShader"}) {
+        shadedShaders.push_back(ShaderManager::Instance().GetShader(name));
+    }
+    glowShader = ShaderManager::Instance().GetShader("CharacterGlowShader");
     blobShadowTexture = TextureManager::Instance().LoadTextureOrMissing("[PP]/Common/Effects/Textures/blobShadow.tga");
 }
 
@@ -68,6 +72,8 @@ void CharacterManager::ReleaseMaterials() {
     bodies.reset();
     outlineMaterial.Reset();
     outlineShader.Reset();
+    shadedShaders.clear();
+    glowShader.Reset();
     blobShadowTexture.Reset();
 }
 

@@ -103,6 +103,9 @@ private:
     std::unique_ptr<RenderTarget> bodies;
     Ref<CharacterOutlineShaderMaterial> outlineMaterial;
     Ref<Shader> outlineShader;
+    /// The glow's sources are drawn with `glowShader` in place of these.
+    std::vector<Ref<Shader>> shadedShaders;
+    Ref<Shader> glowShader;
     Ref<Texture> blobShadowTexture;
     DepthBiasPerspectiveCamera camera;
 };

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <optional>
+#include <span>
+
 #include "engine/render/device/render_device.h"
 #include "engine/render/render_engine.h"
+#include "engine/render/renderer.h"
 #include "game/stage/characters/character_manager.h"
 #include "game/stage/shaders/dynamic_lightmap.h"
 #include "game/stage/shaders/screen_quad.h"
@@ -12,6 +17,29 @@ using DrawMask = CustomizableModel::DrawMask;
 constexpr uint8_t kHairAlphaReference = 128;
 // Just clear of the floor.
 constexpr float kShadowHeight = 0.01f;
+
+/// Passes draws on, giving the meshes that are drawn with one of `shaded` the program `flat` instead.
+class SubstitutingRenderer : public RendererInterface {
+public:
+    SubstitutingRenderer(RendererInterface& next, std::span<const Ref<Shader>> shaded, GpuShader& flat)
+        : next(next), shaded(shaded), flat(flat) {}
+
+    void Render(RenderObject& object) override { object.Render(*this); }
+
+    void DrawIndexed(GpuShader& shader, ShaderMaterial* material, const DrawRecord& record) override {
+        const bool substituted = std::ranges::any_of(shaded, [&](const Ref<Shader>& each) { return each == &shader; });
+        next.DrawIndexed(substituted ? flat : shader, material, record);
+    }
+
+    void DrawUnindexed(GpuShader& shader, ShaderMaterial* material, const void* extraData) override {
+        next.DrawUnindexed(shader, material, extraData);
+    }
+
+private:
+    RendererInterface& next;
+    std::span<const Ref<Shader>> shaded;
+    GpuShader& flat;
+};
 
 /// A reflection turns every triangle round.
 Cull BackFaces(bool mirrored) {
@@ -113,6 +141,13 @@ void CharacterManager::RenderBlobShadows() {
 
 void CharacterManager::RenderGlowSources() {
     const ScopedCamera biased(camera);
+    // Their glow is flat colour, which a program without the shading gives alike.
+    RendererInterface& before = GetDefaultRenderer();
+    std::optional<SubstitutingRenderer> flat;
+    if (glowShader) {
+        flat.emplace(before, shadedShaders, *glowShader);
+        SetDefaultRenderer(&*flat);
+    }
     for (const int index : drawOrder) {
         const Entry& entry = entries[index];
         for (CharacterShaderMaterial* material : entry.character->materials) {
@@ -124,6 +159,7 @@ void CharacterManager::RenderGlowSources() {
         Draw(entry, DrawMask::All);
         for (CharacterShaderMaterial* material : entry.character->materials) material->glowEnabled = false;
     }
+    SetDefaultRenderer(&before);
 }
 
 }  // namespace tavrolo
