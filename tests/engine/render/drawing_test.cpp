@@ -115,6 +115,22 @@ TEST_F(Drawing, AlphaTestIsExactAtTheReference) {
     }
 }
 
+// A program is linked once with the alpha test and once without. Each must get what was set while the other drew:
+// here the last square is drawn with the matrix of the one before, which only the other variant has drawn with.
+TEST_F(Drawing, ProgramsGetTheirUniformsWhetherOrNotTheAlphaIsTested) {
+    const Image image = Draw([] {
+        for (const auto& [x, tested] : {std::pair{0.0f, true}, {4.0f, false}, {4.0f, true}}) {
+            const ScopedWorld moved(Matrix4x4(Matrix3x3(), {x, 0, 0}));
+            const RenderState::AlphaTest test(tested ? Compare::Greater : Compare::Always, 0);
+            DrawFilledRect(0, 0, 1, 1, Color32::kRed);
+            Device().Flush();
+        }
+    });
+    EXPECT_EQ(image.GetPixel(0, 0), Color32::kRed);
+    EXPECT_EQ(image.GetPixel(4, 0), Color32::kRed);
+    EXPECT_EQ(CountPixels(image, Color32::kRed), 2);
+}
+
 TEST_F(Drawing, BlendFactorsWeighTheSource) {
     const std::pair<Blend, int> kRedFor[] = {
         {Blend::Zero, 0},       {Blend::One, 255},          {Blend::SrcColor, 255}, {Blend::InvSrcColor, 0},
