@@ -3,11 +3,17 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include "platform/graphics/gpu_object.h"
 
 namespace platform {
+
+/// The next smaller level of an RGBA8 picture of `width` x `height` pixels: max(1, side / 2) on each side. Each
+/// pixel is the mean of the part of the picture that it covers, so an odd side's last row or column weighs as much
+/// as any other; a side of 1 stays as it is.
+std::vector<uint8_t> HalveRgba(int width, int height, std::span<const uint8_t> rgba);
 
 /// An RGBA8 picture with row 0 on top, which can be sampled, drawn into and copied.
 ///
@@ -17,6 +23,8 @@ public:
     static constexpr int kBytesPerPixel = 4;
 
     struct Options {
+        /// Gives it every smaller level down to 1 x 1, made from the pixels that it is given, or by the GPU from
+        /// a picture copied into it.
         bool mipmaps = false;
         /// Gives it a 24-bit depth and 8-bit stencil surface for when it is drawn into.
         bool depth = false;
@@ -38,6 +46,9 @@ public:
 
     bool NeedsUpload() const { return stale; }
 
+    /// The index of the 1 x 1 level of a picture of this size.
+    static int LastLevel(int width, int height);
+
 private:
     friend class Graphics;
 
@@ -51,7 +62,8 @@ private:
     GpuTexture* const depthOwner = nullptr;
 
     std::mutex lock;
-    std::vector<uint8_t> pixels;
+    /// Level 0 and, for a mip-mapped picture given its pixels, every smaller one down to 1 x 1.
+    std::vector<std::vector<uint8_t>> levels;
     std::atomic<bool> stale = true;
 
     GpuObject texture{GpuObject::Kind::Texture};
