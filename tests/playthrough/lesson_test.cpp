@@ -88,7 +88,7 @@ TEST_P(Lesson, TheCoachsCaptionsAndThePlayersLanesClearTheTeacher) {
                     if (item->At(x, y)) overlap.SetPixel(x, y, Color32(0, 255, 0));
                 }
             }
-            SaveScreenshot(name + "_" + what + "_touching", overlap);
+            SaveScreenshot(ScreenshotName(name + "_" + what + "_touching"), overlap);
         }
         ++moments;
     }

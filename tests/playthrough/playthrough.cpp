@@ -38,9 +38,13 @@ void Playthrough::Launch(const std::vector<std::string>& parameters, EngineOptio
     ASSERT_TRUE(WaitFor<GameState>());
 }
 
-Image Playthrough::Look(std::string_view name) {
+std::string Playthrough::ScreenshotName(std::string_view name) {
     const std::string language = OtherLanguage();
-    const Image image = Game().Screenshot(language.empty() ? std::string(name) : language + "/" + std::string(name));
+    return language.empty() ? std::string(name) : language + "/" + std::string(name);
+}
+
+Image Playthrough::Look(std::string_view name) {
+    const Image image = Game().Screenshot(ScreenshotName(name));
     EXPECT_EQ(CountPixels(image, Color32(0, 255, 255)), 0) << name << " shows a missing picture";
     return image;
 }

@@ -39,6 +39,8 @@ protected:
 
     /// Saves a screenshot, and fails if a picture is missing from it.
     Image Look(std::string_view name);
+    /// Where a screenshot of this name goes: in the folder of the language played, so that languages keep their own.
+    static std::string ScreenshotName(std::string_view name);
     /// Fails for each menu text below `item` that, as last drawn, spills out of its area: a caption that has grown too
     /// long for its box, in some language.
     static void ExpectTextsFit(const MenuItem& item);
