@@ -85,7 +85,7 @@ protected:
                     overlap.SetPixel(x, y, Color32(0, 255, 0));
             }
         }
-        SaveScreenshot(name + "_touching", overlap);
+        SaveScreenshot(ScreenshotName(name + "_touching"), overlap);
     }
 };
 
