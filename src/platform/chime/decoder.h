@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -7,6 +8,14 @@
 #include "platform/chime/reader.h"
 
 namespace platform::chime {
+
+/// The `count` bytes (at most four) at `bytes` as a number stored least significant byte first, as sound files store
+/// their fields.
+inline std::uint32_t LittleEndian(const std::uint8_t* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value |= std::uint32_t{bytes[i]} << (8 * i);
+    return value;
+}
 
 /// The highest sample rate that a file may have or be played at.
 inline constexpr int kMaxRate = 384000;

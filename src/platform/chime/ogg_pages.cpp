@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/chime/decoder.h"
 #include "platform/chime/vorbis_headers.h"
 
 namespace platform::chime {
@@ -59,11 +60,6 @@ bool GroupIsSound(const std::vector<Stream>& group) {
     return anyVorbis;
 }
 
-std::uint32_t ReadLittle32(const std::uint8_t* bytes) {
-    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-}
-
 }  // namespace
 
 std::uint32_t OggPageChecksum(std::span<const std::uint8_t> page) {
@@ -104,11 +100,11 @@ bool OggVorbisFileIsSound(Reader& reader) {
         page.resize(bodyAt + bodySize);
         if (reader.ReadAt(at + bodyAt, {page.data() + bodyAt, bodySize}) != bodySize) return false;
 
-        const std::uint32_t checksum = ReadLittle32(page.data() + kChecksumAt);
+        const std::uint32_t checksum = LittleEndian(page.data() + kChecksumAt, 4);
         std::fill_n(page.begin() + kChecksumAt, 4, 0);
         if (OggPageChecksum(page) != checksum) return false;
 
-        const std::uint32_t serial = ReadLittle32(page.data() + 14);
+        const std::uint32_t serial = LittleEndian(page.data() + 14, 4);
         if (flags & kFirst) {
             if ((flags & kContinued) || !serials.insert(serial).second) return false;
             if (groupHasBegun) {

@@ -17,12 +17,6 @@ constexpr std::uint32_t kMaxChannels = 8;
 
 enum class Encoding : std::uint16_t { Integer = 1, Float = 3, Extensible = 0xFFFE };
 
-std::uint32_t LittleEndian(const std::uint8_t* bytes, int count) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value |= std::uint32_t{bytes[i]} << (8 * i);
-    return value;
-}
-
 bool HasTag(const std::uint8_t* bytes, const char* tag) {
     return std::memcmp(bytes, tag, 4) == 0;
 }
