@@ -6,6 +6,7 @@
 
 #include "sinew/log_capture.h"
 #include "sinew/mesh/deform/deformer_registry.h"
+#include "sinew/mesh/deform/wide_deform_routines.h"
 #include "sinew/sinew.h"
 #include "sinew/types/type_conversion.h"
 
@@ -112,12 +113,17 @@ TEST(Deformers, AcceleratedRowsGiveTheGenericRoutinesBits) {
             }
             ConvertSingleObject(kVertexType, &vertex, row.SourceLayout, &source[i * fast.SourceVertexSize]);
         }
-        for (const int32_t* boneIndices : {static_cast<const int32_t*>(nullptr), indices}) {
-            alignas(16) uint8_t fastOut[kCount * 128], plainOut[kCount * 128];
-            DeformVertices(fast, boneIndices, matrices, kCount, source, fastOut);
-            DeformVertices(plain, boneIndices, matrices, kCount, source, plainOut);
-            ASSERT_EQ(std::memcmp(fastOut, plainOut, kCount * fast.DestVertexSize), 0);
+        // With the wide routine refused too, so that the four-float ones are held to the same bits on any processor.
+        for (const bool wide : {true, false}) {
+            wideDeformAllowed = wide;
+            for (const int32_t* boneIndices : {static_cast<const int32_t*>(nullptr), indices}) {
+                alignas(16) uint8_t fastOut[kCount * 128], plainOut[kCount * 128];
+                DeformVertices(fast, boneIndices, matrices, kCount, source, fastOut);
+                DeformVertices(plain, boneIndices, matrices, kCount, source, plainOut);
+                ASSERT_EQ(std::memcmp(fastOut, plainOut, kCount * fast.DestVertexSize), 0) << "wide " << wide;
+            }
         }
+        wideDeformAllowed = true;
     }
 }
 

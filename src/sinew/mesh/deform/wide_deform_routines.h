@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <type_traits>
 
@@ -24,8 +25,13 @@
 
 namespace sinew {
 
+/// Off, the four-float routines run where the wide one would; the tests turn it off to hold those to the generic
+/// routine on a processor that has the wide one.
+inline std::atomic<bool> wideDeformAllowed{true};
+
 inline bool WideDeformIsAvailable() {
-    return __builtin_cpu_supports("avx") && __builtin_cpu_supports("bmi2");
+    return wideDeformAllowed.load(std::memory_order_relaxed) && __builtin_cpu_supports("avx") &&
+           __builtin_cpu_supports("bmi2");
 }
 
 namespace wide {
