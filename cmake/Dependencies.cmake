@@ -1,4 +1,4 @@
-# Everything comes from the system's packages; scripts/packages.txt names them.
+# Everything comes from the system's packages; scripts/packages.txt and scripts/check_packages.txt name them.
 
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
@@ -17,5 +17,10 @@ pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(VorbisEnc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 
-find_package(GTest REQUIRED)
-find_library(SQUISH_LIBRARY squish REQUIRED)  # An S3TC decoder that shares no mistakes with ours.
+# For the tests and the benchmarks only: a player's build leaves them out.
+option(KESTRAVA_TESTS "Build the tests and the benchmarks" ON)
+if(KESTRAVA_TESTS)
+    find_package(GTest REQUIRED)
+    find_library(SQUISH_LIBRARY squish REQUIRED)  # An S3TC decoder that shares no mistakes with ours.
+    find_package(benchmark REQUIRED)
+endif()

@@ -2,10 +2,12 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs whatever scripts/packages.txt names and the machine lacks.
+# install_packages [check]: installs whatever scripts/packages.txt names and the machine lacks; with "check", also what
+# scripts/check_packages.txt names.
 install_packages() {
-    local wanted missing sudo=()
-    wanted=$(grep -vE '^(#|$)' "$root/scripts/packages.txt" | sort)
+    local wanted missing sudo=() lists=("$root/scripts/packages.txt")
+    [ "${1:-}" != check ] || lists+=("$root/scripts/check_packages.txt")
+    wanted=$(cat "${lists[@]}" | grep -vE '^(#|$)' | sort)
 
     if ! command -v apt-get >/dev/null; then
         if ! hash c++ cmake ninja pkg-config || [ ! -d "$root/build" ]; then
@@ -25,15 +27,19 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
-# build PRESET [TARGET...]: configures the preset if need be, then builds the targets, or everything.
+# build PRESET [TARGET...]: configures the preset if need be, then builds the targets, or everything. The tests and the
+# benchmarks are part of the build unless with_tests=OFF, which ./play sets; a build without them gets them back as
+# soon as a caller wants them.
+with_tests=ON
 build() {
-    local preset=$1 options=()
+    local preset=$1 dir=$root/build/$1 options=(-DKESTRAVA_TESTS=$with_tests)
     shift
-    [ -z "${CI:-}" ] || options=(-DKESTRAVA_WERROR=ON)
-    if [ ! -f "$root/build/$preset/build.ninja" ] || [ -n "${CI:-}" ]; then
+    [ -z "${CI:-}" ] || options+=(-DKESTRAVA_WERROR=ON)
+    if [ ! -f "$dir/build.ninja" ] || [ -n "${CI:-}" ] ||
+        { [ $with_tests = ON ] && grep -q '^KESTRAVA_TESTS:BOOL=OFF' "$dir/CMakeCache.txt"; }; then
         cmake -S "$root" --preset "$preset" "${options[@]}"
     fi
-    cmake --build "$root/build/$preset" ${1:+--target "$@"}
+    cmake --build "$dir" ${1:+--target "$@"}
 }
 
 run_tests() {
