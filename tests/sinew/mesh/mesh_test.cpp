@@ -9,7 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using Floats = std::vector<float>;
-using Strings = std::vector<std::string>;
 
 struct Vertex {
     float position[3];
@@ -169,8 +168,8 @@ bool HasIdentityFrame(const MeshBuilder& builder, int32_t vertex) {
 
 TEST(MeshBuilder, RunningOutOfMemoryAnywhereFailsCleanlyOrLeavesIdentityFrames) {
     std::vector<std::byte> whole;
-    bool sawIdentityFrames = false;
-    for (int granted = 0; whole.empty(); ++granted) {
+    bool sawIdentityFrames = false, sawRefusal = false, sawEndingFail = false;
+    for (int granted = 0; whole.empty() && granted < 1000; ++granted) {
         SCOPED_TRACE(granted);
         LeakCheck leaks;
         LogCapture log;
@@ -179,20 +178,19 @@ TEST(MeshBuilder, RunningOutOfMemoryAnywhereFailsCleanlyOrLeavesIdentityFrames) 
         {
             RefusingHeap heap(granted);
             MeshBuilder* builder = BeginCube();
+            sawRefusal |= !builder;
             if (!builder) continue;
-            // A vertex refused makes the triangles that name it bad, as if the caller had named a vertex not there.
-            const size_t fromBuilding = log.messages.size();
             GenerateTangentSpaceFromUVs(*builder);
-            if (log.messages.size() > fromBuilding) {
-                EXPECT_THAT(Strings(log.messages.begin() + fromBuilding, log.messages.end()),
-                            ElementsAre("Unable to allocate the appropriate number of tangent frames",
-                                        "Failed to create the tangent space"));
+            if (!log.messages.empty()) {
+                EXPECT_THAT(log.messages, ElementsAre("Unable to allocate the appropriate number of tangent frames",
+                                                      "Failed to create the tangent space"));
                 for (int32_t vertex = 0; vertex < GetVertexCount(*builder); ++vertex) {
                     EXPECT_TRUE(HasIdentityFrame(*builder, vertex)) << vertex;
                 }
                 sawIdentityFrames = true;
             }
             if (!EndMesh(builder, data, topology)) {
+                sawEndingFail = true;
                 EXPECT_EQ(data, nullptr);
                 EXPECT_EQ(topology, nullptr);
                 continue;
@@ -204,7 +202,7 @@ TEST(MeshBuilder, RunningOutOfMemoryAnywhereFailsCleanlyOrLeavesIdentityFrames) 
         }
         FreeMemoryBlock(data);
     }
-    EXPECT_TRUE(sawIdentityFrames);
+    EXPECT_TRUE(sawRefusal && sawIdentityFrames && sawEndingFail);
 
     // What a builder that never ran short makes.
     MeshBuilder* builder = BeginCube();

@@ -241,6 +241,8 @@ void SetMaterial(MeshBuilder& builder, int32_t materialIndex) {
 }
 
 void AddTriangle(MeshBuilder& builder) {
+    // A builder that ran short cannot be ended, and a vertex it lost would only make the triangles look bad.
+    if (builder.outOfMemory) return;
     const auto positionCount = static_cast<int32_t>(builder.vertexOfPosition.size());
     if (!RequireIndex(builder.material, builder.materialCount, kOrigin, "MaterialIndex")) return;
     for (const MeshBuilder::Corner& corner : builder.corners) {
