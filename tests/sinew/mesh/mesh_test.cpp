@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "sinew/log_capture.h"
+#include "sinew/mesh/builder/mesh_builder_state.h"
 #include "sinew/sinew.h"
 
 namespace sinew {
 namespace {
 
 using testing::ElementsAre;
+using Floats = std::vector<float>;
 
 struct Vertex {
     float position[3];
@@ -14,29 +16,36 @@ struct Vertex {
     float normal[3], tangent[3], binormal[3], uv[2];
 };
 
-/// Flat-shaded, from eight positions with five weights each, its faces alternating between two materials.
+/// Flat-shaded, from eight positions with five weights each, its faces alternating between two materials. Null when
+/// the builder could not be begun.
+MeshBuilder* BeginCube() {
+    MeshBuilder* builder = BeginMesh(8, 12, 2, 5, layout::PW4NTBUV2);
+    if (!builder) return nullptr;
+    for (int i = 0; i < 8; ++i) {
+        SetPosition(*builder, i & 1, i >> 1 & 1, i >> 2);
+        for (int bone = 0; bone < 5; ++bone) AddWeight(*builder, bone, bone == 1 ? 0.5f : 1);
+        PushVertex(*builder);
+    }
+    for (int face = 0; face < 6; ++face) {
+        const int axis = face / 2, side = face % 2;
+        const float sign = side ? 1 : -1;
+        SetMaterial(*builder, 1 - side);
+        constexpr int kQuad[6] = {0, 1, 3, 0, 3, 2};
+        for (int i = 0; i < 6; ++i) {
+            const int u = kQuad[side ? i : 5 - i] & 1, v = kQuad[side ? i : 5 - i] >> 1;
+            const float uv[2] = {float(u), float(v)};
+            SetVertexIndex(*builder, i % 3, side << axis | u << (axis + 1) % 3 | v << (axis + 2) % 3);
+            SetNormal(*builder, i % 3, sign * (axis == 0), sign * (axis == 1), sign * (axis == 2));
+            SetChannel(*builder, i % 3, 0, uv);
+            if (i % 3 == 2) AddTriangle(*builder);
+        }
+    }
+    return builder;
+}
+
 struct CubeTest : testing::Test {
     CubeTest() {
-        MeshBuilder* builder = BeginMesh(8, 12, 2, 5, layout::PW4NTBUV2);
-        for (int i = 0; i < 8; ++i) {
-            SetPosition(*builder, i & 1, i >> 1 & 1, i >> 2);
-            for (int bone = 0; bone < 5; ++bone) AddWeight(*builder, bone, bone == 1 ? 0.5f : 1);
-            PushVertex(*builder);
-        }
-        for (int face = 0; face < 6; ++face) {
-            const int axis = face / 2, side = face % 2;
-            const float sign = side ? 1 : -1;
-            SetMaterial(*builder, 1 - side);
-            constexpr int kQuad[6] = {0, 1, 3, 0, 3, 2};
-            for (int i = 0; i < 6; ++i) {
-                const int u = kQuad[side ? i : 5 - i] & 1, v = kQuad[side ? i : 5 - i] >> 1;
-                const float uv[2] = {float(u), float(v)};
-                SetVertexIndex(*builder, i % 3, side << axis | u << (axis + 1) % 3 | v << (axis + 2) % 3);
-                SetNormal(*builder, i % 3, sign * (axis == 0), sign * (axis == 1), sign * (axis == 2));
-                SetChannel(*builder, i % 3, 0, uv);
-                if (i % 3 == 2) AddTriangle(*builder);
-            }
-        }
+        MeshBuilder* builder = BeginCube();
         GenerateTangentSpaceFromUVs(*builder);
         EXPECT_TRUE(EndMesh(builder, data, topology));
         mesh = {.Name = "Cube", .PrimaryVertexData = data, .PrimaryTopology = topology};
@@ -130,6 +139,95 @@ TEST(MeshBuilder, SplitsMirroredVerticesAndSurvivesDegenerateCoordinates) {
     EXPECT_EQ(GetVertexCount(*builder), 9);
     EXPECT_THAT(static_cast<const Vertex*>(GetVertex(*builder, 4))->tangent, ElementsAre(0, 0, 0));
     FreeMeshBuilder(builder);
+}
+
+/// Grants the library a number of allocations and refuses every one after them.
+class RefusingHeap {
+public:
+    explicit RefusingHeap(int granted) {
+        left = granted;
+        GetAllocator(allocate, deallocate);
+        SetAllocator([](const char* file, int32_t line, size_t alignment,
+                        size_t size) { return left-- > 0 ? allocate(file, line, alignment, size) : nullptr; },
+                     deallocate);
+    }
+    ~RefusingHeap() { SetAllocator(allocate, deallocate); }
+    RefusingHeap(const RefusingHeap&) = delete;
+    RefusingHeap& operator=(const RefusingHeap&) = delete;
+
+private:
+    static inline int left;
+    static inline sinew_allocate_callback allocate;
+    static inline sinew_deallocate_callback deallocate;
+};
+
+bool HasIdentityFrame(const MeshBuilder& builder, int32_t vertex) {
+    const auto& v = *static_cast<const Vertex*>(GetVertex(builder, vertex));
+    return Floats(v.tangent, v.tangent + 3) == Floats{1, 0, 0} && Floats(v.binormal, v.binormal + 3) == Floats{0, 1, 0};
+}
+
+TEST(MeshBuilder, RunningOutOfMemoryAnywhereFailsCleanlyOrLeavesIdentityFrames) {
+    std::vector<std::byte> whole;
+    bool sawIdentityFrames = false, sawRefusal = false, sawEndingFail = false;
+    for (int granted = 0; whole.empty() && granted < 1000; ++granted) {
+        SCOPED_TRACE(granted);
+        LeakCheck leaks;
+        LogCapture log;
+        sinew_vertex_data* data;
+        sinew_tri_topology* topology;
+        {
+            RefusingHeap heap(granted);
+            MeshBuilder* builder = BeginCube();
+            sawRefusal |= !builder;
+            if (!builder) continue;
+            GenerateTangentSpaceFromUVs(*builder);
+            if (!log.messages.empty()) {
+                EXPECT_THAT(log.messages, ElementsAre("Unable to allocate the appropriate number of tangent frames",
+                                                      "Failed to create the tangent space"));
+                for (int32_t vertex = 0; vertex < GetVertexCount(*builder); ++vertex) {
+                    EXPECT_TRUE(HasIdentityFrame(*builder, vertex)) << vertex;
+                }
+                sawIdentityFrames = true;
+            }
+            if (!EndMesh(builder, data, topology)) {
+                sawEndingFail = true;
+                EXPECT_EQ(data, nullptr);
+                EXPECT_EQ(topology, nullptr);
+                continue;
+            }
+        }
+        if (log.messages.empty()) {
+            const auto* bytes = static_cast<const std::byte*>(data->Vertices.Items.Get());
+            whole.assign(bytes, bytes + 24 * sizeof(Vertex));
+        }
+        FreeMemoryBlock(data);
+    }
+    EXPECT_TRUE(sawRefusal && sawIdentityFrames && sawEndingFail);
+
+    // What a builder that never ran short makes.
+    MeshBuilder* builder = BeginCube();
+    GenerateTangentSpaceFromUVs(*builder);
+    sinew_vertex_data* data;
+    sinew_tri_topology* topology;
+    ASSERT_TRUE(EndMesh(builder, data, topology));
+    const auto* bytes = static_cast<const std::byte*>(data->Vertices.Items.Get());
+    EXPECT_EQ(whole, std::vector(bytes, bytes + 24 * sizeof(Vertex)));
+    FreeMemoryBlock(data);
+}
+
+TEST(MeshBuilder, TangentFramesLeftOverFromBeforeFailTheTangentSpace) {
+    for (const bool ofTriangles : {false, true}) {
+        LogCapture log;
+        MeshBuilder* builder = BeginCube();
+        NewStackUnit(ofTriangles ? builder->triangleTangentStack : builder->vertexTangentStack);
+        GenerateTangentSpaceFromUVs(*builder);
+        EXPECT_THAT(log.messages,
+                    ElementsAre(testing::HasSubstr(ofTriangles ? "GetStackUnitCount(Builder.TriangleTangentStack) == 0"
+                                                               : "GetStackUnitCount(Builder.VertexTangentStack) == 0"),
+                                "Failed to create the tangent space"));
+        EXPECT_TRUE(HasIdentityFrame(*builder, 0));
+        FreeMeshBuilder(builder);
+    }
 }
 
 TEST(Vertices, DeltaNormalsTurnWithTheirPositions) {

@@ -124,6 +124,24 @@ TEST_F(PoseTest, AccumulationFillsFadesAndNormalises) {
     EXPECT_EQ(GetBoneCountForLOD(skeleton.get(), 1), 3);
 }
 
+TEST_F(PoseTest, FadingToRestTurnsTheShortWayFromEitherSignOfTheAnimation) {
+    // The hand rests unturned; its animation turns it 60 degrees, and halfway to rest is 30 degrees.
+    constexpr int kHand = 3;
+    skeleton->LODType = MeasuredLOD;
+    skeleton->Bones[kHand].LODError = 0.9f;
+    constexpr float turn[4] = {0, 0, 0.5f, 0.8660254f}, halfway[4] = {0, 0, 0.25881905f, 0.96592583f};
+    for (const float sign : {1.0f, -1.0f}) {
+        sinew_transform animated = skeleton->Bones[kHand].Transform;
+        VectorCopy4(animated.Orientation, turn);
+        VectorScale4(animated.Orientation, sign);
+        BeginLocalPoseAccumulation(*local);
+        AccumulateLocalTransform(*local, kHand, kHand, 1, *skeleton, QuaternionMode::Direct, animated);
+        EndLocalPoseAccumulationLOD(*local, kHand, 1, *skeleton, 1);
+        const float* result = local->Transforms[kHand].Transform.Orientation;
+        EXPECT_NEAR(std::abs(VectorInnerProduct4(result, halfway)), 1, 1e-5) << sign;
+    }
+}
+
 TEST_F(PoseTest, BlendsFollowTheMask) {
     Owned<sinew_track_mask> mask(NewTrackMask(0, kCount));
     SetTrackMaskSubtreeWeight(*mask, *skeleton, 1, 1);

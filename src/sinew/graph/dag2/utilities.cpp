@@ -46,4 +46,8 @@ bool GetNoRootMotion(const sinew_dag2_node&, sinew_dag2_instance&, int32_t, floa
     return false;
 }
 
+uint32_t ReadDag2StateWord(int32_t offset, const void*, const void* base) {
+    return offset == 0 ? 0 : LoadUnaligned<uint32_t>(OffsetBytes(base, offset));
+}
+
 }  // namespace sinew

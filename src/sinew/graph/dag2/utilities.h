@@ -26,4 +26,8 @@ sinew_local_pose* NewLocalPoseForModelInArena(const sinew_model_instance& instan
 bool GetNoRootMotion(const sinew_dag2_node& node, sinew_dag2_instance& instance, int32_t onOutput, float secondsElapsed,
                      float time, float* resultTranslation, float* resultRotation);
 
+/// The 32-bit word `offset` bytes into a block of instance state, which need not be aligned; 0 for an offset of 0,
+/// which names no state.
+uint32_t ReadDag2StateWord(int32_t offset, const void* unused, const void* base);
+
 }  // namespace sinew

@@ -53,20 +53,22 @@ void SetDirection(MeshBuilder& builder, int32_t corner, MeshBuilder::Attribute a
     if (RequireCorner(corner)) VectorCopy3(builder.corners[corner].attributes[attribute], direction);
 }
 
-void StoreLargestWeights(const Vector<float>& boneWeights, const TypeDefinition* vertexType, void* vertex) {
+/// Keeps the largest weights, the lower bone first among equals, without room of its own.
+void StoreLargestWeights(const GrowingArray<float>& boneWeights, const TypeDefinition* vertexType, void* vertex) {
     const int32_t slotCount = std::min(GetVertexBoneCount(vertexType), WideVertexWeights::kMaxCount);
     if (slotCount == 0) return;
-    Vector<int32_t> bones(boneWeights.size());
-    std::iota(bones.begin(), bones.end(), 0);
-    const auto kept = bones.begin() + std::min<size_t>(slotCount, bones.size());
-    std::partial_sort(bones.begin(), kept, bones.end(), [&](int32_t a, int32_t b) {
-        return boneWeights[a] != boneWeights[b] ? boneWeights[a] > boneWeights[b] : a < b;
-    });
-
+    const auto boneCount = static_cast<int32_t>(boneWeights.size());
     WideVertexWeights weights{};
-    for (int32_t slot = 0; slot < kept - bones.begin(); ++slot) {
-        weights.BoneWeights[slot] = boneWeights[bones[slot]];
-        weights.BoneIndices[slot] = bones[slot];
+    for (int32_t slot = 0; slot < std::min(slotCount, boneCount); ++slot) {
+        const auto isTaken = [&](int32_t bone) {
+            return std::find(weights.BoneIndices, weights.BoneIndices + slot, bone) != weights.BoneIndices + slot;
+        };
+        int32_t best = -1;
+        for (int32_t bone = 0; bone < boneCount; ++bone) {
+            if (!isTaken(bone) && (best < 0 || boneWeights[bone] > boneWeights[best])) best = bone;
+        }
+        weights.BoneWeights[slot] = boneWeights[best];
+        weights.BoneIndices[slot] = best;
     }
     StoreNormalizedWeights(weights, slotCount, vertexType, vertex);
 }
@@ -86,21 +88,22 @@ bool WithinTolerances(const MeshBuilder& builder, int32_t vertex, const MeshBuil
 int32_t VertexForCorner(MeshBuilder& builder, const MeshBuilder::Corner& corner) {
     MeshDraft& draft = builder.draft;
     const int32_t first = builder.vertexOfPosition[corner.position];
-    Vector<std::byte> data(draft.Data(first), draft.Data(first + 1));
-    MergeSingleObject(builder.attributesType, corner.attributes, draft.vertexType, data.data());
+    std::byte* data = builder.scratchVertex.data();
+    std::copy_n(draft.Data(first), draft.vertexSize, data);
+    MergeSingleObject(builder.attributesType, corner.attributes, draft.vertexType, data);
 
     int32_t vertex = first;
     if (draft.vertices[first].triangle != MeshDraft::kNoTriangle) {
         // Compare what would be stored, so that what the vertex type rounds or leaves out cannot force a split.
         MeshBuilder::Attributes wanted;
-        ConvertSingleObject(draft.vertexType, data.data(), builder.attributesType, wanted);
+        ConvertSingleObject(draft.vertexType, data, builder.attributesType, wanted);
         const int32_t match =
             draft.FindInRing(first, [&](int32_t other) { return WithinTolerances(builder, other, wanted); });
         if (match >= 0) return match;
         const auto isLast = [&](int32_t other) { return draft.vertices[other].nextInRing == first; };
         vertex = draft.CloneVertex(draft.FindInRing(first, isLast));
     }
-    std::ranges::copy(data, draft.Data(vertex));
+    std::copy_n(data, draft.vertexSize, draft.Data(vertex));
     return vertex;
 }
 
@@ -113,17 +116,23 @@ MeshBuilder* BeginMesh(int32_t vertexCount, int32_t triangleCount, int32_t mater
         !RequireRange(boneCount, 0, NameableBoneCount(vertexType), kOrigin, "BoneCount")) {
         return nullptr;
     }
-    MeshBuilder* builder = New<MeshBuilder>();
+    Owned<MeshBuilder> builder(New<MeshBuilder>());
     if (!builder) return nullptr;
-    builder->draft.vertexType = vertexType;
-    builder->draft.vertexSize = GetTotalObjectSize(vertexType);
-    builder->draft.vertices.reserve(std::max(vertexCount, 0));
-    builder->draft.materials.reserve(std::max(triangleCount, 0));
+    constexpr int32_t kFramesPerBlock = 8192;
+    MeshDraft& draft = builder->draft;
+    draft.vertexType = vertexType;
+    draft.vertexSize = GetTotalObjectSize(vertexType);
     builder->materialCount = materialCount;
-    builder->boneWeights.resize(boneCount);
-    builder->componentNames.resize(GetVertexComponentCount(vertexType), "");
+    if (!draft.vertices.Reserve(std::max(vertexCount, 0)) || !draft.materials.Reserve(std::max(triangleCount, 0)) ||
+        !builder->boneWeights.Resize(boneCount) || !builder->trianglesOfMaterial.Resize(std::max(materialCount, 0)) ||
+        !builder->scratchVertex.Resize(draft.vertexSize) ||
+        !builder->componentNames.Resize(GetVertexComponentCount(vertexType), "") ||
+        !InitializeUnboundedStack(builder->triangleTangentStack, sizeof(TangentFrame), kFramesPerBlock) ||
+        !InitializeUnboundedStack(builder->vertexTangentStack, sizeof(TangentFrame), kFramesPerBlock)) {
+        return nullptr;
+    }
     DescribeAttributes(*builder);
-    return builder;
+    return builder.release();
 }
 
 void FreeMeshBuilder(MeshBuilder* builder) {
@@ -181,12 +190,14 @@ void AddWeight(MeshBuilder& builder, int32_t boneIndex, float weight) {
 void PushVertex(MeshBuilder& builder) {
     MeshDraft& draft = builder.draft;
     const int32_t vertex = draft.VertexCount();
-    draft.vertices.push_back({.position = static_cast<int32_t>(builder.vertexOfPosition.size()), .nextInRing = vertex});
-    draft.vertexBytes.resize(draft.vertexBytes.size() + draft.vertexSize);
-    builder.vertexOfPosition.push_back(vertex);
-
-    SetVertexPosition(draft.vertexType, draft.Data(vertex), builder.position);
-    StoreLargestWeights(builder.boneWeights, draft.vertexType, draft.Data(vertex));
+    if (builder.vertexOfPosition.MakeRoom(1) &&
+        draft.AddVertex(static_cast<int32_t>(builder.vertexOfPosition.size()))) {
+        (void)builder.vertexOfPosition.PushBack(vertex);
+        SetVertexPosition(draft.vertexType, draft.Data(vertex), builder.position);
+        StoreLargestWeights(builder.boneWeights, draft.vertexType, draft.Data(vertex));
+    } else {
+        builder.outOfMemory = true;
+    }
     SetPosition(builder, 0, 0, 0);
     std::ranges::fill(builder.boneWeights, 0.0f);
 }
@@ -230,6 +241,8 @@ void SetMaterial(MeshBuilder& builder, int32_t materialIndex) {
 }
 
 void AddTriangle(MeshBuilder& builder) {
+    // A builder that ran short cannot be ended, and a vertex it lost would only make the triangles look bad.
+    if (builder.outOfMemory) return;
     const auto positionCount = static_cast<int32_t>(builder.vertexOfPosition.size());
     if (!RequireIndex(builder.material, builder.materialCount, kOrigin, "MaterialIndex")) return;
     for (const MeshBuilder::Corner& corner : builder.corners) {
@@ -237,15 +250,22 @@ void AddTriangle(MeshBuilder& builder) {
     }
 
     MeshDraft& draft = builder.draft;
+    // Room first, so that a triangle is added whole or not at all.
+    if (!draft.corners.MakeRoom(3) || !draft.materials.MakeRoom(1) || !draft.vertices.MakeRoom(3) ||
+        !draft.vertexBytes.MakeRoom(3 * draft.vertexSize)) {
+        builder.outOfMemory = true;
+        return;
+    }
     for (const MeshBuilder::Corner& corner : builder.corners) {
         const int32_t index = VertexForCorner(builder, corner);
-        draft.corners.push_back(index);
+        (void)draft.corners.PushBack(index);
         MeshDraft::Vertex& vertex = draft.vertices[index];
         vertex.triangle = draft.TriangleCount();
         vertex.triangleValue = builder.triangleValue;
         vertex.cornerValue = corner.value;
     }
-    draft.materials.push_back(builder.material);
+    (void)draft.materials.PushBack(builder.material);
+    ++builder.trianglesOfMaterial[builder.material];
 }
 
 void GenerateTangentSpaceFromUVs(MeshBuilder& builder) {
@@ -255,8 +275,17 @@ void GenerateTangentSpaceFromUVs(MeshBuilder& builder) {
     };
     // Cleared first, so that vertices which differed only in their frames count as the same.
     for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) store(vertex, {});
-    const Vector<TangentFrame> frames = BuildTangentSpace(draft, builder.tangentSettings);
-    for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) store(vertex, frames[vertex]);
+    if (BuildTangentSpace(builder)) {
+        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) {
+            store(vertex, *static_cast<const TangentFrame*>(GetStackUnit(builder.vertexTangentStack, vertex)));
+        }
+    } else {
+        LogError(kOrigin, "Failed to create the tangent space");
+        constexpr TangentFrame kIdentityFrame = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) store(vertex, kIdentityFrame);
+    }
+    StackCleanUp(builder.triangleTangentStack);
+    StackCleanUp(builder.vertexTangentStack);
 }
 
 const TypeDefinition* GetMeshBuilderVertexType(const MeshBuilder& builder) {

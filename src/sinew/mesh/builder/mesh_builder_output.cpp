@@ -8,18 +8,8 @@
 namespace sinew {
 namespace {
 
-/// One for each material that has triangles, in increasing order.
-Vector<sinew_tri_material_group> MakeGroups(const MeshBuilder& builder) {
-    Vector<int32_t> materials = builder.draft.materials;
-    std::ranges::sort(materials);
-    Vector<sinew_tri_material_group> groups;
-    for (int32_t triangle = 0; triangle < std::ssize(materials); ++triangle) {
-        if (groups.empty() || groups.back().MaterialIndex != materials[triangle]) {
-            groups.push_back({materials[triangle], triangle, 0});
-        }
-        ++groups.back().TriCount;
-    }
-    return groups;
+int32_t CountGroups(const MeshBuilder& builder) {
+    return static_cast<int32_t>(std::ranges::count_if(builder.trianglesOfMaterial, [](int32_t n) { return n > 0; }));
 }
 
 void AggregateVertexData(AggrAllocator& aggr, const MeshBuilder& builder, sinew_vertex_data*& data) {
@@ -38,7 +28,7 @@ void AggregateTopology(AggrAllocator& aggr, const MeshBuilder& builder, sinew_tr
     const MeshDraft& draft = builder.draft;
     SetAggrClearToZero(aggr);
     const auto owner = AggrAllocPtr(aggr, topology);
-    AggrAllocOffsetArrayPtr(aggr, owner, &sinew_tri_topology::Groups, static_cast<int32_t>(MakeGroups(builder).size()));
+    AggrAllocOffsetArrayPtr(aggr, owner, &sinew_tri_topology::Groups, CountGroups(builder));
     AggrAllocOffsetArrayPtr(aggr, owner, &sinew_tri_topology::Indices, 3 * draft.TriangleCount());
     AggrAllocOffsetArrayPtr(aggr, owner, &sinew_tri_topology::VertexToVertexMap, draft.VertexCount());
     AggrAllocOffsetArrayPtr(aggr, owner, &sinew_tri_topology::VertexToTriangleMap, draft.VertexCount());
@@ -53,15 +43,21 @@ void FillVertexData(const MeshBuilder& builder, sinew_vertex_data& data) {
     std::ranges::copy(builder.componentNames, data.VertexComponentNames.begin());
 }
 
-void FillTopology(const MeshBuilder& builder, sinew_tri_topology& topology) {
+/// False when there was no room to work in.
+bool FillTopology(MeshBuilder& builder, sinew_tri_topology& topology) {
     const MeshDraft& draft = builder.draft;
-    std::ranges::copy(MakeGroups(builder), topology.Groups.begin());
+    GrowingArray<int32_t> writtenAs, cornerPositions;
+    if (!writtenAs.Resize(draft.materials.size()) || !cornerPositions.Resize(draft.corners.size())) return false;
 
-    Vector<int32_t> nextOfMaterial(std::max(builder.materialCount, 0));
-    for (const sinew_tri_material_group& group : topology.Groups) nextOfMaterial[group.MaterialIndex] = group.TriFirst;
-    Vector<int32_t> writtenAs(draft.TriangleCount());
+    // One group for each material that has triangles, in increasing order; the counts become where each goes next.
+    int32_t group = 0, first = 0;
+    for (int32_t material = 0; material < std::ssize(builder.trianglesOfMaterial); ++material) {
+        int32_t& count = builder.trianglesOfMaterial[material];
+        if (count > 0) topology.Groups[group++] = {material, first, count};
+        first += std::exchange(count, first);
+    }
     for (int32_t triangle = 0; triangle < draft.TriangleCount(); ++triangle) {
-        writtenAs[triangle] = nextOfMaterial[draft.materials[triangle]]++;
+        writtenAs[triangle] = builder.trianglesOfMaterial[draft.materials[triangle]]++;
         std::copy_n(&draft.corners[3 * triangle], 3, &topology.Indices[3 * writtenAs[triangle]]);
     }
 
@@ -71,15 +67,20 @@ void FillTopology(const MeshBuilder& builder, sinew_tri_topology& topology) {
         if (triangle != MeshDraft::kNoTriangle) triangle = writtenAs[triangle];
     }
 
-    Vector<int32_t> cornerPositions;
-    for (int32_t vertex : topology.Indices) cornerPositions.push_back(draft.vertices[vertex].position);
-    BuildSideToNeighborMap(cornerPositions, topology.SideToNeighborMap.data());
+    for (size_t corner = 0; corner < cornerPositions.size(); ++corner) {
+        cornerPositions[corner] = draft.vertices[topology.Indices[corner]].position;
+    }
+    return BuildSideToNeighborMap({cornerPositions.data(), cornerPositions.size()}, topology.SideToNeighborMap.data());
 }
 
-void Finish(MeshBuilder* builder, sinew_vertex_data* vertexData, sinew_tri_topology* topology) {
-    if (vertexData) FillVertexData(*builder, *vertexData);
-    if (topology) FillTopology(*builder, *topology);
+/// Frees the builder; false, leaving the records unfinished, when there was no room to work in or earlier calls ran
+/// out of memory.
+bool Finish(MeshBuilder* builder, sinew_vertex_data* vertexData, sinew_tri_topology* topology) {
+    bool finished = !builder->outOfMemory;
+    if (finished && vertexData) FillVertexData(*builder, *vertexData);
+    if (finished && topology) finished = FillTopology(*builder, *topology);
     FreeMeshBuilder(builder);
+    return finished;
 }
 
 }  // namespace
@@ -108,7 +109,10 @@ void EndMeshInPlace(MeshBuilder* builder, void* vertexDataMemory, sinew_vertex_d
     AggregateTopology(topologyPlan, *builder, topology);
     EndAggrPlacement(vertexPlan, vertexDataMemory);
     EndAggrPlacement(topologyPlan, topologyMemory);
-    Finish(builder, vertexData, topology);
+    if (!Finish(builder, vertexData, topology)) {
+        vertexData = nullptr;
+        topology = nullptr;
+    }
 }
 
 bool EndMesh(MeshBuilder* builder, sinew_vertex_data*& vertexData, sinew_tri_topology*& topology) {
@@ -119,8 +123,11 @@ bool EndMesh(MeshBuilder* builder, sinew_vertex_data*& vertexData, sinew_tri_top
     AggregateVertexData(aggr, *builder, vertexData);
     AggregateTopology(aggr, *builder, topology);
     EndAggrAlloc(aggr);
-    Finish(builder, vertexData, topology);
-    return vertexData && topology;
+    if (Finish(builder, vertexData, topology) && vertexData && topology) return true;
+    FreeMemoryBlock(vertexData);
+    vertexData = nullptr;
+    topology = nullptr;
+    return false;
 }
 
 }  // namespace sinew

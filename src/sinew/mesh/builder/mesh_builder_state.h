@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sinew/core/stack_allocator.h"
 #include "sinew/mesh/builder/tangent_frames.h"
 
 namespace sinew {
@@ -22,10 +23,18 @@ struct MeshBuilder {
     };
 
     MeshDraft draft;
-    Vector<int32_t> vertexOfPosition;
-    Vector<const char*> componentNames;
+    GrowingArray<int32_t> vertexOfPosition;
+    GrowingArray<const char*> componentNames;
     int32_t materialCount;
+    GrowingArray<int32_t> trianglesOfMaterial;
+    GrowingArray<std::byte> scratchVertex;  // One vertex of the vertex type.
     TangentSettings tangentSettings;
+    // Set once memory for a vertex or a triangle ran out; ending then fails.
+    bool outOfMemory;
+
+    // The tangent-space step's frames, empty outside it.
+    StackAllocator triangleTangentStack;
+    StackAllocator vertexTangentStack;
 
     int32_t attributeCount;
     TypeDefinition attributesType[kMaxAttributes + 1];
@@ -34,7 +43,7 @@ struct MeshBuilder {
 
     // The next position vertex.
     float position[3];
-    Vector<float> boneWeights;
+    GrowingArray<float> boneWeights;
 
     // The next triangle.
     Corner corners[3];

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "sinew/core/memory.h"
+#include "sinew/mesh/builder/growing_array.h"
 #include "sinew/mesh/vertex_layouts.h"
 
 namespace sinew {
@@ -26,12 +26,20 @@ struct MeshDraft {
     std::byte* Data(int32_t vertex) { return vertexBytes.data() + vertex * vertexSize; }
     const std::byte* Data(int32_t vertex) const { return vertexBytes.data() + vertex * vertexSize; }
 
-    /// Appends a copy of `model`, links it into the ring behind it, and returns its index.
+    /// Appends a new position's vertex of uncleared data, alone in its ring. False, changing nothing, without memory.
+    bool AddVertex(int32_t position) {
+        if (!vertices.MakeRoom(1) || !vertexBytes.Resize(vertexBytes.size() + vertexSize)) return false;
+        return vertices.PushBack({.position = position, .nextInRing = VertexCount()});
+    }
+
+    /// Appends a copy of `model`, links it into the ring behind it, and returns its index; -1, changing nothing,
+    /// without memory.
     int32_t CloneVertex(int32_t model) {
         const int32_t clone = VertexCount();
-        vertices.push_back(vertices[model]);
+        if (!vertices.MakeRoom(1) || !vertexBytes.Resize(vertexBytes.size() + vertexSize)) return -1;
+        const Vertex copy = vertices[model];
+        (void)vertices.PushBack(copy);
         vertices[model].nextInRing = clone;
-        vertexBytes.resize(vertexBytes.size() + vertexSize);
         std::copy_n(Data(model), vertexSize, Data(clone));
         return clone;
     }
@@ -49,10 +57,10 @@ struct MeshDraft {
 
     const TypeDefinition* vertexType = nullptr;
     size_t vertexSize = 0;
-    Vector<std::byte> vertexBytes;
-    Vector<Vertex> vertices;
-    Vector<int32_t> corners;    // Three vertices for each triangle, in the order they were added.
-    Vector<int32_t> materials;  // One for each triangle.
+    GrowingArray<std::byte> vertexBytes;
+    GrowingArray<Vertex> vertices;
+    GrowingArray<int32_t> corners;    // Three vertices for each triangle, in the order they were added.
+    GrowingArray<int32_t> materials;  // One for each triangle.
 };
 
 }  // namespace sinew

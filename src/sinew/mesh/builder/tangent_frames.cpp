@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "sinew/math/vector.h"
+#include "sinew/mesh/builder/mesh_builder_state.h"
 #include "sinew/types/type_conversion.h"
 
 namespace sinew {
 namespace {
+
+constexpr LogOrigin kOrigin = LogOrigin::Exporter;
 
 using Direction = float (TangentFrame::*)[3];
 constexpr Direction kDirections[] = {&TangentFrame::Tangent, &TangentFrame::Binormal,
@@ -76,41 +79,79 @@ void Orthonormalize(TangentFrame& frame) {
     Normalize(frame);
 }
 
+TangentFrame& FrameOf(const StackAllocator& stack, int32_t index) {
+    return *static_cast<TangentFrame*>(GetStackUnit(stack, index));
+}
+
+bool PushFrames(StackAllocator& stack, int32_t count) {
+    constexpr TangentFrame kZero{};
+    return count == 0 || MultipleNewStackUnits(stack, count, nullptr, &kZero);
+}
+
 class TangentSpace {
 public:
-    TangentSpace(MeshDraft& draft, const TangentSettings& settings)
-        : draft(draft), settings(settings), frames(draft.vertices.size()) {}
+    explicit TangentSpace(MeshBuilder& builder)
+        : draft(builder.draft),
+          settings(builder.tangentSettings),
+          triangleFrames(builder.triangleTangentStack),
+          frames(builder.vertexTangentStack) {}
 
-    Vector<TangentFrame> Build() && {
-        for (int32_t first = 0; first < 3 * draft.TriangleCount(); first += 3) {
-            const auto point = [&](int corner) { return ReadPoint(draft, draft.corners[first + corner]); };
-            const TangentFrame frame = TriangleFrame(point(0), point(1), point(2));
-            for (int32_t corner = first; corner < first + 3; ++corner) AddToCorner(corner, frame);
+    bool Build() && {
+        if (!Require(GetStackUnitCount(frames) == 0, kOrigin, "GetStackUnitCount(Builder.VertexTangentStack) == 0") ||
+            !Require(GetStackUnitCount(triangleFrames) == 0, kOrigin,
+                     "GetStackUnitCount(Builder.TriangleTangentStack) == 0")) {
+            return false;
         }
-        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) points.push_back(ReadPoint(draft, vertex));
+        if (!PushFrames(triangleFrames, draft.TriangleCount()) || !PushFrames(frames, draft.VertexCount())) {
+            return Fail();
+        }
+        for (int32_t triangle = 0; triangle < draft.TriangleCount(); ++triangle) {
+            const auto point = [&](int corner) { return ReadPoint(draft, draft.corners[3 * triangle + corner]); };
+            FrameOf(triangleFrames, triangle) = TriangleFrame(point(0), point(1), point(2));
+        }
+        for (int32_t corner = 0; corner < 3 * draft.TriangleCount(); ++corner) {
+            if (!AddToCorner(corner, FrameOf(triangleFrames, corner / 3))) return Fail();
+        }
+        if (!points.Reserve(draft.vertices.size()) || !sums.Reserve(draft.vertices.size())) return Fail();
+        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex)
+            (void)points.PushBack(ReadPoint(draft, vertex));
+
         RestoreNormals();
-        for (TangentFrame& frame : frames) Normalize(frame);
+        NormalizeAll();
         MergeCoincidentFrames();
-        for (TangentFrame& frame : frames) Normalize(frame);
+        NormalizeAll();
         RestoreNormals();
-        for (TangentFrame& frame : frames) Orthonormalize(frame);
-        return std::move(frames);
+        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) Orthonormalize(Frame(vertex));
+        return true;
     }
 
 private:
-    void AddToCorner(int32_t corner, const TangentFrame& frame) {
+    static bool Fail() {
+        LogError(kOrigin, "Unable to allocate the appropriate number of tangent frames");
+        return false;
+    }
+
+    TangentFrame& Frame(int32_t vertex) const { return FrameOf(frames, vertex); }
+
+    bool AddToCorner(int32_t corner, const TangentFrame& frame) {
         const int32_t vertex = draft.corners[corner];
         int32_t chosen = draft.FindInRing(vertex, [&](int32_t other) {
             return std::memcmp(draft.Data(other), draft.Data(vertex), draft.vertexSize) == 0 &&
-                   HandednessAgrees(frames[other], frame);
+                   HandednessAgrees(Frame(other), frame);
         });
         if (chosen < 0) chosen = vertex;
-        if (settings.splitOnMismatch && !Accepts(frames[chosen], frame)) {
+        if (settings.splitOnMismatch && !Accepts(Frame(chosen), frame)) {
+            if (!NewStackUnit(frames)) return false;
             chosen = draft.CloneVertex(vertex);
-            frames.emplace_back();
+            if (chosen < 0) {
+                PopStackUnits(frames, 1);
+                return false;
+            }
+            Frame(chosen) = {};
         }
         if (chosen != vertex) Redirect(corner, chosen);
-        for (Direction direction : kDirections) ScaleVectorAdd3(frames[chosen].*direction, 1, frame.*direction);
+        for (Direction direction : kDirections) ScaleVectorAdd3(Frame(chosen).*direction, 1, frame.*direction);
+        return true;
     }
 
     bool Accepts(const TangentFrame& sum, const TangentFrame& frame) const {
@@ -129,17 +170,20 @@ private:
                                                  : static_cast<int32_t>(user - draft.corners.begin()) / 3;
     }
 
+    void NormalizeAll() {
+        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) Normalize(Frame(vertex));
+    }
+
     void RestoreNormals() {
-        for (size_t vertex = 0; vertex < frames.size(); ++vertex) {
-            VectorCopy3(frames[vertex].TangentBinormalCross, points[vertex].normal);
+        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) {
+            VectorCopy3(Frame(vertex).TangentBinormalCross, points[vertex].normal);
         }
     }
 
     bool ShouldMerge(int32_t a, int32_t b) const {
         constexpr float kSamePlace = 0.00001f;
         const auto isAligned = [&](Direction direction) {
-            return std::abs(VectorInnerProduct3(frames[a].*direction, frames[b].*direction)) >
-                   settings.mergingTolerance;
+            return std::abs(VectorInnerProduct3(Frame(a).*direction, Frame(b).*direction)) > settings.mergingTolerance;
         };
         return AreClose(3, points[a].position, points[b].position, kSamePlace) && isAligned(&TangentFrame::Tangent) &&
                isAligned(&TangentFrame::Binormal);
@@ -147,31 +191,33 @@ private:
 
     /// Smooths the frames across seams, mirrored ones included.
     void MergeCoincidentFrames() {
-        Vector<TangentFrame> sums = frames;
+        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) (void)sums.PushBack(Frame(vertex));
         for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) {
             for (int32_t other = draft.vertices[vertex].nextInRing; other != vertex;
                  other = draft.vertices[other].nextInRing) {
                 if (!ShouldMerge(vertex, other)) continue;
                 for (Direction direction : kDirections) {
                     float* sum = sums[vertex].*direction;
-                    const float* term = frames[other].*direction;
+                    const float* term = Frame(other).*direction;
                     ScaleVectorAdd3(sum, VectorInnerProduct3(sum, term) < 0 ? -1 : 1, term);
                 }
             }
         }
-        frames = std::move(sums);
+        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) Frame(vertex) = sums[vertex];
     }
 
     MeshDraft& draft;
     const TangentSettings& settings;
-    Vector<TangentFrame> frames;
-    Vector<SurfacePoint> points;
+    StackAllocator& triangleFrames;
+    StackAllocator& frames;
+    GrowingArray<SurfacePoint> points;
+    GrowingArray<TangentFrame> sums;
 };
 
 }  // namespace
 
-Vector<TangentFrame> BuildTangentSpace(MeshDraft& draft, const TangentSettings& settings) {
-    return TangentSpace(draft, settings).Build();
+bool BuildTangentSpace(MeshBuilder& builder) {
+    return TangentSpace(builder).Build();
 }
 
 }  // namespace sinew

@@ -18,8 +18,12 @@ struct TangentSettings {
     float mergingTolerance = 0.25f;  // A cosine.
 };
 
-/// Gives each vertex an orthonormal frame round its normal, from the first texture coordinates. A vertex whose
-/// triangles disagree about handedness or direction is split; one without usable coordinates gets zero tangents.
-Vector<TangentFrame> BuildTangentSpace(MeshDraft& draft, const TangentSettings& settings);
+struct MeshBuilder;
+
+/// Leaves on the builder's vertex tangent stack an orthonormal frame round each vertex's normal, from the first
+/// texture coordinates. A vertex whose triangles disagree about handedness or direction is split; one without usable
+/// coordinates gets zero tangents. False, after a report, when the stacks were not empty or memory ran out; the
+/// vertices split by then stay.
+bool BuildTangentSpace(MeshBuilder& builder);
 
 }  // namespace sinew
