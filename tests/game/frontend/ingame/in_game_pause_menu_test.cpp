@@ -86,6 +86,15 @@ TEST_F(PauseMenuTest, AVolumeIsDraggedAndEscapeGoesBackOnePageAtATime) {
     EXPECT_FALSE(pause.IsCountingDown());
 }
 
+TEST_F(PauseMenuTest, TheAudioPageIsBuiltWithTheMusicInFocusAndBothSlidersFramed) {
+    Dance();
+    Menu& audio = *MenuManager::Instance().FindMenu("IngameAudioMenu");
+    EXPECT_EQ(audio.GetFocusedItem(), audio.FindItem("Container|MusicVolumeSlider"));
+    for (const char* frame : {"Container|MusicVolumeSlider|sliderMask", "Container|SfxVolumeSlider|sliderMask"}) {
+        EXPECT_EQ(audio.Find<MenuImage>(frame)->GetTextureName(), "[CP]\\Menu\\TexturesXbox\\soundbar.TGA") << frame;
+    }
+}
+
 TEST_F(PauseMenuTest, HearsNothingWhileTheHowToPlayOverlayIsUp) {
     Dance();
     Escape();
