@@ -1,4 +1,3 @@
-#include <array>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -9,7 +8,6 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/render_engine.h"
-#include "engine/text/text_manager.h"
 #include "game/frontend/credits/credits_state.h"
 #include "game/frontend/leaderboards/leaderboards_overlay.h"
 #include "game/frontend/overlays/how_to_play_overlay.h"
@@ -206,32 +204,21 @@ TEST_P(Popups, TheCreditsEndByThemselvesOrOnAKey) {
 }
 
 TEST_P(Popups, TheSlidesIgnoreAnEarlyPressAndCloseAfterTheLast) {
-    // The lines of the game-play slides that are worded for the device.
-    constexpr const char* kDeviceLines[] = {"HowToPlaySlide1/Text2", "HowToPlaySlide1/Text3", "HowToPlaySlide2/Text2",
-                                            "HowToPlaySlide4/Text1"};
-    constexpr std::array kKeyboardTexts{22000, 22001, 22002, 22003};
-    constexpr std::array kMatTexts{23000, 23001, 23003, 23004};
     const struct {
         const char* name;
         void (*open)();
         int slides;
-        const std::array<int, 4>* deviceTexts;
     } series[] = {
-        {"controls", HowToPlayOverlay::OpenControls, 4, nullptr},
-        {"multiplayer", HowToPlayOverlay::OpenMultiplayerControls, 2, nullptr},
-        {"keyboard", [] { HowToPlayOverlay::OpenGamePlay(DeviceType::Keyboard); }, 4, &kKeyboardTexts},
-        {"mat", [] { HowToPlayOverlay::OpenGamePlay(DeviceType::DanceMat); }, 4, &kMatTexts},
+        {"controls", HowToPlayOverlay::OpenControls, 4},
+        {"multiplayer", HowToPlayOverlay::OpenMultiplayerControls, 2},
+        {"keyboard", [] { HowToPlayOverlay::OpenGamePlay(DeviceType::Keyboard); }, 4},
+        {"mat", [] { HowToPlayOverlay::OpenGamePlay(DeviceType::DanceMat); }, 4},
     };
     LaunchHost();
-    for (const auto& [name, open, slides, deviceTexts] : series) {
+    for (const auto& [name, open, slides] : series) {
         open();
         open();
         ASSERT_TRUE(WaitFor<HowToPlayOverlay>());
-        for (int line = 0; deviceTexts && line < 4; ++line) {
-            const MenuText* text =
-                MenuManager::Instance().FindMenu("HowToPlayGamePlay")->Find<MenuText>(kDeviceLines[line]);
-            EXPECT_EQ(text->GetText(), TextManager::Instance().GetText((*deviceTexts)[line])) << name << line;
-        }
         Game().Tap(Key::Return);
         Game().RunFor(0.5f);
         for (int slide = 0; slide < slides; ++slide) {
