@@ -105,6 +105,30 @@ TEST_F(StageMap, TheSongMenuIsReadyForTheStreetAndAShortStageHidesItsThirdRow) {
     EXPECT_TRUE(WaitFor<MessageBoxState>(2));
 }
 
+TEST_F(StageMap, TheHaloOfTheStageInFocusIsCentredOnItsButton) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithCrownsUpTo(0, {.width = 1280, .height = 720}));
+    MenuItem& street = Button(0);
+    ASSERT_EQ(Map().GetFocusedItem(), &street);
+    const Image lit = Look("career_map_focus");
+    Map().ClearFocus();
+    Game().Step(2);
+    const Image unlit = Game().Capture();
+
+    // What the focus adds round the button, which stands on the still picture of the map, away from its edge.
+    const Vector2 center = PointOn(street);
+    const float reach = 0.7f * street.GetPixelSize().x;
+    int left = lit.GetWidth(), right = -1, top = lit.GetHeight(), bottom = -1;
+    for (int y = static_cast<int>(center.y - reach); y < static_cast<int>(center.y + reach); ++y) {
+        for (int x = static_cast<int>(center.x - reach); x < static_cast<int>(center.x + reach); ++x) {
+            if (lit.GetPixel(x, y) == unlit.GetPixel(x, y)) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(right, 0) << "the focus shows nothing";
+    EXPECT_NEAR((left + right) / 2.0f, center.x, 3);
+    EXPECT_NEAR((top + bottom) / 2.0f, center.y, 3);
+}
+
 TEST_F(StageMap, TheStudioLeadsToOptionsForTrainingAndTheMapKeepsItsFocusOnOneStageMeanwhile) {
     ASSERT_NO_FATAL_FAILURE(OpenWithCrownsUpTo(0));
     ClickOn(Button(5));

@@ -162,7 +162,7 @@ void StageMapScreen::AddStageButtons(MenuItem* container) {
         button->SetEventAction(MenuEvent::SelectionChanged, kStagePointedAt + number);
         auto* halo = button->AddEffect<MenuDrawImageEffect>(MenuEvent::Focused);
         halo->SetTexture(kHaloPicture);
-        halo->area = VRect(-12, -12, 124, 124);
+        halo->area = VRect(-12, -12, 124, 124);  // Centred on the button, and 12 units beyond it all round.
         PopUpAfter(*button, 0.1f * static_cast<float>(digit + 1));
         stageButtons[stage] = button;
     }
