@@ -202,6 +202,14 @@ TEST_F(FrontEnd, TheOptionsLeadToTheHelpAndTheCredits) {
     Launch({"name=MainMenuState", "screen=Options"}, kUnseen);
     ASSERT_TRUE(Reach(ScreenId::Options));
     const int usualEntries = Ring().GetEntryCount();
+    // The tables of the two-player modes are named by the high scores' own name and the mode's.
+    for (const auto& [action, modeText] :
+         {std::pair("tavrolo/menu/HighScoreCoop", 10028), std::pair("tavrolo/menu/HighScoreFaceOff", 10029)}) {
+        int entry = 0;
+        while (entry < Ring().GetEntryCount() && Ring().GetEntry(entry).action != action) ++entry;
+        ASSERT_LT(entry, Ring().GetEntryCount()) << action;
+        EXPECT_EQ(Ring().GetEntry(entry).text, GetMenuText(10070) + " " + GetMenuText(modeText));
+    }
     Choose("tavrolo/menu/HowToPlay");
     ASSERT_TRUE(Reach(ScreenId::HowToPlay));
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+
+#include "engine/data/cast/cast_document.h"
+#include "engine/data/files/file_system.h"
 #include "game/menu/menu_fixture.h"
 #include "game/services/rules/game_logic.h"
 #include "game/services/rules/localization.h"
@@ -8,10 +12,41 @@
 
 namespace tavrolo {
 
+/// Files that a test makes, found before those of the game.
+class TestFiles : public FileDevice {
+public:
+    void Put(std::string_view path, std::vector<uint8_t> bytes) {
+        files[FileSystem::Instance().ResolvePath(path)] = std::move(bytes);
+    }
+
+    std::optional<uint64_t> FindLength(const String& path) const override {
+        const auto found = files.find(path);
+        return found == files.end() ? std::nullopt : std::optional<uint64_t>(found->second.size());
+    }
+    std::unique_ptr<FileImpl> Open(const String& path) const override {
+        struct Bytes : FileImpl {
+            explicit Bytes(std::span<const uint8_t> bytes) : bytes(bytes) {}
+            uint64_t GetLength() const override { return bytes.size(); }
+            bool ReadAt(uint64_t offset, std::span<uint8_t> buffer) const override {
+                if (offset + buffer.size() > bytes.size()) return false;
+                std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), buffer.size(), buffer.begin());
+                return true;
+            }
+            std::span<const uint8_t> bytes;
+        };
+        const auto found = files.find(path);
+        return found == files.end() ? nullptr : std::make_unique<Bytes>(found->second);
+    }
+
+private:
+    std::map<String, std::vector<uint8_t>> files;
+};
+
 /// For the menus that lie over a dance. Keeps the requests to the state stack as "<state> <screen or name>".
 class PanelTest : public MenuTest {
 protected:
     void StartIn(GameMode mode, EngineOptions options = {.graphics = false}) {
+        testFiles = nullptr;
         Start(options);
         MenuManager::Instance().Clear();
         Localization::Instance().SetLanguage(Localization::FindLanguage("EN"));
@@ -33,6 +68,16 @@ protected:
     }
 
     Messages TakeRequests() { return std::exchange(requests, {}); }
+
+    /// Lays this cast over the menu of that name in place of the game's own.
+    void OverrideCast(std::string_view menuName, const CastDocument& cast) {
+        if (!testFiles) {
+            auto files = std::make_unique<TestFiles>();
+            testFiles = files.get();
+            FileSystem::Instance().AddDevice(std::move(files), 2);
+        }
+        testFiles->Put("[PP]/Common/Menu/Screens/" + std::string(menuName) + ".bin", EncodeCast(cast));
+    }
     static void Send(std::string_view message) { MessageServer::Instance().SendMessage(message); }
 
     static String TopMenu() {
@@ -69,6 +114,7 @@ protected:
 
 private:
     Messages requests;
+    TestFiles* testFiles = nullptr;  // The file system's.
 };
 
 }  // namespace tavrolo

@@ -7,6 +7,7 @@
 #include "game/frontend/screens/screen_texts.h"
 #include "game/menu/effects/highlight_effects.h"
 #include "game/menu/effects/menu_scale_up_effect.h"
+#include "game/menu/menu_input.h"
 #include "game/menu/standard_parts.h"
 #include "game/services/rules/game_logic.h"
 #include "game/services/save/game_data.h"
@@ -19,7 +20,9 @@ namespace {
 constexpr const char* kStagePointedAt = "menu/stagemap/mouseOverStage";
 constexpr const char* kStageChosen = "menu/stagemap/selectStage";
 constexpr const char* kSongChosen = "menu/stagemap/songInfo";
+constexpr const char* kSongChosenWithoutLesson = "menu/stagemap/songInfoWithoutTut";
 constexpr const char* kTrainingChosen = "tavrolo/menu/training/";
+constexpr const char* kHaloPicture = "[CP]/Menu/Textures/cloth_hover.TGA";
 
 constexpr int kFirstStageText = 11000;
 constexpr int kBackToMainMenuText = 100024;
@@ -29,15 +32,18 @@ struct Stage {
     /// How the names of its levels begin.
     const char* code;
     const char* picture;
-    /// The digit in its button's name, and its turn when the buttons pop up.
-    int button;
 };
 constexpr Stage kStages[StageMapScreen::kStageCount] = {
-    {"TR", "training", 5},   {"ST", "streetstage", 0},  {"TU", "Undergroundstage", 7}, {"DC", "discostage", 2},
-    {"YS", "Yachtstage", 1}, {"AS", "Airportstage", 3}, {"HS", "Helistage", 6},        {"TS", "tvstage", 4},
+    {"TR", "training"},   {"ST", "streetstage"},  {"TU", "Undergroundstage"}, {"DC", "discostage"},
+    {"YS", "Yachtstage"}, {"AS", "Airportstage"}, {"HS", "Helistage"},        {"TS", "tvstage"},
 };
+/// The stage of each button, in the order of the digits in their names, which is also the order in which they pop up
+/// and in which they follow one another.
+constexpr int kButtonStages[StageMapScreen::kStageCount] = {1, 4, 3, 5, 7, 0, 6, 2};
 constexpr int kStudio = 0;
 constexpr int kStreet = 1;
+/// Where the focus waits while the map is not shown.
+constexpr const char* kParkedFocus = "Container/Select3";
 
 constexpr int kFirstVisitStory = 1;
 constexpr int kNewCrownStory = 4;
@@ -70,9 +76,9 @@ String GetStarsPicture(int level) {
     return String::CreateFormatted("[CP]/Menu/Textures/%dstars.TGA", std::clamp(level, 0, kStarLevels - 1) + 1);
 }
 
-std::optional<int> GetStageNumber(MessageId id, const char* prefix) {
-    const std::optional<int> stage = GetMessageNumber(id, prefix);
-    return stage && *stage >= 0 && *stage < StageMapScreen::kStageCount ? stage : std::nullopt;
+/// A song's number in an action, where no song is -1.
+String WithSong(const char* action, std::optional<int> song) {
+    return action + std::to_string(song.value_or(-1));
 }
 
 void PopUpAfter(MenuItem& item, float seconds) {
@@ -106,11 +112,28 @@ void StageMapScreen::CrownImages::Show(std::optional<int> song) const {
     for (MenuImage* image : images) image->SetVisible(image == shown);
 }
 
-void StageMapScreen::Build() {
+void StageMapScreen::Create() {
     pictures.clear();
-    for (int stage = 0; stage < kStageCount; ++stage) pictures.push_back(LoadMenuTexture(GetStagePicture(stage)));
+    pictures.push_back(LoadMenuTexture(kHaloPicture));
     for (int level = 0; level < kStarLevels; ++level) pictures.push_back(LoadMenuTexture(GetStarsPicture(level)));
+    for (int stage = 0; stage < kStageCount; ++stage) pictures.push_back(LoadMenuTexture(GetStagePicture(stage)));
 
+    MenuScreen::Create();
+
+    // The song menu starts out on the street, and the songs there may be chosen without their lesson.
+    FillSongMenu(kStreet);
+    for (int row = 0; row < kSongsPerStage; ++row) {
+        songRows[row].withoutLesson->SetEventAction(MenuEvent::Activated,
+                                                    WithSong(kSongChosenWithoutLesson, FindSong(kStreet, row)));
+    }
+}
+
+void StageMapScreen::Destroy() {
+    MenuScreen::Destroy();
+    pictures.clear();
+}
+
+void StageMapScreen::Build() {
     MenuItem* container = menu->Add("Container");
     container->SetSize(VPoint(1024, 576));
     PopUpAfter(*menu->Add<MenuImage>("Container/BackgroundImage", container), 0.1f);
@@ -122,19 +145,31 @@ void StageMapScreen::Build() {
 }
 
 void StageMapScreen::AddStageButtons(MenuItem* container) {
-    for (int stage = 0; stage < kStageCount; ++stage) {
+    constexpr URect kFirstPlace = VRect(100, 100, 100, 100);  // The cast moves each to its stage.
+    for (int digit = 0; digit < kStageCount; ++digit) {
+        const int stage = kButtonStages[digit];
         const String number = std::to_string(stage);
-        const int digit = kStages[stage].button;
-        MenuItem* button = menu->Add<MenuScaleButton>("Container/Select" + std::to_string(digit), container);
+        const String name = std::to_string(digit);
+
+        auto* locked = menu->Add<MenuImage>("Container/Locked" + name, container);
+        locked->SetArea(kFirstPlace);
+        locked->SetVisible(false);
+
+        MenuItem* button = menu->Add<MenuScaleButton>("Container/Select" + name, container);
+        button->SetArea(kFirstPlace);
         button->SetEventAction(MenuEvent::Activated, kStageChosen + number);
         button->SetEventAction(MenuEvent::Focused, kStagePointedAt + number);
         button->SetEventAction(MenuEvent::SelectionChanged, kStagePointedAt + number);
-        PopUpAfter(*button, 0.1f * static_cast<float>(digit + 1));
-
         auto* halo = button->AddEffect<MenuDrawImageEffect>(MenuEvent::Focused);
-        halo->SetTexture("[CP]/Menu/Textures/cloth_hover.TGA");
-        halo->area = VRect(-12, -12, 124, 124);
+        halo->SetTexture(kHaloPicture);
+        halo->area = VRect(-12, -12, 124, 124);  // Centred on the button, and 12 units beyond it all round.
+        PopUpAfter(*button, 0.1f * static_cast<float>(digit + 1));
         stageButtons[stage] = button;
+    }
+    for (int digit = 0; digit < kStageCount; ++digit) {
+        MenuItem* button = stageButtons[kButtonStages[digit]];
+        button->previous = stageButtons[kButtonStages[(digit + kStageCount - 1) % kStageCount]]->GetIndex();
+        button->next = stageButtons[kButtonStages[(digit + 1) % kStageCount]]->GetIndex();
     }
 }
 
@@ -142,6 +177,7 @@ void StageMapScreen::AddStagePopup() {
     stagePopup = menu->Add("PopupContainer");
     PopUpAfter(*stagePopup, 0.9f);
     menu->Add<MenuScaleImage>("PopupContainer/Background1", stagePopup);
+    menu->Add<MenuScaleImage>("PopupContainer/Background2", stagePopup);
     stageName = menu->Add<MenuText>("PopupContainer/StageName", stagePopup);
     for (int row = 0; row < kSongsPerStage; ++row) popupCrowns[row] = CrownImages::AddTo(*menu, stagePopup, row);
 }
@@ -157,6 +193,11 @@ void StageMapScreen::BuildSongMenu() {
                          songMenu->Add<MenuImage>("Container/Stars/Song" + number, container),
                          CrownImages::AddTo(*songMenu, container, row)};
     }
+    // Never focusable: the lessons are not skipped from here.
+    for (int row = 0; row < kSongsPerStage; ++row) {
+        songRows[row].withoutLesson =
+            songMenu->Add<MenuText>(String::CreateFormatted("Container/Song%dWithoutTut", row + 1), container);
+    }
 }
 
 void StageMapScreen::BuildTrainingMenu() {
@@ -171,17 +212,43 @@ void StageMapScreen::BuildTrainingMenu() {
 void StageMapScreen::Enter(ScreenId previous) {
     if (!Career().HasScoreFromSong(0)) return FrontEndHost::StartDance(0);
 
-    GameLogic::Instance().trainingFlag = false;
-    for (int stage = 0; stage < kStageCount; ++stage) {
-        const std::optional<int> firstSong = FindSong(stage, 0);
-        stageButtons[stage]->SetFocusable(stage == kStudio || (firstSong && IsReached(*firstSong)));
-    }
     MenuScreen::Enter(previous);
+    stagePopup->SetVisible(false);
+    stageName->SetVisible(false);
+    GameLogic::Instance().trainingFlag = false;
+    ApplyGating();
+    stageButtons[kStreet]->FireEvent(MenuEvent::SelectionChanged);
+    // The host passes on no message while a screen enters, so the street's own cannot show its popup yet.
     ShowStagePopup(kStreet);
+    menu->ClearFocus();
+}
+
+void StageMapScreen::ApplyGating() {
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        bool open = stage == kStudio;
+        for (int row = 0; row < kSongsPerStage && !open; ++row) {
+            const std::optional<int> song = FindSong(stage, row);
+            open = song && IsReached(*song);
+        }
+        stageButtons[stage]->SetFocusable(open);
+        if (open) stageButtons[stage]->FireEvent(MenuEvent::FocusLost);
+    }
 }
 
 void StageMapScreen::OnEntered() {
     menu->SetFocus(stageButtons[kStreet]);
+}
+
+void StageMapScreen::Leave(ScreenId next) {
+    menu->SetFocusByName(kParkedFocus);
+    MenuScreen::Leave(next);
+}
+
+bool StageMapScreen::HandleInput(float /*dt*/) {
+    if (!IsActionOn(GameAction::kMenuBack)) return false;
+    if (ClosePopups()) return true;
+    GoBack();
+    return false;
 }
 
 void StageMapScreen::GoBack() {
@@ -191,13 +258,14 @@ void StageMapScreen::GoBack() {
 void StageMapScreen::Update(float /*dt*/) {
     GameLogic& logic = GameLogic::Instance();
     CareerRecord& career = Career();
-    if (!career.HasScoreFromSong(0) || logic.storyPopupShown) return;
+    if (!career.HasScoreFromSong(0)) return;
 
     if (logic.lastSongCrowned) {
         if (!career.IsStorySegmentShown(kEndingStory)) career.ShowStorySegment(kEndingStory, false);
-    } else if (!career.IsStorySegmentShown(kFirstVisitStory)) {
+    } else if (!career.IsStorySegmentShown(kFirstVisitStory) && !logic.storyPopupShown) {
         career.ShowStorySegment(kFirstVisitStory, true);
-    } else if (std::exchange(logic.newCrown, false)) {
+    } else if (logic.newCrown && !logic.storyPopupShown) {
+        logic.newCrown = false;
         career.ShowStorySegment(kNewCrownStory, true);
     } else if (!menu->GetFocusedItem()) {
         stagePopup->SetVisible(false);
@@ -205,15 +273,16 @@ void StageMapScreen::Update(float /*dt*/) {
 }
 
 bool StageMapScreen::OnMessage(MessageId id, const Variant& data) {
-    if (const std::optional<int> stage = GetStageNumber(id, kStagePointedAt)) {
-        ShowStagePopup(*stage);
+    if (const std::optional<int> stage = GetMessageNumber(id, kStagePointedAt)) {
+        if (*stage < kStageCount) ShowStagePopup(*stage);
         return false;
     }
-    if (const std::optional<int> stage = GetStageNumber(id, kStageChosen)) {
-        OpenStage(*stage);
+    if (const std::optional<int> stage = GetMessageNumber(id, kStageChosen)) {
+        if (*stage < kStageCount) OpenStage(*stage);
         return true;
     }
     if (const std::optional<int> song = GetMessageNumber(id, kSongChosen)) {
+        if (*song < 0) return false;
         ChooseSong(*song);
         return true;
     }
@@ -232,39 +301,54 @@ bool StageMapScreen::OnMessage(MessageId id, const Variant& data) {
 }
 
 void StageMapScreen::ShowStagePopup(int stage) {
-    stagePopup->SetVisible(true);
+    stagePopup->SetVisible(stage >= 0);
+    stageName->SetVisible(stage >= 0);
+    if (stage < 0) return;
     stageName->SetTextId(kFirstStageText + stage);
     for (int row = 0; row < kSongsPerStage; ++row) popupCrowns[row].Show(FindSong(stage, row));
 }
 
-void StageMapScreen::OpenStage(int stage) {
-    if (stage == kStudio) {
-        trainingMenu->SetVisible(true);
-        return trainingMenu->SetFocusByName(kTrainingChoices[0].itemName);
+void StageMapScreen::FillSongMenu(int stage) {
+    for (int row = 0; row < kSongsPerStage; ++row) {
+        const SongRow& items = songRows[row];
+        const std::optional<int> song = FindSong(stage, row);
+        items.name->SetVisible(!!song);
+        items.name->SetEventAction(MenuEvent::Activated, WithSong(kSongChosen, song));
+        items.name->SetFocusable(IsReached(song.value_or(-1)));
+        items.stars->SetVisible(!!song);
+        if (!song) continue;
+        items.name->SetTextId(kFirstSongText + *song);
+        items.stars->SetTexture(GetStarsPicture(SongList::Instance().GetSong(*song).starLevel));
     }
+    stagePicture->SetTexture(GetStagePicture(stage));
+}
 
+void StageMapScreen::ShowSongResults(int stage) {
     for (int row = 0; row < kSongsPerStage; ++row) {
         const SongRow& items = songRows[row];
         const std::optional<int> song = FindSong(stage, row);
         items.crowns.Show(song);
-        for (MenuItem* item : std::array<MenuItem*, 3>{items.name, items.score, items.stars}) item->SetVisible(!!song);
-        if (!song) continue;
-
-        items.name->SetTextId(kFirstSongText + *song);
-        items.name->SetEventAction(MenuEvent::Activated, kSongChosen + std::to_string(*song));
-        items.name->SetFocusable(IsReached(*song));
-        items.score->SetText(std::to_string(Career().GetBestScore(*song)));
-        items.stars->SetTexture(GetStarsPicture(SongList::Instance().GetSong(*song).starLevel));
+        items.score->SetVisible(!!song);
+        if (song) items.score->SetText(std::to_string(Career().GetBestScore(*song)));
     }
-    stagePicture->SetTexture(GetStagePicture(stage));
+}
+
+void StageMapScreen::OpenStage(int stage) {
+    if (stage < 1) {
+        trainingMenu->SetVisible(true);
+        return trainingMenu->SetFocusByName(kTrainingChoices[0].itemName);
+    }
+    FillSongMenu(stage);
+    ShowSongResults(stage);
     songMenu->SetVisible(true);
-    songMenu->SetFocus(songRows[0].name, MenuEvent::None);
+    songMenu->SetFocus(songRows[0].name);
 }
 
 void StageMapScreen::ChooseSong(int song) {
     for (const auto& story : kSongStories) {
-        // A segment that has been told answers at once that it has closed.
-        if (story.song == song) return static_cast<void>(Career().ShowStorySegment(story.segment, true));
+        if (story.song == song && !Career().IsStorySegmentShown(story.segment)) {
+            return static_cast<void>(Career().ShowStorySegment(story.segment, true));
+        }
     }
     FrontEndHost::StartDance(song);
 }

@@ -15,9 +15,13 @@ public:
 
     explicit StageMapScreen(FrontEndHost& host) : MenuScreen(host, "StageMapMenu", ScreenId::MainMenu) {}
 
+    void Create() override;
+    void Destroy() override;
     /// A career without any score goes straight to its first song.
     void Enter(ScreenId previous) override;
     void OnEntered() override;
+    void Leave(ScreenId next) override;
+    bool HandleInput(float dt) override;
     void Update(float dt) override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
@@ -36,6 +40,7 @@ private:
         MenuText* score = nullptr;
         MenuImage* stars = nullptr;
         CrownImages crowns;
+        MenuText* withoutLesson = nullptr;
     };
 
     void Build() override;
@@ -45,7 +50,14 @@ private:
     void BuildTrainingMenu();
     void GoBack() override;
 
+    /// Opens the stages that the career has reached, each forgetting that it was lit, and closes the others.
+    void ApplyGating();
+    /// A negative stage hides it.
     void ShowStagePopup(int stage);
+    /// The songs' names, where they lead, their stars and the stage's picture.
+    void FillSongMenu(int stage);
+    /// The songs' best scores and crowns in the current career.
+    void ShowSongResults(int stage);
     void OpenStage(int stage);
     void ChooseSong(int song);
     bool OnStoryClosed(int segment);
@@ -59,7 +71,7 @@ private:
     MenuImage* stagePicture = nullptr;
     std::array<SongRow, kSongsPerStage> songRows;
     Menu* trainingMenu = nullptr;
-    /// Kept loaded, so that opening a stage reads no file.
+    /// Kept loaded from `Create` to `Destroy`, so that opening a stage reads no file.
     std::vector<Ref<Texture>> pictures;
 };
 

@@ -15,6 +15,9 @@ struct Entry {
     const char* name;
     int textId;
     const char* action;
+    /// The cast places the entries; several start out in one place.
+    UVector2 position;
+    Align align = Align::TopLeft;
 };
 
 constexpr int kPauseText = 10014;
@@ -27,16 +30,18 @@ constexpr const char* kBackdropPicture = "[CP]\\Menu\\Textures\\background.tga";
 constexpr ColorF kDisabledColor{128, 128, 128};
 
 constexpr Entry kPauseEntries[] = {
-    {"Container|ContinueGame", 10015, kContinueMessage},   {kReplayEntry, 10016, kReplayMessage},
-    {"Container|HelpAndOptions", kHelpText, kHelpMessage}, {kSongChoiceEntry, 100043, kSongChoiceMessage},
-    {"Container|BackMainMenu", 10024, kMainMenuMessage},
+    {"Container|ContinueGame", 10015, kContinueMessage, VPoint(50, 50)},
+    {kReplayEntry, 10016, kReplayMessage, VPoint(0, 520), Align::Top},
+    {"Container|HelpAndOptions", kHelpText, kHelpMessage, VPoint(50, 50)},
+    {kSongChoiceEntry, 100043, kSongChoiceMessage, VPoint(50, 120)},
+    {"Container|BackMainMenu", 10024, kMainMenuMessage, VPoint(50, 170)},
 };
 
 constexpr Entry kHelpEntries[] = {
-    {"Container|HowToPlay", 100045, kHowToPlayMessage},
-    {"Container|Controls", 10004, kControlsMessage},
-    {"Container|AudioSettings", 100061, kAudioMessage},
-    {"Container|BackPauseMenu", 10007, kHelpBackMessage},
+    {"Container|HowToPlay", 100045, kHowToPlayMessage, VPoint(50, 50)},
+    {"Container|Controls", 10004, kControlsMessage, VPoint(50, 50)},
+    {"Container|AudioSettings", 100061, kAudioMessage, VPoint(50, 50)},
+    {"Container|BackPauseMenu", 10007, kHelpBackMessage, VPoint(50, 170)},
 };
 
 /// A framed list under a headline.
@@ -56,16 +61,15 @@ void AddList(Menu& menu, int headlineTextId, std::span<const Entry> entries) {
     backdrop->SetDrawMode(MenuImage::DrawMode::Gradient);
     backdrop->SetTexture(kBackdropPicture);
 
-    float y = 0;
-    const auto addLine = [&](const char* name, int textId) {
+    const auto addLine = [&](const char* name, int textId, const UVector2& position, Align align) {
         auto* line = menu.Add<MenuText>(name, container);
-        line->SetArea(VRect(50, std::exchange(y, y + kLineHeight), 200, kLineHeight));
+        line->Place(URect(position, VPoint(200, kLineHeight)), align, align);
         line->SetTextId(textId);
         return line;
     };
-    addLine("Container|Headline", headlineTextId);
+    addLine("Container|Headline", headlineTextId, VPoint(50, 0), Align::TopLeft);
     for (const Entry& entry : entries) {
-        MenuText* line = addLine(entry.name, entry.textId);
+        MenuText* line = addLine(entry.name, entry.textId, entry.position, entry.align);
         line->SetFocusable();
         line->SetEventAction(MenuEvent::Activated, entry.action);
         line->AddEffect<MenuColorEffect>(MenuEvent::Focused);
@@ -120,10 +124,15 @@ Menu* OpenAudioMenu(VolumeSliders& sliders) {
     MenuButton* back = AddBackButton(menu, VPoint(180, 475), nullptr, false);
     menu.Load();
 
+    sliders.ShowMaskPictures();
     back->SetPosition(back->GetPosition() + VPoint(160, -40));
     back->SetEventAction(MenuEvent::FocusGained, kBackButtonSelectedMessage);
     sliders.ShowStoredVolumes();
     sliders.Select(nullptr);
+    // The sliders would announce the focus from the loader thread, where this menu is built; the audio page moves
+    // the focus in the same order, and announces it, when it opens.
+    menu.SetFocus(sliders.sfx, MenuEvent::None);
+    menu.SetFocus(sliders.music, MenuEvent::None);
     return Hide(menu);
 }
 

@@ -21,9 +21,7 @@ MenuSlider* AddSlider(Menu& menu, const String& name, int textId, const char* ch
 
     menu.Add<MenuText>(name + "Text")->SetTextId(textId);
 
-    auto* frame = menu.Add<MenuImage>(name + "Slider|sliderMask");
-    frame->SetSize(VPoint(360, 96));
-    frame->SetTexture("[CP]\\Menu\\TexturesXbox\\soundbar.TGA");
+    menu.Add<MenuImage>(name + "Slider|sliderMask")->SetSize(VPoint(360, 96));
     return slider;
 }
 
@@ -35,6 +33,14 @@ VolumeSliders VolumeSliders::AddTo(Menu& menu) {
                   kMusicVolumeSelectedMessage),
         AddSlider(menu, "Container|SfxVolume", kSfxVolumeText, kSfxVolumeChangedMessage, kSfxVolumeSelectedMessage),
     };
+}
+
+void VolumeSliders::ShowMaskPictures() {
+    for (MenuSlider* slider : {music, sfx}) {
+        slider->GetMenu()
+            ->Find<MenuImage>(slider->GetName() + "|sliderMask")
+            ->SetTexture("[CP]\\Menu\\TexturesXbox\\soundbar.TGA");
+    }
 }
 
 void VolumeSliders::ShowStoredVolumes() {

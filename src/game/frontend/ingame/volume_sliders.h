@@ -16,6 +16,8 @@ inline constexpr const char* kBackButtonSelectedMessage = "tavrolo/menu/BackButt
 struct VolumeSliders {
     static VolumeSliders AddTo(Menu& menu);
 
+    /// Gives both frames their picture; a menu's cast gives them their place.
+    void ShowMaskPictures();
     /// Sets both from `GameSettings`.
     void ShowStoredVolumes();
     /// Lets this slider be dragged and greys the other. Null greys both.

@@ -13,7 +13,6 @@ struct Label {
     const char* name;
     int text;
     float x, y, width;
-    int danceMatText = text;
 };
 
 struct Slide {
@@ -52,13 +51,13 @@ constexpr Slide kControlsSlides[] = {
 constexpr Label kStepLabels[] = {
     {"Header", 13100, 700, 100, 400},
     {"Text1", 13003, 700, 200, 400},
-    {"Text2", 22000, 700, 300, 400, 23000},
-    {"Text3", 22001, 700, 400, 400, 23001},
+    {"Text2", 22000, 700, 300, 400},
+    {"Text3", 22001, 700, 400, 400},
 };
 constexpr Label kHoldLabels[] = {
     {"Header", 13100, 700, 100, 400},
     {"Text1", 13004, 700, 200, 400},
-    {"Text2", 22002, 700, 300, 400, 23003},
+    {"Text2", 22002, 700, 300, 400},
 };
 constexpr Label kCrowdLabels[] = {
     {"Header", 13100, 700, 75, 400},
@@ -67,9 +66,20 @@ constexpr Label kCrowdLabels[] = {
 };
 constexpr Label kBonusLabels[] = {
     {"Header", 13100, 700, 75, 400},
-    {"Text1", 22003, 700, 120, 400, 23004},
+    {"Text1", 22003, 700, 120, 400},
     {"Text2", 13008, 700, 240, 400},
     {"Text4", 13009, 700, 360, 400},
+};
+
+/// The lines that the game-play slides word for each device, whatever their cast says.
+constexpr struct {
+    const char* name;
+    int danceMatText, keyboardText;
+} kDeviceLines[] = {
+    {"HowToPlaySlide1/Text2", 23000, 22000},
+    {"HowToPlaySlide1/Text3", 23001, 22001},
+    {"HowToPlaySlide2/Text2", 23003, 22002},
+    {"HowToPlaySlide4/Text1", 23004, 22003},
 };
 
 constexpr Slide kGamePlaySlides[] = {
@@ -79,7 +89,7 @@ constexpr Slide kGamePlaySlides[] = {
     {"HowToPlaySlide4", "TexturesXbox/HowToPlay/screen03", kBonusLabels},
 };
 
-MenuItem* AddSlide(Menu& menu, const Slide& slide, bool forDanceMat) {
+MenuItem* AddSlide(Menu& menu, const Slide& slide) {
     MenuItem* container = menu.Add(slide.name);
     container->SetArea(URect({0, 0, 100, 100}, Unit::ParentX));
     const std::string prefix = std::string(slide.name) + '/';
@@ -92,7 +102,7 @@ MenuItem* AddSlide(Menu& menu, const Slide& slide, bool forDanceMat) {
     for (const auto labels : {slide.labels, slide.keys}) {
         for (const Label& label : labels) {
             MenuText* text = menu.Add<MenuText>(prefix + label.name, container);
-            text->SetTextId(forDanceMat ? label.danceMatText : label.text);
+            text->SetTextId(label.text);
             text->Place(VRect(label.x, label.y, label.width, 20), Align::Center);
         }
     }
@@ -108,9 +118,16 @@ std::vector<MenuItem*> BuildHowToPlaySlides(Menu& menu, HowToPlayTopic topic) {
 
     std::vector<MenuItem*> slides;
     for (const Slide& slide : controls ? kControlsSlides : kGamePlaySlides) {
-        slides.push_back(AddSlide(menu, slide, topic == HowToPlayTopic::DanceMatPlay));
+        slides.push_back(AddSlide(menu, slide));
     }
     menu.Load();
+
+    if (topic == HowToPlayTopic::DanceMatPlay || topic == HowToPlayTopic::KeyboardPlay) {
+        for (const auto& line : kDeviceLines) {
+            const bool danceMat = topic == HowToPlayTopic::DanceMatPlay;
+            menu.Find<MenuText>(line.name)->SetTextId(danceMat ? line.danceMatText : line.keyboardText);
+        }
+    }
     return slides;
 }
 

@@ -9,6 +9,7 @@ namespace tavrolo {
 void AudioOptionsScreen::Build() {
     menu->Add<MenuScaleImage>("Container")->SetSize(UVector2(kReferenceScreenSize, Unit::VirtualX));
     sliders = VolumeSliders::AddTo(*menu);
+    sliders.ShowMaskPictures();
     sliders.music->SetEventAction(MenuEvent::Pressed, kMusicVolumeSelectedMessage);
     sliders.sfx->SetEventAction(MenuEvent::Pressed, kSfxVolumeSelectedMessage);
     AddPulsingOrnament();

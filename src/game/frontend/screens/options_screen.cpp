@@ -17,8 +17,11 @@ constexpr const char* kControls = "tavrolo/menu/Controls";
 constexpr const char* kHowToPlay = "tavrolo/menu/HowToPlay";
 constexpr const char* kControlsSelection = "tavrolo/menu/ControlsSelection";
 
-constexpr RingEntry kFirstEntries[] = {{10005, kCredits},   {10006, kAudio},         {20012, kResolution},
-                                       {10070, kHighScore}, {10071, kHighScoreCoop}, {10072, kHighScoreFaceOff}};
+constexpr int kHighScoreText = 10070;
+constexpr RingEntry kFirstEntries[] = {
+    {10005, kCredits}, {10006, kAudio}, {20012, kResolution}, {kHighScoreText, kHighScore}};
+/// Named "<high scores> <mode>".
+constexpr RingEntry kModeTableEntries[] = {{10028, kHighScoreCoop}, {10029, kHighScoreFaceOff}};
 constexpr RingEntry kHelpEntries[] = {{10004, kControls}, {100045, kHowToPlay}};
 constexpr RingEntry kTrainingEntries[] = {{10043, kControlsSelection}};
 
@@ -36,6 +39,9 @@ constexpr std::pair<const char*, ScreenId> kRoutes[] = {
 
 void OptionsScreen::FillRing() {
     AddEntries(kFirstEntries);
+    for (const RingEntry& entry : kModeTableEntries) {
+        ring->AddEntry(GetMenuText(kHighScoreText) + " " + GetMenuText(entry.textId), entry.action);
+    }
     AddEntries(kHelpEntries);
     if (host.openedFromTraining) AddEntries(kTrainingEntries);
 }

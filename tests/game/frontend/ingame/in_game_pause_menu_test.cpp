@@ -13,6 +13,9 @@ class PauseMenuTest : public PanelTest, public PauseMenuOwner {
 protected:
     void Dance(GameMode mode = GameMode::Quickplay, EngineOptions options = {.graphics = false}) {
         StartIn(mode, options);
+        BuildPauseMenu();
+    }
+    void BuildPauseMenu() {
         pause.Create();
         update = [this](float dt) { pause.Update(dt); };
         onMessage = [this](MessageId id, const Variant& data) { pause.OnMessage(id, data); };
@@ -84,6 +87,30 @@ TEST_F(PauseMenuTest, AVolumeIsDraggedAndEscapeGoesBackOnePageAtATime) {
     Escape();
     EXPECT_EQ(TopMenu(), "IngamePauseMenuNormal");
     EXPECT_FALSE(pause.IsCountingDown());
+}
+
+TEST_F(PauseMenuTest, WhatTheMenusSetAfterTheirCastsWinsOverThem) {
+    constexpr const char* kFrames[] = {"Container|MusicVolumeSlider|sliderMask",
+                                       "Container|SfxVolumeSlider|sliderMask"};
+    CastDocument audioCast;
+    for (const char* frame : kFrames) {
+        audioCast.members.push_back({frame, "", {FieldNode::Text("Texture", "[CP]/Menu/Textures/black.tga")}});
+    }
+    StartIn(GameMode::Quickplay);
+    OverrideCast("IngameAudioMenu", audioCast);
+    OverrideCast("IngamePauseMenuNormal",
+                 {.members = {{"Container|Background Image", "", {FieldNode::Numbers("Visible", {1})}}}});
+    BuildPauseMenu();
+
+    Menu& audio = *MenuManager::Instance().FindMenu("IngameAudioMenu");
+    EXPECT_EQ(audio.GetFocusedItem(), audio.FindItem("Container|MusicVolumeSlider"));
+    for (const char* frame : kFrames) {
+        EXPECT_EQ(audio.Find<MenuImage>(frame)->GetTextureName(), "[CP]\\Menu\\TexturesXbox\\soundbar.TGA") << frame;
+    }
+    EXPECT_FALSE(MenuManager::Instance()
+                     .FindMenu("IngamePauseMenuNormal")
+                     ->FindItem("Container|Background Image")
+                     ->HasFlag(MenuItem::kVisible));
 }
 
 TEST_F(PauseMenuTest, HearsNothingWhileTheHowToPlayOverlayIsUp) {
