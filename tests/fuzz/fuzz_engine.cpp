@@ -1,8 +1,8 @@
 #include "fuzz/fuzz_engine.h"
 
 #include "engine/data/files/file_system.h"
+#include "engine/frame/sinew_startup.h"
 #include "fuzz/fuzz_support.h"
-#include "game/stage/models/sinew_startup.h"
 #include "game/stage/shaders/shader_utility.h"
 #include "support/engine_test.h"
 
