@@ -1,7 +1,6 @@
 #include "fuzz/fuzz_engine.h"
 
 #include "engine/data/files/file_system.h"
-#include "engine/frame/sinew_startup.h"
 #include "fuzz/fuzz_support.h"
 #include "game/stage/shaders/shader_utility.h"
 #include "support/engine_test.h"
@@ -11,7 +10,6 @@ namespace fuzz {
 void StartEngine() {
     static const bool started = [] {
         SetUp();
-        tavrolo::InitializeSinew();
         static ApplicationDriver driver(std::make_unique<BareApplication>(), {.graphics = false});
         orvandel::FileSystem::Instance().SetRoot(Root());
         tavrolo::ShaderUtility::Init();

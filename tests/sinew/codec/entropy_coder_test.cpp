@@ -34,6 +34,7 @@ TEST(ArithCoder, HoldsBitsBackWhileTheIntervalStraddlesTheMiddle) {
 
 TEST(RangeCoder, RawBytesComeOutAsThemselves) {
     RangeEncoder encoder;
+    EXPECT_EQ(encoder.RangeEncoderByteCount(), 0u);
     for (const uint32_t byte : {0x12, 0xFF, 0xFF, 0x34}) encoder.RangeEncodeRaw(byte, 8);
     // 0x12 may still take a carry, and the two 0xFF bytes wait for it.
     EXPECT_EQ(encoder.RangeEncoderByteCount(), 0u);
