@@ -3,6 +3,7 @@
 
 #include "baker/driver/bake.h"
 #include "baker/job_kinds.h"
+#include "platform/system/fatal.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ void ShowProgress(size_t done, size_t total, const std::string& job, double seco
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::InstallOutOfMemoryHandler();
     if (argc != 3) {
         std::fputs(
             "usage: kestrava-baker CONTENT_FOLDER BUILD_FOLDER\n"

@@ -2,7 +2,6 @@
 
 #include "engine/data/files/file_system.h"
 #include "fuzz/fuzz_support.h"
-#include "game/stage/models/sinew_startup.h"
 #include "game/stage/shaders/shader_utility.h"
 #include "support/engine_test.h"
 
@@ -11,7 +10,6 @@ namespace fuzz {
 void StartEngine() {
     static const bool started = [] {
         SetUp();
-        tavrolo::InitializeSinew();
         static ApplicationDriver driver(std::make_unique<BareApplication>(), {.graphics = false});
         orvandel::FileSystem::Instance().SetRoot(Root());
         tavrolo::ShaderUtility::Init();

@@ -8,6 +8,7 @@
 #include "baker/core/hash.h"
 #include "baker/driver/cache.h"
 #include "baker/driver/data_tree.h"
+#include "platform/system/fatal.h"
 
 namespace baker {
 namespace {
@@ -84,7 +85,8 @@ private:
 
         const size_t cores = std::max(1u, std::thread::hardware_concurrency());
         std::vector<std::jthread> workers;
-        while (workers.size() < std::min(cores, queue.size())) workers.emplace_back(work);
+        while (workers.size() < std::min(cores, queue.size()))
+            workers.push_back(platform::StartThread<std::jthread>("Baker", work));
     }
 
     void RunTask(Task& task) const {

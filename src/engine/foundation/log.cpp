@@ -3,18 +3,15 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/foundation/critical_section.h"
 #include "engine/foundation/string.h"
-#include "platform/system/message_box.h"
 
 namespace orvandel {
 namespace {
 
 std::atomic<bool> traceEnabled = false;
-std::atomic<bool> fatalErrorBoxEnabled = true;
 
 struct ReportSink {
     CriticalSection section;
@@ -78,16 +75,7 @@ void FatalError(const char* format, ...) {
     const String message = FormatLine(format, arguments);
     va_end(arguments);
 
-    PrintLine(message);
-    std::fflush(nullptr);
-    if (fatalErrorBoxEnabled) platform::ShowErrorBox("Fatal Error", message.CStr());
-
-    // Other threads are still running, and must not see static objects die under them.
-    std::_Exit(kFatalErrorExitCode);
-}
-
-void SetFatalErrorBoxEnabled(bool enabled) {
-    fatalErrorBoxEnabled = enabled;
+    platform::EndWithFatalError(message.CStr());
 }
 
 }  // namespace orvandel

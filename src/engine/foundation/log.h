@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/foundation/delegate.h"
+#include "platform/system/fatal.h"
 
 /// The two log channels, both safe from any thread. A *report* says that something is wrong, naming the file and
 /// the reason; a healthy run makes none. A *trace* line tells what the program is doing, and is off by default.
@@ -19,12 +20,11 @@ ReportHandler SetReportHandler(ReportHandler handler);
 [[gnu::format(printf, 1, 2)]] void LoadStepHook(const char* format, ...);
 void SetTraceEnabled(bool enabled);
 
-inline constexpr int kFatalErrorExitCode = 226;
+using platform::kFatalErrorExitCode;
+using platform::SetFatalErrorBoxEnabled;
 
-/// Prints the message, shows it in a box and ends the process without running destructors.
+/// Prints the message, shows it in a box unless that is switched off, and ends the process without running
+/// destructors.
 [[noreturn, gnu::format(printf, 1, 2)]] void FatalError(const char* format, ...);
-
-/// The box waits for a click, so unattended runs switch it off.
-void SetFatalErrorBoxEnabled(bool enabled);
 
 }  // namespace orvandel

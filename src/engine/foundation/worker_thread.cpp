@@ -3,6 +3,7 @@
 #include <atomic>
 #include <utility>
 
+#include "platform/system/fatal.h"
 #include "platform/system/this_thread.h"
 
 namespace orvandel {
@@ -13,10 +14,10 @@ constinit std::atomic<int> runningJobs = 0;
 }  // namespace
 
 WorkerThread::WorkerThread(int priority, String name)
-    : thread([this, priority, name = std::move(name)] {
+    : thread(platform::StartThread(name.CStr(), [this, priority, name] {
           platform::DescribeThisThread(name.CStr(), priority);
           Run();
-      }) {}
+      })) {}
 
 WorkerThread::~WorkerThread() {
     {

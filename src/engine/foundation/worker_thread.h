@@ -15,7 +15,8 @@ namespace orvandel {
 /// sees everything that it wrote. Destroying the worker lets its job finish first.
 class WorkerThread : NonCopyable {
 public:
-    /// A negative priority yields to the other threads. The stack is the system's, which grows as needed.
+    /// A negative priority yields to the other threads. The stack is the system's, which grows as needed. A thread
+    /// that the system refuses is a fatal error.
     WorkerThread(int priority, String name);
     ~WorkerThread();
 

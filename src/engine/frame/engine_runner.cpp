@@ -11,6 +11,7 @@
 #include "engine/frame/environment.h"
 #include "engine/frame/frame_pacer.h"
 #include "engine/frame/mouse_cursor.h"
+#include "engine/frame/sinew_startup.h"
 #include "engine/frame/time_info.h"
 #include "engine/input/input_controller.h"
 #include "engine/input/input_devices.h"
@@ -57,6 +58,7 @@ void CreateServices() {
     InputController::Instance();
     TextureManager::Instance();
     ShaderManager::Instance();
+    InitializeSinew();
     RenderEngine::Instance();
     MouseCursor::Instance();
 }

@@ -31,7 +31,6 @@
 #include "game/services/state/state_requests.h"
 #include "game/stage/characters/customization_manager.h"
 #include "game/stage/models/sinew_resource_manager.h"
-#include "game/stage/models/sinew_startup.h"
 #include "game/stage/shaders/shader_utility.h"
 #include "platform/window/clock.h"
 
@@ -103,7 +102,6 @@ String TavroloApplication::GetDefaultConfig() const {
 void TavroloApplication::Init(EngineRunner& runner) {
     LoadStepHook("TavroloApplication: Init start");
     MessageServer::Instance().AddListener(this);
-    InitializeSinew();
     RegisterGameClasses();
     CreateGameSingletons();
     InitServices();

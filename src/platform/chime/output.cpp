@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <alsa/asoundlib.h>
 
+#include "platform/system/fatal.h"
+
 namespace platform::chime {
 namespace {
 
@@ -32,7 +34,7 @@ void FillBuffer(void* mixer, Uint8* bytes, int size) {
 
 Output::Output(Mixer& mixer) : mixer(mixer) {
     OpenDevice();
-    feeder = std::thread([this] { Run(); });
+    feeder = StartThread("Chime", [this] { Run(); });
 }
 
 Output::~Output() {

@@ -18,13 +18,13 @@ void ArithInterval::DropSecondBit() {
     high = (high << 1 | kHalf | 1) & kMask;
 }
 
-void ArithEncoder::Encode(uint32_t start, uint32_t frequency, uint32_t total) {
+void ArithEncoder::ArithEncode(uint32_t start, uint32_t frequency, uint32_t total) {
     interval.Narrow(start, frequency, total);
     for (; interval.TopBitIsSettled(); interval.DropTopBit()) Emit(interval.low & ArithInterval::kHalf);
     for (; interval.StraddlesMiddle(); interval.DropSecondBit()) ++pendingBits;
 }
 
-void ArithEncoder::Flush() {
+void ArithEncoder::ArithFlush() {
     ++pendingBits;
     Emit(interval.low & ArithInterval::kQuarter);
     bits.Flush();
@@ -39,11 +39,11 @@ ArithDecoder::ArithDecoder(std::span<const uint8_t> bytes) : bits(bytes) {
     for (int i = 0; i < 31; ++i) code = code << 1 | bits.Read(1);
 }
 
-uint32_t ArithDecoder::DecodeCount(uint32_t total) const {
+uint32_t ArithDecoder::ArithDecodeCount(uint32_t total) const {
     return static_cast<uint32_t>(((uint64_t{code} - interval.low + 1) * total - 1) / interval.Width());
 }
 
-void ArithDecoder::Update(uint32_t start, uint32_t frequency, uint32_t total) {
+void ArithDecoder::ArithDecodeUpdate(uint32_t start, uint32_t frequency, uint32_t total) {
     interval.Narrow(start, frequency, total);
     for (; interval.TopBitIsSettled(); interval.DropTopBit()) {
         code = (code << 1 | bits.Read(1)) & ArithInterval::kMask;
@@ -53,9 +53,9 @@ void ArithDecoder::Update(uint32_t start, uint32_t frequency, uint32_t total) {
     }
 }
 
-uint32_t ArithDecoder::DecodeUniform(uint32_t total) {
-    const uint32_t value = DecodeCount(total);
-    Update(value, 1, total);
+uint32_t ArithDecoder::ArithDecodeUniform(uint32_t total) {
+    const uint32_t value = ArithDecodeCount(total);
+    ArithDecodeUpdate(value, 1, total);
     return value;
 }
 

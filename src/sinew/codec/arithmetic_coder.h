@@ -26,11 +26,11 @@ struct ArithInterval {
 class ArithEncoder {
 public:
     /// Codes the share [start, start + frequency) of `total`.
-    void Encode(uint32_t start, uint32_t frequency, uint32_t total);
-    void EncodeUniform(uint32_t value, uint32_t total) { Encode(value, 1, total); }
+    void ArithEncode(uint32_t start, uint32_t frequency, uint32_t total);
+    void ArithEncodeUniform(uint32_t value, uint32_t total) { ArithEncode(value, 1, total); }
 
     /// Ends the stream on a 32-bit boundary.
-    void Flush();
+    void ArithFlush();
 
     std::span<const uint8_t> Bytes() const { return bits.Bytes(); }
 
@@ -48,10 +48,10 @@ class ArithDecoder {
 public:
     explicit ArithDecoder(std::span<const uint8_t> bytes);
 
-    /// Where in [0, total) the next symbol lies. Follow with `Update` for the share that holds it.
-    uint32_t DecodeCount(uint32_t total) const;
-    void Update(uint32_t start, uint32_t frequency, uint32_t total);
-    uint32_t DecodeUniform(uint32_t total);
+    /// Where in [0, total) the next symbol lies. Follow with `ArithDecodeUpdate` for the share that holds it.
+    uint32_t ArithDecodeCount(uint32_t total) const;
+    void ArithDecodeUpdate(uint32_t start, uint32_t frequency, uint32_t total);
+    uint32_t ArithDecodeUniform(uint32_t total);
 
     /// The decoder runs a word ahead of the encoder, so a sound stream may be overread by that much.
     bool IsExhausted() const { return bits.BytesPastEnd() > sizeof(uint32_t); }

@@ -22,11 +22,12 @@ public:
           highs((window >> 2) + 1) {}
 
     crimp::Token Decode(ArithDecoder& decoder, uint32_t position) {
-        lastSymbol = lengths[lastSymbol].Decode(decoder, crimp::kLengthSymbolCount);
-        if (lastSymbol == crimp::kLiteralSymbol) return crimp::Token::Literal(literals.Decode(decoder, literalCount));
+        lastSymbol = lengths[lastSymbol].DecodeSymbol(decoder, crimp::kLengthSymbolCount);
+        if (lastSymbol == crimp::kLiteralSymbol)
+            return crimp::Token::Literal(literals.DecodeSymbol(decoder, literalCount));
 
-        const uint32_t low = lows.Decode(decoder, lowCount);
-        const uint32_t high = highs.Decode(decoder, (std::min(position, window) >> 2) + 1);
+        const uint32_t low = lows.DecodeSymbol(decoder, lowCount);
+        const uint32_t high = highs.DecodeSymbol(decoder, (std::min(position, window) >> 2) + 1);
         return {crimp::MatchLength(lastSymbol), high * 4 + low + 1};
     }
 

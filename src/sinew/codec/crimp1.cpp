@@ -28,7 +28,7 @@ bool Crimp1CompressContext(sinew_crimp1_state* compressor, int32_t size, const v
         return false;
     }
     Crimp1Encoder part(crimp::Bytes(size, data));
-    while (part.Step(compressor->encoder) > 0) {
+    while (part.Crimp1EncodeStep(compressor->encoder) > 0) {
     }
     StoreUnaligned(&compressor->output[compressor->contextsFinished++ * sizeof(crimp::Descriptor)], part.Describe());
     return true;
@@ -37,7 +37,7 @@ bool Crimp1CompressContext(sinew_crimp1_state* compressor, int32_t size, const v
 int32_t EndCrimp1Compression(sinew_crimp1_state* compressor, const void*& buffer, bool isByteReversed) {
     Vector<uint8_t>& output = compressor->output;
     if (isByteReversed) Reverse32Array(output.size(), output.data());
-    compressor->encoder.Flush();
+    compressor->encoder.RangeEncoderFlush();
     const auto coded = compressor->encoder.Bytes();
     output.insert(output.end(), coded.begin(), coded.end());
     buffer = output.data();

@@ -22,7 +22,7 @@ Crimp1Encoder::Crimp1Encoder(std::span<const uint8_t> data)
       triples(data, 3, kWindow),
       quads(data, 4, kWindow) {}
 
-uint32_t Crimp1Encoder::Step(RangeEncoder& encoder) {
+uint32_t Crimp1Encoder::Crimp1EncodeStep(RangeEncoder& encoder) {
     if (position == data.size()) return 0;
     const crimp::Token token = ChooseToken();
     models.Encode(encoder, position, token);

@@ -14,7 +14,7 @@ public:
     explicit Crimp1Encoder(std::span<const uint8_t> data);
 
     /// Codes one token and returns the bytes that it covers; 0 once the part is done.
-    uint32_t Step(RangeEncoder& encoder);
+    uint32_t Crimp1EncodeStep(RangeEncoder& encoder);
 
     crimp::Descriptor Describe() const { return models.Describe(); }
 

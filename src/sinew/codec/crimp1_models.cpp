@@ -50,7 +50,9 @@ void Crimp1Models::ForEachField(uint32_t position, uint32_t previousSymbol, crim
 }
 
 void Crimp1Models::Encode(RangeEncoder& encoder, uint32_t position, crimp::Token token) {
-    const auto encode = [&](Field field, uint32_t symbol) { field.model.Encode(encoder, symbol, field.escapeRange); };
+    const auto encode = [&](Field field, uint32_t symbol) {
+        field.model.EncodeSymbol(encoder, symbol, field.escapeRange);
+    };
     if (token.distance == 0) {
         encode(Length(lastSymbol), crimp::kLiteralSymbol);
         encode(Literal(position), token.literal);
@@ -61,7 +63,7 @@ void Crimp1Models::Encode(RangeEncoder& encoder, uint32_t position, crimp::Token
 }
 
 crimp::Token Crimp1Models::Decode(RangeDecoder& decoder, uint32_t position) {
-    const auto decode = [&](Field field) { return field.model.Decode(decoder, field.escapeRange); };
+    const auto decode = [&](Field field) { return field.model.DecodeSymbol(decoder, field.escapeRange); };
     lastSymbol = decode(Length(lastSymbol));
     if (lastSymbol == crimp::kLiteralSymbol) return crimp::Token::Literal(decode(Literal(position)));
 
@@ -78,18 +80,19 @@ float Crimp1Models::LiteralBits(uint32_t position, std::span<const uint8_t> byte
     for (uint32_t i = 0; i <= last; ++i) {
         const Field length = Length(i == 0 ? lastSymbol : crimp::kLiteralSymbol);
         const Field literal = Literal(position + i);
-        odds *= length.model.Cost(crimp::kLiteralSymbol, length.escapeRange);
-        odds *= literal.model.Cost(bytes[i], literal.escapeRange);
-        if (i < last) literal.model.AddCount(bytes[i], 1);
+        odds *= length.model.DeferredModelCost(crimp::kLiteralSymbol, length.escapeRange);
+        odds *= literal.model.DeferredModelCost(bytes[i], literal.escapeRange);
+        if (i < last) literal.model.DeferredModelAddCount(bytes[i], 1);
     }
-    for (uint32_t i = last; i-- > 0;) Literal(position + i).model.AddCount(bytes[i], -1);
+    for (uint32_t i = last; i-- > 0;) Literal(position + i).model.DeferredModelAddCount(bytes[i], -1);
     return static_cast<float>(std::log2(odds));
 }
 
 float Crimp1Models::MatchBits(uint32_t position, crimp::Token match, bool afterLiteral) {
     float odds = 1;
-    ForEachField(position, afterLiteral ? crimp::kLiteralSymbol : lastSymbol, match,
-                 [&](Field field, uint32_t symbol) { odds *= field.model.Cost(symbol, field.escapeRange); });
+    ForEachField(position, afterLiteral ? crimp::kLiteralSymbol : lastSymbol, match, [&](Field field, uint32_t symbol) {
+        odds *= field.model.DeferredModelCost(symbol, field.escapeRange);
+    });
     return std::log2(odds);
 }
 

@@ -8,39 +8,39 @@ DeferredModel::DeferredModel(uint32_t rankCapacity, uint32_t symbolCount)
       rescaleLimit(std::clamp(32 * rankCapacity, 256u, 15160u)),
       maxPeriod(2 * rankCapacity < 128 ? 128 : std::min(2 * rankCapacity, rescaleLimit / 2 - 32)) {}
 
-uint32_t DeferredModel::Encode(RangeEncoder& encoder, uint32_t symbol) {
+uint32_t DeferredModel::DeferredModelEncode(RangeEncoder& encoder, uint32_t symbol) {
     if (ranks.Total() >= nextRebuild) Rebuild();
     const uint32_t rank = ranks.Rank(symbol);
     const uint32_t coded = rank > TableRanks() ? SymbolRanks::kEscape : rank;
-    encoder.EncodeShift(table[coded], table[coded + 1] - table[coded], kTableBits, kTableTotal);
+    encoder.RangeEncodeShift(table[coded], table[coded + 1] - table[coded], kTableBits, kTableTotal);
     ranks.AddCount(coded, 1);
     if (coded != SymbolRanks::kEscape) return symbol;
 
     const bool isPending = rank != SymbolRanks::kEscape;
-    if (PendingRanks() > 0) encoder.EncodeBit(isPending);
+    if (PendingRanks() > 0) encoder.RangeEncodeBit(isPending);
     if (!isPending) {
         Introduce(symbol);
         return kEscapedSymbol;
     }
-    encoder.EncodeUniform(rank - TableRanks() - 1, PendingRanks());
+    encoder.RangeEncodeUniform(rank - TableRanks() - 1, PendingRanks());
     ranks.AddCount(rank, kEscapedWeight);
     return symbol;
 }
 
-std::optional<uint32_t> DeferredModel::Decode(RangeDecoder& decoder) {
+std::optional<uint32_t> DeferredModel::DeferredModelDecode(RangeDecoder& decoder) {
     if (ranks.Total() >= nextRebuild) Rebuild();
-    const uint32_t count = decoder.DecodeFrequencyShift(kTableBits, kTableTotal);
+    const uint32_t count = decoder.RangeDecodeFrequencyShift(kTableBits, kTableTotal);
     // A search without branches: the outcome of each step is as good as random.
     uint32_t rank = 0;
     for (uint32_t left = TableRanks() + 1; left > 1; left -= left / 2) {
         rank += table[rank + left / 2] <= count ? left / 2 : 0;
     }
-    decoder.Update(table[rank], table[rank + 1] - table[rank], kTableTotal);
+    decoder.RangeDecodeUpdate(table[rank], table[rank + 1] - table[rank], kTableTotal);
     ranks.AddCount(rank, 1);
     if (rank != SymbolRanks::kEscape) return ranks.Symbol(rank);
 
-    if (PendingRanks() == 0 || !decoder.DecodeBit()) return std::nullopt;
-    rank = TableRanks() + 1 + decoder.DecodeUniform(PendingRanks());
+    if (PendingRanks() == 0 || !decoder.RangeDecodeBit()) return std::nullopt;
+    rank = TableRanks() + 1 + decoder.RangeDecodeUniform(PendingRanks());
     ranks.AddCount(rank, kEscapedWeight);
     return ranks.Symbol(rank);
 }
@@ -51,18 +51,18 @@ void DeferredModel::Introduce(uint32_t symbol) {
     if (ranks.IsFull()) ranks.AddCount(SymbolRanks::kEscape, -static_cast<int32_t>(ranks.Count(SymbolRanks::kEscape)));
 }
 
-void DeferredModel::Encode(RangeEncoder& encoder, uint32_t symbol, uint32_t escapeRange) {
-    if (Encode(encoder, symbol) == kEscapedSymbol) encoder.EncodeUniform(symbol, escapeRange);
+void DeferredModel::EncodeSymbol(RangeEncoder& encoder, uint32_t symbol, uint32_t escapeRange) {
+    if (DeferredModelEncode(encoder, symbol) == kEscapedSymbol) encoder.RangeEncodeUniform(symbol, escapeRange);
 }
 
-uint32_t DeferredModel::Decode(RangeDecoder& decoder, uint32_t escapeRange) {
-    if (const auto known = Decode(decoder)) return *known;
-    const uint32_t symbol = decoder.DecodeUniform(escapeRange);
+uint32_t DeferredModel::DecodeSymbol(RangeDecoder& decoder, uint32_t escapeRange) {
+    if (const auto known = DeferredModelDecode(decoder)) return *known;
+    const uint32_t symbol = decoder.RangeDecodeUniform(escapeRange);
     Introduce(symbol);
     return symbol;
 }
 
-void DeferredModel::AddCount(uint32_t symbol, int32_t amount) {
+void DeferredModel::DeferredModelAddCount(uint32_t symbol, int32_t amount) {
     uint32_t rank = ranks.Rank(symbol);
     if (rank == SymbolRanks::kEscape) rank = ranks.Add(symbol);
     ranks.AddCount(rank, amount);

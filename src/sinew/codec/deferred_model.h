@@ -21,21 +21,21 @@ public:
     explicit DeferredModel(uint32_t symbolCount) : DeferredModel(symbolCount, symbolCount) {}
 
     /// Returns the symbol, or `kEscapedSymbol` when it is new and the caller has to code it by other means.
-    uint32_t Encode(RangeEncoder& encoder, uint32_t symbol);
+    uint32_t DeferredModelEncode(RangeEncoder& encoder, uint32_t symbol);
 
     /// Nothing for a new symbol: the caller reads it by those other means and hands it to `Introduce`.
-    std::optional<uint32_t> Decode(RangeDecoder& decoder);
+    std::optional<uint32_t> DeferredModelDecode(RangeDecoder& decoder);
     void Introduce(uint32_t symbol);
 
     /// The same, with a new symbol coded as one of `escapeRange` equally likely values.
-    void Encode(RangeEncoder& encoder, uint32_t symbol, uint32_t escapeRange);
-    uint32_t Decode(RangeDecoder& decoder, uint32_t escapeRange);
+    void EncodeSymbol(RangeEncoder& encoder, uint32_t symbol, uint32_t escapeRange);
+    uint32_t DecodeSymbol(RangeDecoder& decoder, uint32_t escapeRange);
 
     /// Counts a symbol without coding it, for estimates. Undo such calls in reverse order before coding again.
-    void AddCount(uint32_t symbol, int32_t amount);
+    void DeferredModelAddCount(uint32_t symbol, int32_t amount);
 
     /// One over the symbol's probability; its base-2 logarithm is the price in bits.
-    float Cost(uint32_t symbol, uint32_t escapeRange) const {
+    float DeferredModelCost(uint32_t symbol, uint32_t escapeRange) const {
         const uint32_t rank = ranks.Rank(symbol);
         const float odds = static_cast<float>(ranks.Total()) / static_cast<float>(ranks.Count(rank));
         return rank == SymbolRanks::kEscape ? odds * static_cast<float>(escapeRange) : odds;

@@ -25,10 +25,11 @@ void RangeEncoder::EmitTopByte() {
     bytes.push_back(static_cast<uint8_t>(low >> kTopByteShift));
 }
 
-void RangeEncoder::Flush() {
+void RangeEncoder::RangeEncoderFlush() {
     Renormalize();
     EmitTopByte();
     for (const uint32_t rest : {low >> 15, low >> 7, low << 1}) bytes.push_back(static_cast<uint8_t>(rest));
+    flushed = true;
 }
 
 }  // namespace sinew

@@ -15,30 +15,49 @@ inline constexpr uint32_t kRangeBottom = 0x800000;
 /// The `Shift` forms divide the range by 2^shift instead of by the total; the last share takes the remainder.
 class RangeEncoder {
 public:
+    RangeEncoder() { RangeEncoderStart(); }
+
+    /// Forgets what was coded, and starts a new stream.
+    void RangeEncoderStart() {
+        bytes.clear();
+        low = 0;
+        range = 0x80000000;
+        pendingCount = 0;
+        flushed = false;
+    }
+
     /// Codes the share [start, start + frequency) of `total`.
-    void Encode(uint32_t start, uint32_t frequency, uint32_t total) {
+    void RangeEncode(uint32_t start, uint32_t frequency, uint32_t total) {
         Renormalize();
         Narrow(range / total, start, frequency, total);
     }
-    void EncodeShift(uint32_t start, uint32_t frequency, int shift, uint32_t total) {
+    void RangeEncodeShift(uint32_t start, uint32_t frequency, int shift, uint32_t total) {
         Renormalize();
         Narrow(range >> shift, start, frequency, total);
     }
-    void EncodeUniform(uint32_t value, uint32_t count) { Encode(value, 1, count); }
-    void EncodeUniformShift(uint32_t value, int shift, uint32_t count) { EncodeShift(value, 1, shift, count); }
-    void EncodeBit(bool bit) { EncodeUniformShift(bit, 1, 2); }
-    void EncodeRaw(uint32_t value, int shift) {
+    void RangeEncodeUniform(uint32_t value, uint32_t count) { RangeEncode(value, 1, count); }
+    void RangeEncodeUniformShift(uint32_t value, int shift, uint32_t count) {
+        RangeEncodeShift(value, 1, shift, count);
+    }
+    void RangeEncodeBit(bool bit) { RangeEncodeUniformShift(bit, 1, 2); }
+    void RangeEncodeRaw(uint32_t value, int shift) {
         Renormalize();
         range >>= shift;
         low += range * value;
     }
 
     /// Ends the stream with four bytes.
-    void Flush();
+    void RangeEncoderFlush();
 
     std::span<const uint8_t> Bytes() const { return bytes; }
-    size_t ByteCount() const { return bytes.size(); }
-    size_t BitCount() const { return bytes.size() * 8; }
+
+    /// The bytes that are settled: before the flush, the last one may still take a carry. The count is kept to 29
+    /// bits, so that the bits fit in 32.
+    uint32_t RangeEncoderByteCount() const {
+        constexpr size_t kCountMask = (size_t{1} << 29) - 1;
+        return static_cast<uint32_t>((flushed || bytes.empty() ? bytes.size() : bytes.size() - 1) & kCountMask);
+    }
+    uint32_t RangeEncoderBitCount() const { return RangeEncoderByteCount() * 8; }
 
 private:
     void Narrow(uint32_t unit, uint32_t start, uint32_t frequency, uint32_t total) {
@@ -52,37 +71,48 @@ private:
     void EmitTopByte();
 
     Vector<uint8_t> bytes;
-    uint32_t low = 0;  // Bit 31 is a carry that has yet to reach the output.
-    uint32_t range = 0x80000000;
-    size_t pendingCount = 0;  // 0xFF bytes held back because a carry would still turn them into zeros.
+    uint32_t low;  // Bit 31 is a carry that has yet to reach the output.
+    uint32_t range;
+    size_t pendingCount;  // 0xFF bytes held back because a carry would still turn them into zeros.
+    bool flushed;
 };
 
 /// Reads a `RangeEncoder`'s stream, which it borrows. Past the end it supplies zeros and `IsExhausted` turns true,
 /// which never happens on a sound stream.
 class RangeDecoder {
 public:
-    explicit RangeDecoder(std::span<const uint8_t> bytes) : bytes(bytes) { code = NextByte() >> 1; }
+    explicit RangeDecoder(std::span<const uint8_t> stream) { RangeDecoderStart(stream); }
 
-    /// Where in [0, total) the next symbol lies. Follow with `Update` for the share that holds it.
-    uint32_t DecodeFrequency(uint32_t total) {
+    void RangeDecoderStart(std::span<const uint8_t> stream) {
+        bytes = stream;
+        next = 0;
+        range = 0x80;
+        unit = 0;
+        code = NextByte() >> 1;
+    }
+
+    /// Where in [0, total) the next symbol lies. Follow with `RangeDecodeUpdate` for the share that holds it.
+    uint32_t RangeDecodeFrequency(uint32_t total) {
         Renormalize();
         unit = range / total;
         return std::min(code / unit, total - 1);
     }
-    uint32_t DecodeFrequencyShift(int shift, uint32_t total) {
+    uint32_t RangeDecodeFrequencyShift(int shift, uint32_t total) {
         Renormalize();
         unit = range >> shift;
         return std::min(code / unit, total - 1);
     }
-    void Update(uint32_t start, uint32_t frequency, uint32_t total) {
+    void RangeDecodeUpdate(uint32_t start, uint32_t frequency, uint32_t total) {
         code -= unit * start;
         range = start + frequency < total ? unit * frequency : range - unit * start;
     }
 
-    uint32_t DecodeUniform(uint32_t count) { return Take(DecodeFrequency(count), count); }
-    uint32_t DecodeUniformShift(int shift, uint32_t count) { return Take(DecodeFrequencyShift(shift, count), count); }
-    bool DecodeBit() { return DecodeUniformShift(1, 2) != 0; }
-    uint32_t DecodeRaw(int shift) {
+    uint32_t RangeDecodeUniform(uint32_t count) { return Take(RangeDecodeFrequency(count), count); }
+    uint32_t RangeDecodeUniformShift(int shift, uint32_t count) {
+        return Take(RangeDecodeFrequencyShift(shift, count), count);
+    }
+    bool RangeDecodeBit() { return RangeDecodeUniformShift(1, 2) != 0; }
+    uint32_t RangeDecodeRaw(int shift) {
         Renormalize();
         range >>= shift;
         const uint32_t value = code / range;
@@ -94,7 +124,7 @@ public:
 
 private:
     uint32_t Take(uint32_t value, uint32_t count) {
-        Update(value, 1, count);
+        RangeDecodeUpdate(value, 1, count);
         return value;
     }
     uint32_t NextByte() {
@@ -111,11 +141,11 @@ private:
     }
 
     std::span<const uint8_t> bytes;
-    size_t next = 0;
-    uint32_t lastByte = 0;
-    uint32_t code = 0;
-    uint32_t range = 0x80;
-    uint32_t unit = 0;
+    size_t next;
+    uint32_t lastByte;
+    uint32_t code;
+    uint32_t range;
+    uint32_t unit;
 };
 
 }  // namespace sinew

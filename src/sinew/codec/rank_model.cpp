@@ -9,30 +9,30 @@ RankModel::RankModel(uint32_t symbolCount) : ranks(symbolCount, 1) {
     SumBuckets();
 }
 
-uint32_t RankModel::Encode(ArithEncoder& encoder, uint32_t symbol) {
+uint32_t RankModel::RankModelEncode(ArithEncoder& encoder, uint32_t symbol) {
     RescaleIfDue();
     const uint32_t rank = ranks.Rank(symbol);
     const uint32_t bucket = BucketOf(rank);
     uint32_t start = StartOf(bucket);
     for (uint32_t lower = FirstRankOf(bucket); lower < rank; ++lower) start += ranks.Count(lower);
 
-    encoder.Encode(start, ranks.Count(rank), ranks.Total());
+    encoder.ArithEncode(start, ranks.Count(rank), ranks.Total());
     AddCount(rank, 1);
     if (rank != SymbolRanks::kEscape) return symbol;
     Introduce(symbol);
     return kEscapedSymbol;
 }
 
-std::optional<uint32_t> RankModel::Decode(ArithDecoder& decoder) {
+std::optional<uint32_t> RankModel::RankModelDecode(ArithDecoder& decoder) {
     RescaleIfDue();
-    const uint32_t count = decoder.DecodeCount(ranks.Total());
+    const uint32_t count = decoder.ArithDecodeCount(ranks.Total());
     const auto bucket =
         static_cast<uint32_t>(std::upper_bound(bucketEnds.begin(), bucketEnds.end(), count) - bucketEnds.begin());
     uint32_t rank = FirstRankOf(bucket);
     uint32_t start = StartOf(bucket);
     while (start + ranks.Count(rank) <= count) start += ranks.Count(rank++);
 
-    decoder.Update(start, ranks.Count(rank), ranks.Total());
+    decoder.ArithDecodeUpdate(start, ranks.Count(rank), ranks.Total());
     AddCount(rank, 1);
     if (rank == SymbolRanks::kEscape) return std::nullopt;
     return ranks.Symbol(rank);
@@ -43,20 +43,20 @@ void RankModel::Introduce(uint32_t symbol) {
     if (ranks.IsFull()) AddCount(SymbolRanks::kEscape, -static_cast<int32_t>(ranks.Count(SymbolRanks::kEscape)));
 }
 
-void RankModel::Encode(ArithEncoder& encoder, uint32_t symbol, uint32_t escapeRange) {
-    Encode(encoder, symbol);
+void RankModel::EncodeSymbol(ArithEncoder& encoder, uint32_t symbol, uint32_t escapeRange) {
+    RankModelEncode(encoder, symbol);
     // The answer would be ambiguous in an alphabet that includes `kEscapedSymbol`. Only a new symbol counts one.
-    if (ranks.Count(ranks.Rank(symbol)) == 1) encoder.EncodeUniform(symbol, escapeRange);
+    if (ranks.Count(ranks.Rank(symbol)) == 1) encoder.ArithEncodeUniform(symbol, escapeRange);
 }
 
-uint32_t RankModel::Decode(ArithDecoder& decoder, uint32_t escapeRange) {
-    if (const auto known = Decode(decoder)) return *known;
-    const uint32_t symbol = decoder.DecodeUniform(escapeRange);
+uint32_t RankModel::DecodeSymbol(ArithDecoder& decoder, uint32_t escapeRange) {
+    if (const auto known = RankModelDecode(decoder)) return *known;
+    const uint32_t symbol = decoder.ArithDecodeUniform(escapeRange);
     Introduce(symbol);
     return symbol;
 }
 
-float RankModel::Cost(uint32_t symbol, uint32_t escapeRange) const {
+float RankModel::RankModelCost(uint32_t symbol, uint32_t escapeRange) const {
     const uint32_t rank = ranks.Rank(symbol);
     if (rank == SymbolRanks::kEscape) return -1.0f / static_cast<float>(escapeRange);
     return -static_cast<float>(ranks.Count(rank) + 1) / static_cast<float>(ranks.Total() + 1);

@@ -15,18 +15,18 @@ public:
     explicit RankModel(uint32_t symbolCount);
 
     /// Returns the symbol, or `kEscapedSymbol` when it is new and the caller has to code it by other means.
-    uint32_t Encode(ArithEncoder& encoder, uint32_t symbol);
+    uint32_t RankModelEncode(ArithEncoder& encoder, uint32_t symbol);
 
     /// Nothing after an escape: the caller reads the symbol by those other means and hands it to `Introduce`.
-    std::optional<uint32_t> Decode(ArithDecoder& decoder);
+    std::optional<uint32_t> RankModelDecode(ArithDecoder& decoder);
     void Introduce(uint32_t symbol);
 
     /// The same, with a new symbol coded as one of `escapeRange` equally likely values.
-    void Encode(ArithEncoder& encoder, uint32_t symbol, uint32_t escapeRange);
-    uint32_t Decode(ArithDecoder& decoder, uint32_t escapeRange);
+    void EncodeSymbol(ArithEncoder& encoder, uint32_t symbol, uint32_t escapeRange);
+    uint32_t DecodeSymbol(ArithDecoder& decoder, uint32_t escapeRange);
 
     /// The symbol's probability, negated, for rate estimates.
-    float Cost(uint32_t symbol, uint32_t escapeRange) const;
+    float RankModelCost(uint32_t symbol, uint32_t escapeRange) const;
 
     uint32_t PeakRankCount() const { return ranks.PeakRankCount(); }
 

@@ -66,25 +66,29 @@ void PutReal(Output& out, double value, double radix, int32_t precision, const c
     if (!std::isfinite(value)) return out.Put(NameOfNonFinite(value));
     if (value < 0) out.Put('-');
 
-    // The fraction is worked out in single precision, so that 0.7f does not print as 0.699999. The whole part must
-    // see the same rounding, or a carry out of the fraction would be lost.
-    constexpr double kFirstFloatWithoutFraction = 1 << 23;
-    value = std::abs(value);
-    value = value < kFirstFloatWithoutFraction ? static_cast<float>(value) : std::floor(value);
+    // The fraction is taken in single precision, so that 0.7f prints as 0.700000 and not as 0.699999. When that
+    // rounds it up to a whole one, the one is carried into the whole part, which is otherwise exact: worked out in
+    // single precision too, 9.99999999 would print as 0.000000 and 16777217 as 16777216.
+    auto fraction = static_cast<float>(std::abs(std::fmod(value, 1)));
+    double whole = std::floor(std::abs(value));
+    if (fraction == 1) {
+        whole += 1;
+        fraction = 0;
+    }
 
     const int32_t start = out.length;
-    double whole = std::floor(value);
     do {
         out.Put(digits[static_cast<int32_t>(std::fmod(whole, radix))]);
         whole = std::floor(whole / radix);
     } while (whole >= 1 && out.HasRoom());
     out.ReverseFrom(start);
 
+    // Digits are cut off, not rounded. The product is never reduced, and each digit is read in single precision.
     out.Put('.');
-    double fraction = std::fmod(value, 1);
+    double scaled = fraction;
     for (; precision > 0 && out.HasRoom(); --precision) {
-        fraction *= radix;
-        const float digit = std::fmod(static_cast<float>(fraction), static_cast<float>(radix));
+        scaled *= radix;
+        const float digit = std::floor(std::fmod(static_cast<float>(scaled), static_cast<float>(radix)));
         out.Put(digits[std::isnan(digit) ? 0 : static_cast<int32_t>(digit)]);
     }
 }

@@ -1,5 +1,6 @@
 #include "sinew/core/memory.h"
 
+#include <cstdio>
 #include <numeric>
 
 #include "sinew/core/default_allocator.h"
@@ -25,6 +26,11 @@ void GetAllocator(sinew_allocate_callback& allocate, sinew_deallocate_callback& 
 void* Allocate(size_t size, size_t alignment, SourceLocation where) {
     alignment = std::lcm(alignment ? alignment : 1, kMinimumAlignment);
     return allocateCallback(where.file_name(), static_cast<int32_t>(where.line()), alignment, size);
+}
+
+void EndOutOfMemory() {
+    std::fputs("out of memory\n", stderr);
+    std::_Exit(1);
 }
 
 void FreeMemoryBlock(const void* memory, SourceLocation where) {

@@ -62,8 +62,12 @@ struct LibraryDeleter {
 template <class T>
 using Owned = std::unique_ptr<T, LibraryDeleter>;
 
+/// Says "out of memory" on standard error and exits with 1, as the rest of the program does when memory runs out.
+[[noreturn]] void EndOutOfMemory();
+
 /// Puts a standard container on the library's callbacks. Containers cannot report failure, so running out of memory
-/// ends the program: sizes that come from a file belong with Allocate instead.
+/// ends the program through `EndOutOfMemory`, after the allocator's own report: sizes that come from a file belong
+/// with Allocate instead.
 template <class T>
 struct LibraryAllocator {
     using value_type = T;
@@ -74,7 +78,7 @@ struct LibraryAllocator {
 
     T* allocate(size_t count) {
         void* memory = Allocate(count * sizeof(T), alignof(T));
-        if (!memory) std::abort();
+        if (!memory) EndOutOfMemory();
         return static_cast<T*>(memory);
     }
     void deallocate(T* items, size_t) { FreeMemoryBlock(items); }

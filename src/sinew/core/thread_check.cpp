@@ -9,16 +9,16 @@ namespace {
 
 constexpr auto kNoOwner = static_cast<int32_t>(0xFFFFBEEF);
 
-// Atomic because the point of the check is to be called from the wrong thread.
-constinit std::atomic<bool> threadCheckingEnabled = true;
-constinit std::atomic<int32_t> threadMakingChanges = kNoOwner;
+// Named as the check reports them. Atomic because the point of the check is to be called from the wrong thread.
+constinit std::atomic<bool> ThreadCheckingEnabled = true;
+constinit std::atomic<int32_t> ThreadMakingChanges = kNoOwner;
 constinit std::atomic<ThreadIDCallback> threadIDCallback = nullptr;
 
 }  // namespace
 
 ThreadIDCallback SetThreadIDCallback(ThreadIDCallback callback) {
     const ThreadIDCallback previous = threadIDCallback.exchange(callback);
-    if (callback && threadCheckingEnabled) threadMakingChanges = callback();
+    if (callback && ThreadCheckingEnabled) ThreadMakingChanges = callback();
     return previous;
 }
 
@@ -28,20 +28,20 @@ int32_t GetThreadID() {
 }
 
 void SetThreadChecking(bool on) {
-    const bool wasOn = threadCheckingEnabled.exchange(on);
+    const bool wasOn = ThreadCheckingEnabled.exchange(on);
     if (on && wasOn) {
-        Require(threadMakingChanges == GetThreadID(), LogOrigin::ThreadSafety, "ThreadMakingChanges == GetThreadID()");
+        Require(ThreadMakingChanges == GetThreadID(), LogOrigin::ThreadSafety, "ThreadMakingChanges == GetThreadID()");
     } else {
-        threadMakingChanges = on ? GetThreadID() : kNoOwner;
+        ThreadMakingChanges = on ? GetThreadID() : kNoOwner;
     }
 }
 
 bool ThreadCheckingIsEnabled() {
-    return threadCheckingEnabled;
+    return ThreadCheckingEnabled;
 }
 
 bool CurrentThreadIsOwner() {
-    return !threadIDCallback.load() || !threadCheckingEnabled || threadMakingChanges == GetThreadID();
+    return !threadIDCallback.load() || !ThreadCheckingEnabled || ThreadMakingChanges == GetThreadID();
 }
 
 }  // namespace sinew

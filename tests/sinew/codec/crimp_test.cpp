@@ -78,21 +78,21 @@ public:
     void Literals(const std::string& text) {
         for (const uint8_t byte : text) {
             Length(0);
-            literals.Encode(encoder, byte, 256);
+            literals.EncodeSymbol(encoder, byte, 256);
             ++position;
         }
     }
 
     void Match(uint32_t symbol, uint32_t length, uint32_t distance) {
         Length(symbol);
-        lows.Encode(encoder, (distance - 1) % 4, 4);
-        highs.Encode(encoder, (distance - 1) / 4, std::min(position, kWindow) / 4 + 1);
+        lows.EncodeSymbol(encoder, (distance - 1) % 4, 4);
+        highs.EncodeSymbol(encoder, (distance - 1) / 4, std::min(position, kWindow) / 4 + 1);
         position += length;
     }
 
 private:
     void Length(uint32_t symbol) {
-        lengths[context].Encode(encoder, symbol, 65);
+        lengths[context].EncodeSymbol(encoder, symbol, 65);
         context = symbol;
     }
 
@@ -114,7 +114,7 @@ TEST(Crimp0, DecodesThreePartsInEitherByteOrderAndSurvivesDamage) {
     Crimp0Part third(encoder);
     third.Literals("o");
     third.Match(62, 192, 1);
-    encoder.Flush();
+    encoder.ArithFlush();
     const std::string expected = "dance" + std::string(11, '\xFF') + "dance" + std::string(193, 'o');
 
     constexpr uint32_t kParameters = 256 | Crimp0Part::kWindow << 9;

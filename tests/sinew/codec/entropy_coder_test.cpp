@@ -27,15 +27,19 @@ TEST(BitStream, PacksFromTheLowestBitAndCopiesAnyCount) {
 
 TEST(ArithCoder, HoldsBitsBackWhileTheIntervalStraddlesTheMiddle) {
     ArithEncoder encoder;
-    for (int i = 0; i < 3; ++i) encoder.Encode(1, 2, 4);
-    encoder.Flush();
+    for (int i = 0; i < 3; ++i) encoder.ArithEncode(1, 2, 4);
+    encoder.ArithFlush();
     EXPECT_THAT(encoder.Bytes(), ElementsAre(0b11110, 0, 0, 0));
 }
 
 TEST(RangeCoder, RawBytesComeOutAsThemselves) {
     RangeEncoder encoder;
-    for (const uint32_t byte : {0x12, 0xFF, 0xFF, 0x34}) encoder.EncodeRaw(byte, 8);
-    encoder.Flush();
+    EXPECT_EQ(encoder.RangeEncoderByteCount(), 0u);
+    for (const uint32_t byte : {0x12, 0xFF, 0xFF, 0x34}) encoder.RangeEncodeRaw(byte, 8);
+    // 0x12 may still take a carry, and the two 0xFF bytes wait for it.
+    EXPECT_EQ(encoder.RangeEncoderByteCount(), 0u);
+    encoder.RangeEncoderFlush();
+    EXPECT_EQ(encoder.RangeEncoderBitCount(), 64u);
     EXPECT_THAT(encoder.Bytes(), ElementsAre(0x12, 0xFF, 0xFF, 0x34, 0, 0, 0, 0));
 }
 
@@ -45,27 +49,27 @@ TEST(RangeCoder, EveryFormSurvivesCarries) {
     std::mt19937 random(1);
     for (int i = 0; i < kCount; ++i) {
         const uint32_t value = random() % 1000;
-        encoder.EncodeUniform(value, 1000);
-        encoder.EncodeBit(value & 1);
-        encoder.EncodeRaw(value, 10);
-        encoder.EncodeUniformShift(value, 10, 1000);
+        encoder.RangeEncodeUniform(value, 1000);
+        encoder.RangeEncodeBit(value & 1);
+        encoder.RangeEncodeRaw(value, 10);
+        encoder.RangeEncodeUniformShift(value, 10, 1000);
     }
-    encoder.Flush();
+    encoder.RangeEncoderFlush();
 
     RangeDecoder decoder(encoder.Bytes());
     random.seed(1);
     for (int i = 0; i < kCount; ++i) {
         const uint32_t value = random() % 1000;
-        ASSERT_EQ(decoder.DecodeUniform(1000), value);
-        ASSERT_EQ(decoder.DecodeBit(), value & 1);
-        ASSERT_EQ(decoder.DecodeRaw(10), value);
-        ASSERT_EQ(decoder.DecodeUniformShift(10, 1000), value);
+        ASSERT_EQ(decoder.RangeDecodeUniform(1000), value);
+        ASSERT_EQ(decoder.RangeDecodeBit(), value & 1);
+        ASSERT_EQ(decoder.RangeDecodeRaw(10), value);
+        ASSERT_EQ(decoder.RangeDecodeUniformShift(10, 1000), value);
     }
     EXPECT_FALSE(decoder.IsExhausted());
 }
 
 // Every symbol appears, which retires the escape; a long run then has the others forgotten; then they all return.
-template <class Model, class Encoder, class Decoder>
+template <class Model, class Encoder, class Decoder, auto Flush>
 void ExpectModelRoundTrips() {
     for (const uint32_t alphabet : {1u, 4u, 65u, 256u, 3000u}) {
         std::vector<uint32_t> symbols;
@@ -75,23 +79,23 @@ void ExpectModelRoundTrips() {
         }
         Encoder encoder;
         Model writing(alphabet);
-        for (const uint32_t symbol : symbols) writing.Encode(encoder, symbol, alphabet);
-        encoder.Flush();
+        for (const uint32_t symbol : symbols) writing.EncodeSymbol(encoder, symbol, alphabet);
+        (encoder.*Flush)();
         EXPECT_LT(encoder.Bytes().size(), symbols.size() / 2) << alphabet;
 
         Decoder decoder(encoder.Bytes());
         Model reading(alphabet);
-        for (const uint32_t symbol : symbols) ASSERT_EQ(reading.Decode(decoder, alphabet), symbol) << alphabet;
+        for (const uint32_t symbol : symbols) ASSERT_EQ(reading.DecodeSymbol(decoder, alphabet), symbol) << alphabet;
         EXPECT_FALSE(decoder.IsExhausted());
     }
 }
 
 TEST(RankModel, ForgottenSymbolsCanReturn) {
-    ExpectModelRoundTrips<RankModel, ArithEncoder, ArithDecoder>();
+    ExpectModelRoundTrips<RankModel, ArithEncoder, ArithDecoder, &ArithEncoder::ArithFlush>();
 }
 
 TEST(DeferredModel, ForgottenSymbolsCanReturn) {
-    ExpectModelRoundTrips<DeferredModel, RangeEncoder, RangeDecoder>();
+    ExpectModelRoundTrips<DeferredModel, RangeEncoder, RangeDecoder, &RangeEncoder::RangeEncoderFlush>();
 }
 
 }  // namespace

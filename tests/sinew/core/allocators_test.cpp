@@ -9,6 +9,7 @@
 #include "sinew/core/pointer_hash.h"
 #include "sinew/core/stack_allocator.h"
 #include "sinew/log_capture.h"
+#include "support/address_space.h"
 
 namespace sinew {
 namespace {
@@ -37,6 +38,19 @@ TEST(DefaultAllocator, RefusesForeignBlocksAndImpossibleSizes) {
     FreeMemoryBlock(&foreign[7]);
     EXPECT_EQ(AllocateArray<double>(SIZE_MAX / 4), nullptr);
     EXPECT_THAT(log.messages, ElementsAre(HasSubstr("not allocated by this"), HasSubstr("Unable to allocate")));
+}
+
+TEST(DefaultAllocatorDeathTest, AContainerThatCannotGrowIsReportedAndEndsTheProgram) {
+    if (!testing_support::kAddressSpaceCanBeLimited) GTEST_SKIP() << "the sanitizers need the address space";
+    const auto grow = [] {
+        SetLogCallback({[](LogType, LogOrigin, const char*, int32_t, const char* message, void*) {
+            std::fprintf(stderr, "%s\n", message);
+        }});
+        testing_support::LimitAddressSpace(size_t{4} << 20);
+        Vector<Vector<char>> blocks;
+        for (;;) blocks.emplace_back(size_t{1} << 20, 'x');
+    };
+    EXPECT_EXIT(grow(), testing::ExitedWithCode(1), "Unable to allocate [0-9]+ bytes .*\nout of memory\n$");
 }
 
 TEST(AggrAllocator, LinksPiecesAndKeepsTheLargestAlignment) {

@@ -32,9 +32,24 @@ TEST(Format, FollowsItsOwnDirectives) {
               "-2147483648 11223344556677AB 10 3");
     EXPECT_EQ(Format(99, "%5.2f %.0f %f %f", 3.14959, -7.9, 0.0, 0.7f), "3.14 -7. 0.000000 0.700000");
     EXPECT_EQ(Format(99, "%.1f %.1f %f", 123456789.0, 9.999999999, -1e300 * 1e300), "123456789.0 10.0 (-infinity)");
+    EXPECT_EQ(Format(99, "%f|%.1f|%f|%f", 2.5, 0.75, 0.0, -1.5), "2.500000|0.7|0.000000|-1.500000");
     EXPECT_EQ(Format(99, "%l|%s|%p%g%%d%I8%", 3, "abcdef", static_cast<char*>(nullptr)), "abc||p%d8");
     EXPECT_EQ(Format(3, "%d", 12345), "45");
     EXPECT_EQ(Format(1, "%f", 1.0), "");
+}
+
+// The fraction is read in single precision, the whole part exactly, and a fraction that rounds up to one carries.
+TEST(Format, RealsKeepTheirWholeDigitsAndCarryARoundedFraction) {
+    const std::pair<double, const char*> cases[] = {
+        {0.7f, "0.700000"},
+        {10000000.5, "10000000.500000"},
+        {1234567.891, "1234567.891000"},
+        {2.9999999, "2.999999"},
+        {9.99999999, "10.000000"},
+        {-99.99999999, "-100.000000"},
+        {16777217.0, "16777217.000000"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(Format(99, "%f", value), text) << value;
 }
 
 TEST(Strings, CompareParseAndCopy) {
@@ -136,6 +151,29 @@ TEST(SystemClock, SeesASleep) {
     GetSystemSeconds(&end);
     EXPECT_GE(GetSecondsElapsed(start, end), 0.0049f);
     EXPECT_EQ(GetSecondsElapsed(end, start), 0);
+}
+
+TEST(SystemClock, RunsByTheTickCountAcrossAJumpOfTheCounterAndNeverGoesBack) {
+    constexpr int64_t kMegahertz = 1'000'000;
+    sinew_system_clock_state state;
+    const auto read = [&](int64_t counter, uint32_t ticks) {
+        return ReadSystemClock(state, {counter, kMegahertz, ticks});
+    };
+    EXPECT_EQ(read(5'000'000, UINT32_MAX - 10), 0);
+    EXPECT_EQ(read(5'016'000, 5), 16'000);   // Across the tick count's wrap.
+    EXPECT_EQ(read(6'032'000, 21), 32'000);  // A second of counter in 16 ms of ticks.
+    EXPECT_EQ(read(6'040'000, 29), 40'000);
+    EXPECT_EQ(read(6'000'000, 30), 40'000);  // A counter that falls back 40 ms is too close to correct.
+    EXPECT_EQ(read(6'050'000, 40), 50'000);
+}
+
+TEST(SystemClock, ANewRateLeavesNoStep) {
+    sinew_system_clock_state state;
+    EXPECT_EQ(ReadSystemClock(state, {0, 1'000'000, 0}), 0);
+    EXPECT_EQ(ReadSystemClock(state, {2'000'000, 1'000'000, 2000}), 2'000'000);
+    RecalibrateSystemClock(state, {2'000'000, 2'000'000, 2000});
+    EXPECT_EQ(ReadSystemClock(state, {2'000'000, 2'000'000, 2000}), 2'000'000);
+    EXPECT_EQ(ReadSystemClock(state, {4'000'000, 2'000'000, 3000}), 3'000'000);
 }
 
 }  // namespace

@@ -175,6 +175,24 @@ TEST(Ripple, CodesRunsLongerThanAnySymbol) {
     }
 }
 
+TEST(Ripple, BoundsGrowWithTheTargetUntilTheRawSizeAndTheStreamNamesItsScratch) {
+    constexpr int32_t kSide = 1024, kPlanes = 3;
+    EXPECT_EQ(Ripple1CompressedBound(kSide, kSide, kPlanes, 1000), 18432);  // The low bands' share.
+    EXPECT_EQ(Ripple1CompressedBound(kSide, kSide, kPlanes, 100000), 300648);
+    EXPECT_EQ(Ripple0CompressedBound(kSide, kSide, kPlanes, 100000), 3006480);
+    EXPECT_EQ(Ripple0CompressedBound(kSide, kSide, kPlanes, 1000000), 4 * kSide * kSide * kPlanes);
+    EXPECT_EQ(Ripple0CompressedBound(16, 16, 3, 10), 16384);
+
+    int32_t width = 17, height = 32;
+    Ripple1RoundDimensions(width, height);
+    EXPECT_EQ(std::pair(width, height), std::pair(32, 32));
+
+    Picture source = Picture::Varied(32, 16);
+    const Vector<uint8_t> stream = RippleCompressTexture(source.Pixels(), RippleUseRipple1, 2);
+    EXPECT_EQ(Ripple1DecompressScratchSize(stream), 2u * 32 * 16 + 16);
+    EXPECT_EQ(Ripple0DecompressScratchSize(std::span(stream).first(3)), 0u);
+}
+
 TEST(Ripple, SurvivesDamageAnywhereAndRefusesEveryCut) {
     Picture source = Picture::Varied(32, 16);
     for (const int32_t flags : {0, int32_t{RippleUseRipple1}}) {

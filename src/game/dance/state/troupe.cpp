@@ -7,6 +7,7 @@
 #include "game/dance/state/dance_rules.h"
 #include "game/services/save/game_data.h"
 #include "game/stage/characters/character_manager.h"
+#include "platform/system/fatal.h"
 
 namespace tavrolo::Troupe {
 namespace {
@@ -75,7 +76,8 @@ void Load(bool mirrored) {
     {
         std::vector<std::jthread> loaders;
         for (size_t i = 0; i < looks.size(); ++i) {
-            loaders.emplace_back([&, i] { dancers[i] = LoadDancer(looks[i]); });
+            loaders.push_back(
+                platform::StartThread<std::jthread>("Dancer", [&, i] { dancers[i] = LoadDancer(looks[i]); }));
         }
     }
     for (std::unique_ptr<Character>& dancer : dancers)

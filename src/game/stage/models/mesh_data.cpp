@@ -119,7 +119,8 @@ std::unique_ptr<ModelMesh> MeshData::Instantiate(const Description& modelDescrip
         if (!LiesWithin(group, source)) continue;
         const ModelMesh::Group& look = looks[group.MaterialIndex];
         if (look.material && look.shader) {
-            mesh->groups.push_back({look.material, look.shader, 3 * group.TriFirst, group.TriCount});
+            mesh->groups.push_back(
+                {look.material, look.shader, 3 * group.TriFirst, group.TriCount, SinewMeshQueryStub(source)});
         }
     }
     return mesh;

@@ -20,6 +20,8 @@ public:
         Ref<Shader> shader;
         int firstIndex = 0;
         int triangleCount = 0;
+        /// From `SinewMeshQueryStub`.
+        const void* extraData = nullptr;
     };
 
     /// Both with the world matrix as it is.

@@ -31,4 +31,9 @@ int GetSinewMemberOffset(const SinewLayout* layout, const char* name);
 
 void DumpSinewDataType(const SinewLayout* type);
 
+/// What a mesh tells each of its triangle groups beyond their material: nothing, for every mesh there is.
+constexpr const void* SinewMeshQueryStub(const sinew::sinew_mesh& /*mesh*/) {
+    return nullptr;
+}
+
 }  // namespace tavrolo

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "sinew/texture/ripple/band_syntax.h"
 
 namespace sinew::ripple {
@@ -48,12 +50,14 @@ private:
 
         Model model = Generation::MakeResidualModel(largest);
         for (size_t i = 1; i < values.size(); ++i) {
-            values[i] = static_cast<int16_t>(Predict(values, i, width) + WithSign(model.Decode(coder, largest + 1)));
+            values[i] =
+                static_cast<int16_t>(Predict(values, i, width) + WithSign(model.DecodeSymbol(coder, largest + 1)));
         }
     }
 
     size_t DecodeRun(Model& model, const RunCode& code) {
-        if (const std::optional<uint32_t> known = model.Decode(coder)) return code.LengthOf(*known);
+        if (const std::optional<uint32_t> known = std::invoke(Generation::kModelDecode, model, coder))
+            return code.LengthOf(*known);
 
         const uint32_t symbol = raw.Read(code.bits);
         model.Introduce(symbol);
@@ -62,7 +66,7 @@ private:
 
     bool DecodeDetailBand(Values& values, size_t width, uint32_t quantiser) {
         const uint32_t largest = raw.Read(kFieldBits);
-        values.front() = WithSign(coder.DecodeUniform(largest + 1));
+        values.front() = WithSign(std::invoke(Generation::kDecodeUniform, coder, largest + 1));
 
         DetailModels<Model> models(largest, quantiser);
         for (size_t i = 1; i < values.size();) {
@@ -71,7 +75,8 @@ private:
             const size_t next = stored > 0 ? end + stored + kZeroRunBias : end;
             if (next == i || next > values.size()) return false;
 
-            for (; i < end; ++i) values[i] = WithSign(models.ForSample(values, i, width).Decode(coder, largest + 1));
+            for (; i < end; ++i)
+                values[i] = WithSign(models.ForSample(values, i, width).DecodeSymbol(coder, largest + 1));
             i = next;
         }
         return true;

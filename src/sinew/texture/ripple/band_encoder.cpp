@@ -77,7 +77,7 @@ private:
 
         Model model = Generation::MakeResidualModel(largest);
         for (const int32_t residual : residuals) {
-            model.Encode(coder, Magnitude(residual), largest + 1);
+            model.EncodeSymbol(coder, Magnitude(residual), largest + 1);
             EncodeSign(residual);
         }
     }
@@ -85,7 +85,7 @@ private:
     /// Returns as much of the length as one symbol can stand for.
     size_t EncodeRun(Model& model, const RunCode& code, size_t length) {
         const uint32_t symbol = code.SymbolFor(length);
-        if (model.Encode(coder, symbol) == kEscapedSymbol) raw.Write(symbol, code.bits);
+        if (std::invoke(Generation::kModelEncode, model, coder, symbol) == kEscapedSymbol) raw.Write(symbol, code.bits);
         return code.LengthOf(symbol);
     }
 
@@ -94,7 +94,7 @@ private:
         if (EncodeIfConstant(values)) return;
 
         const uint32_t largest = EncodeLargest(values);
-        coder.EncodeUniform(Magnitude(values.front()), largest + 1);
+        std::invoke(Generation::kEncodeUniform, coder, Magnitude(values.front()), largest + 1);
         EncodeSign(values.front());
 
         DetailModels<Model> models(largest, quantiser);
@@ -105,7 +105,7 @@ private:
             const size_t stored =
                 EncodeRun(models.zeroRuns, kZeroRun, zeros < kShortestZeroRun ? 0 : zeros - kZeroRunBias);
             for (; i < end; ++i) {
-                models.ForSample(values, i, width).Encode(coder, Magnitude(values[i]), largest + 1);
+                models.ForSample(values, i, width).EncodeSymbol(coder, Magnitude(values[i]), largest + 1);
                 EncodeSign(values[i]);
             }
             if (stored > 0) i += stored + kZeroRunBias;
@@ -116,12 +116,13 @@ private:
     void EncodeRowFlags(const Vector<uint8_t>& flags) {
         const auto rows = static_cast<uint32_t>(flags.size());
         const auto plain = static_cast<uint32_t>(std::count(flags.begin(), flags.end(), 0));
-        coder.EncodeUniform(plain, rows + 1);
-        for (const bool flag : flags) coder.Encode(flag ? plain : 0, flag ? rows - plain : plain, rows);
+        std::invoke(Generation::kEncodeUniform, coder, plain, rows + 1);
+        for (const bool flag : flags)
+            std::invoke(Generation::kEncode, coder, flag ? plain : 0, flag ? rows - plain : plain, rows);
     }
 
     void AppendRecord(Vector<uint8_t>& stream) {
-        coder.Flush();
+        std::invoke(Generation::kFlush, coder);
         raw.Flush();
         const size_t padding = -coder.Bytes().size() & 3;
         AppendWord(stream, coder.Bytes().size() + padding);

@@ -12,10 +12,18 @@
 
 namespace sinew::ripple {
 
+/// The entropy coder of each generation: its coder, its adaptive model, and the routines that the band coder calls.
 struct FirstGeneration {
     using Encoder = ArithEncoder;
     using Decoder = ArithDecoder;
     using Model = RankModel;
+
+    static constexpr auto kEncode = &Encoder::ArithEncode;
+    static constexpr auto kEncodeUniform = &Encoder::ArithEncodeUniform;
+    static constexpr auto kFlush = &Encoder::ArithFlush;
+    static constexpr auto kDecodeUniform = &Decoder::ArithDecodeUniform;
+    static constexpr auto kModelEncode = &Model::RankModelEncode;
+    static constexpr auto kModelDecode = &Model::RankModelDecode;
 
     static Model MakeResidualModel(uint32_t largest) { return Model(largest + 1); }
 };
@@ -24,6 +32,13 @@ struct SecondGeneration {
     using Encoder = RangeEncoder;
     using Decoder = RangeDecoder;
     using Model = DeferredModel;
+
+    static constexpr auto kEncode = &Encoder::RangeEncode;
+    static constexpr auto kEncodeUniform = &Encoder::RangeEncodeUniform;
+    static constexpr auto kFlush = &Encoder::RangeEncoderFlush;
+    static constexpr auto kDecodeUniform = &Decoder::RangeDecodeUniform;
+    static constexpr auto kModelEncode = &Model::DeferredModelEncode;
+    static constexpr auto kModelDecode = &Model::DeferredModelDecode;
 
     static Model MakeResidualModel(uint32_t largest) { return Model(largest, largest + 1); }
 };

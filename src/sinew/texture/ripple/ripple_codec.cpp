@@ -15,7 +15,7 @@ constexpr size_t kHeaderBytes = 4;
 
 /// A stream begins with the working memory that a decoder may need, which depends only on the size of the planes.
 uint32_t HeaderWordFor(const Plane& plane) {
-    return static_cast<uint32_t>(2 * plane.samples.size() + RippleRoundDimension(plane.height));
+    return static_cast<uint32_t>(2 * plane.samples.size() + ((plane.height + 15) & ~15));
 }
 
 class Compressor {
@@ -66,33 +66,35 @@ private:
     RateControl control;
 };
 
-}  // namespace
-
-int64_t RippleCompressedBound(RippleVariant variant, int32_t width, int32_t height, int32_t planeCount,
-                              int64_t targetBytes) {
+int64_t CompressedBound(int64_t overshoot, int32_t width, int32_t height, int32_t planeCount, int64_t targetBytes) {
     const int64_t pixels = int64_t{width} * height;
-    const int64_t overshoot = variant == RippleVariant::Ripple0 ? 30 : 3;
     const int64_t byTarget =
         std::min((targetBytes + kAllowancePerPlane * planeCount) * overshoot, 4 * pixels * planeCount);
     const int64_t lowBands = pixels / 256 * planeCount * 3 / 2;
     return std::max({byTarget, lowBands, int64_t{16384}});
 }
 
-Vector<uint8_t> RippleCompress(RippleVariant variant, std::span<Plane> planes, std::span<const float> weights,
-                               int64_t targetBytes) {
+/// The first generation's arithmetic coder may overshoot its estimates by far more than the range coder.
+constexpr int64_t kRipple0Overshoot = 30;
+constexpr int64_t kRipple1Overshoot = 3;
+
+Vector<uint8_t> Compress(RippleVariant variant, std::span<Plane> planes, std::span<const float> weights,
+                         int64_t targetBytes) {
     for (Plane& plane : planes) ForwardTransform(plane);
 
     const auto count = static_cast<int32_t>(planes.size());
-    const int64_t bound =
-        RippleCompressedBound(variant, planes.front().width, planes.front().height, count, targetBytes);
+    const int64_t bound = CompressedBound(variant == RippleVariant::Ripple0 ? kRipple0Overshoot : kRipple1Overshoot,
+                                          planes.front().width, planes.front().height, count, targetBytes);
     Compressor compressor(variant, planes, weights);
     Vector<uint8_t> stream = compressor.EncodeNear(static_cast<double>(targetBytes + kAllowancePerPlane * count));
     while (std::ssize(stream) > bound) stream = compressor.EncodeCoarser();
     return stream;
 }
 
-bool RippleDecompress(RippleVariant variant, std::span<Plane> planes, std::span<const uint8_t> stream) {
-    if (stream.size() < kHeaderBytes || BitReader(stream).Read(32) != HeaderWordFor(planes.front())) return false;
+bool Decompress(RippleVariant variant, std::span<Plane> planes, std::span<const uint8_t> stream) {
+    if (stream.size() < kHeaderBytes || Ripple0DecompressScratchSize(stream) != HeaderWordFor(planes.front())) {
+        return false;
+    }
 
     stream = stream.subspan(kHeaderBytes);
     for (Plane& plane : planes) {
@@ -100,6 +102,41 @@ bool RippleDecompress(RippleVariant variant, std::span<Plane> planes, std::span<
         InverseTransform(plane);
     }
     return true;
+}
+
+}  // namespace
+
+void Ripple0RoundDimensions(int32_t& width, int32_t& height) {
+    width = (width + 15) & ~15;
+    height = (height + 15) & ~15;
+}
+
+uint32_t Ripple0DecompressScratchSize(std::span<const uint8_t> stream) {
+    return stream.size() < kHeaderBytes ? 0 : BitReader(stream).Read(32);
+}
+
+int64_t Ripple0CompressedBound(int32_t width, int32_t height, int32_t planeCount, int64_t targetBytes) {
+    return CompressedBound(kRipple0Overshoot, width, height, planeCount, targetBytes);
+}
+
+int64_t Ripple1CompressedBound(int32_t width, int32_t height, int32_t planeCount, int64_t targetBytes) {
+    return CompressedBound(kRipple1Overshoot, width, height, planeCount, targetBytes);
+}
+
+Vector<uint8_t> Ripple0Compress(std::span<Plane> planes, std::span<const float> weights, int64_t targetBytes) {
+    return Compress(RippleVariant::Ripple0, planes, weights, targetBytes);
+}
+
+Vector<uint8_t> Ripple1Compress(std::span<Plane> planes, std::span<const float> weights, int64_t targetBytes) {
+    return Compress(RippleVariant::Ripple1, planes, weights, targetBytes);
+}
+
+bool Ripple0Decompress(std::span<Plane> planes, std::span<const uint8_t> stream) {
+    return Decompress(RippleVariant::Ripple0, planes, stream);
+}
+
+bool Ripple1Decompress(std::span<Plane> planes, std::span<const uint8_t> stream) {
+    return Decompress(RippleVariant::Ripple1, planes, stream);
 }
 
 }  // namespace sinew

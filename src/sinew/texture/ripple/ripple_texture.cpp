@@ -13,6 +13,22 @@ using Components = std::array<int, 4>;
 constexpr int64_t kMostRawPixels = 256;
 constexpr float kLumaWeight = 6;
 
+/// The codec of each generation; the flags choose one.
+struct RippleGeneration {
+    decltype(&Ripple0CompressedBound) compressedBound;
+    decltype(&Ripple0Compress) compress;
+    decltype(&Ripple0Decompress) decompress;
+};
+
+constexpr RippleGeneration kGenerations[] = {
+    {Ripple0CompressedBound, Ripple0Compress, Ripple0Decompress},
+    {Ripple1CompressedBound, Ripple1Compress, Ripple1Decompress},
+};
+
+const RippleGeneration& GenerationOf(int32_t flags) {
+    return kGenerations[flags & RippleUseRipple1 ? 1 : 0];
+}
+
 Components ToPlanes(const uint8_t* pixel, bool scaledRgb) {
     const int r = pixel[0], g = pixel[1], b = pixel[2], a = pixel[3];
     return scaledRgb ? Components{4 * r, 4 * g, 4 * b, 4 * a} : Components{(r + 2 * g + b) >> 2, r - g, b - g, a};
@@ -52,16 +68,15 @@ Vector<uint8_t> MergePlanes(std::span<const Plane> planes, bool scaledRgb) {
 
 bool PrepareRippleDimensions(int32_t& width, int32_t& height) {
     if (int64_t{width} * height <= kMostRawPixels) return false;
-    width = RippleRoundDimension(width);
-    height = RippleRoundDimension(height);
+    Ripple0RoundDimensions(width, height);  // Both generations round alike.
     return true;
 }
 
 int64_t GetMaximumRippleCompressedSize(int32_t width, int32_t height, int32_t flags, int32_t ratio) {
     const bool alpha = flags & RippleEncodeAlpha;
     if (!PrepareRippleDimensions(width, height)) return GetRippleTargetSize(1, width, height, alpha);
-    return RippleCompressedBound(GetRippleCodecVariant(flags), width, height, GetRippleBytesPerPixel(alpha),
-                                 GetRippleTargetSize(ratio, width, height, alpha));
+    return GenerationOf(flags).compressedBound(width, height, GetRippleBytesPerPixel(alpha),
+                                               GetRippleTargetSize(ratio, width, height, alpha));
 }
 
 Vector<uint8_t> RippleCompressTexture(const SourcePixels& source, int32_t flags, int32_t ratio) {
@@ -79,7 +94,7 @@ Vector<uint8_t> RippleCompressTexture(const SourcePixels& source, int32_t flags,
     FillPlanes(planes, source, scaledRgb);
     const float weights[] = {scaledRgb ? 1 : kLumaWeight, 1, 1, 1};
     Vector<uint8_t> stream =
-        RippleCompress(GetRippleCodecVariant(flags), planes, weights, GetRippleTargetSize(ratio, width, height, alpha));
+        GenerationOf(flags).compress(planes, std::span(weights), GetRippleTargetSize(ratio, width, height, alpha));
     if (stream.empty()) LogError(LogOrigin::Texture, "The image does not fit a Ripple ratio of %d", ratio);
     return stream;
 }
@@ -97,7 +112,7 @@ bool RippleDecompressTexture(std::span<const uint8_t> compressed, int32_t flags,
     }
 
     Vector<Plane> planes(components, Plane(width, height));
-    if (!RippleDecompress(GetRippleCodecVariant(flags), planes, compressed)) return false;
+    if (!GenerationOf(flags).decompress(planes, compressed)) return false;
     const Vector<uint8_t> pixels = MergePlanes(planes, flags & RippleUseScaledRGB);
     ConvertPixelFormat(RGBA8888PixelFormat, {dest.width, dest.height, 4 * width, pixels.data()}, layout, dest);
     return true;

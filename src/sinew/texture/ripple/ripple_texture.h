@@ -21,10 +21,6 @@ constexpr int32_t GetRippleBytesPerPixel(bool alpha) {
     return GetRippleRawLayout(alpha).BytesPerPixel;
 }
 
-constexpr RippleVariant GetRippleCodecVariant(int32_t flags) {
-    return flags & RippleUseRipple1 ? RippleVariant::Ripple1 : RippleVariant::Ripple0;
-}
-
 constexpr int64_t GetRippleTargetSize(int32_t ratio, int32_t width, int32_t height, bool alpha) {
     return int64_t{GetRippleBytesPerPixel(alpha)} * width * height / (ratio > 1 ? ratio : 1);
 }

@@ -1,6 +1,6 @@
+#include "engine/frame/sinew_startup.h"
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/stage/models/sinew_resource_manager.h"
-#include "game/stage/models/sinew_startup.h"
 #include "support/engine_test.h"
 
 namespace tavrolo {

@@ -1,3 +1,4 @@
+#include "engine/frame/sinew_startup.h"
 #include "game/dance/dance_fixture.h"
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/dance/hud/advanced_gesture_dance_bar.h"
@@ -5,7 +6,6 @@
 #include "game/dance/judging/gesture_event.h"
 #include "game/menu/menu_manager.h"
 #include "game/stage/models/sinew_resource_manager.h"
-#include "game/stage/models/sinew_startup.h"
 
 namespace tavrolo {
 namespace {

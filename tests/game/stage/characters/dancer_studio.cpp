@@ -1,10 +1,10 @@
 #include "game/stage/characters/dancer_studio.h"
 
 #include "engine/data/files/file_system.h"
+#include "engine/frame/sinew_startup.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/immediate_draw.h"
 #include "engine/render/render_engine.h"
-#include "game/stage/models/sinew_startup.h"
 #include "game/stage/shaders/game_shaders.h"
 
 using namespace tavrolo;

@@ -3,11 +3,11 @@
 #include "engine/data/cast/cast_tree.h"
 #include "engine/data/files/disk_file_device.h"
 #include "engine/data/files/file_system.h"
+#include "engine/frame/sinew_startup.h"
 #include "engine/render/render_engine.h"
 #include "game/stage/audience/audience_manager.h"
 #include "game/stage/cameras/camera_manager.h"
 #include "game/stage/level/register_classes.h"
-#include "game/stage/models/sinew_startup.h"
 #include "game/stage/shaders/game_shaders.h"
 
 using namespace tavrolo;

@@ -1,8 +1,8 @@
+#include "engine/frame/sinew_startup.h"
 #include "game/stage/level/cast_fields.h"
 #include "game/stage/level/draw_recorder.h"
 #include "game/stage/level/elements/general_game_element.h"
 #include "game/stage/models/puppet.h"
-#include "game/stage/models/sinew_startup.h"
 #include "support/engine_test.h"
 
 namespace tavrolo {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/frame/sinew_startup.h"
 #include "game/stage/models/puppet.h"
 #include "game/stage/models/sinew_resource_manager.h"
-#include "game/stage/models/sinew_startup.h"
 #include "sinew/sinew.h"
 #include "support/engine_test.h"
 

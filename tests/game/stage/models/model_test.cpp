@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/frame/sinew_startup.h"
 #include "engine/render/resources/texture_manager.h"
 #include "game/stage/models/animated_camera_controller.h"
 #include "game/stage/models/animated_model.h"
@@ -9,7 +10,6 @@
 #include "game/stage/models/sinew_buffers.h"
 #include "game/stage/models/sinew_conversions.h"
 #include "game/stage/models/sinew_resource_manager.h"
-#include "game/stage/models/sinew_startup.h"
 #include "game/stage/shaders/materials.h"
 #include "game/stage/shaders/shader_utility.h"
 #include "sinew/sinew.h"
@@ -122,6 +122,20 @@ TEST(SinewConversions, BothLibrariesMoveAPointAlike) {
     const Vector3 point(5, -6, 7), expected = placement.ApplyToPoint(point);
     EXPECT_THAT(SinewTransformToMatrix(converted).TransformPoint(point), IsNear(expected));
     EXPECT_THAT(SinewTransformToEngine(converted).ApplyToPoint(point), IsNear(expected));
+}
+
+TEST(SinewConversions, AnEngineTransformFlagsOnlyWhatDiffersFromTheIdentity) {
+    const std::pair<Transform, uint32_t> cases[] = {
+        {Transform(), 0},
+        {Transform({0, 0.5f, 0}, Quaternion(), Vector3(1, 1, 1)), sinew::HasPosition},
+        {Transform({}, Quaternion(), {1, 1, 1.5f}), sinew::HasScaleShear},
+        {Transform({}, Quaternion(kAxisY, 0.3f), {1, 1, 1}), sinew::HasOrientation},
+    };
+    for (const auto& [transform, flags] : cases) {
+        sinew::sinew_transform converted;
+        EngineTransformToSinew(transform, converted);
+        EXPECT_EQ(converted.Flags, flags);
+    }
 }
 
 TEST(SinewConversions, VertexBuffersWidenHalvesAndDropWhatNoShaderReads) {
