@@ -1,4 +1,5 @@
 #include "engine/data/messages/message_server.h"
+#include "engine/data/object/factory.h"
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/dance/gestures/synthetic_motion.h"
 #include "game/dance/hud/advanced_gesture_dance_bar.h"
@@ -6,7 +7,11 @@
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/host/main_menu_state.h"
 #include "game/frontend/ingame/in_game_menus.h"
+#include "game/frontend/leaderboards/leaderboards_overlay.h"
+#include "game/menu/items/menu_text.h"
 #include "game/menu/menu.h"
+#include "game/menu/menu_manager.h"
+#include "game/services/rules/leaderboards.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
 #include "game/services/state/state_requests.h"
@@ -234,6 +239,103 @@ TEST_F(Dance, ThePauseMenuRestartsTheSongAndLeavesItWithoutAScore) {
     ASSERT_TRUE(WaitFor<MainMenuState>());
     const HighScoresData& scores = GameData::Instance().GetHighScores(GameMode::Quickplay);
     EXPECT_EQ(scores.GetTable(ControlCategory::GestureOrKeyboard, song)[0].score, 0u);
+}
+
+TEST_F(Dance, ACopyIsAFreshStateThatLeavesTheDanceAlone) {
+    Enter({}, {.graphics = false});
+    StartSong();
+    DanceWell([] { return SongTime() > 5; });
+    {
+        const std::unique_ptr<GameState> copy = Factory<GameState>::Instance().Clone(*Top<DanceState>());
+        const auto* fresh = dynamic_cast<const DanceState*>(copy.get());
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(fresh->GetPhase(), DancePhase::Intro);
+        EXPECT_TRUE(fresh->GetControllers().empty());
+    }
+    const float score = Player().GetScore();
+    DanceWell([] { return SongTime() > 10; });
+    EXPECT_EQ(Top<DanceState>()->GetPhase(), DancePhase::Dancing);
+    EXPECT_GT(Player().GetScore(), score);
+}
+
+TEST_F(Dance, EveryDanceLoadsTheMovesLoopLengthsWhateverItsControls) {
+    Enter({"Control=dancemat"}, {.graphics = false});
+    // The settings give each move two beats or more, and a move without them has one.
+    for (int slot = 0; slot < GestureManager::kSlotCount; ++slot) {
+        EXPECT_GE(GestureManager::Instance().GetSettingValue(slot), 2) << GestureManager::GetGestureName(slot);
+    }
+}
+
+TEST_F(Dance, TheOutroGoesOnToTheResultsOnlyWithTheHudOnTop) {
+    Enter({}, {.graphics = false});
+    StartSong();
+    DanceWell();
+    ASSERT_EQ(Top<DanceState>()->GetPhase(), DancePhase::SongEnded);
+
+    Menu* cover = MenuManager::Instance().CreateMenu("Cover", true);
+    Game().RunFor(1);
+    Game().Tap(Key::Return);
+    Game().RunFor(30);
+    EXPECT_EQ(Top<DanceState>()->GetPhase(), DancePhase::SongEnded);
+
+    MenuManager::Instance().ReleaseMenu(cover);
+    Game().Step(2);
+    Game().Tap(Key::Return);
+    EXPECT_TRUE(Reach(DancePhase::Results, 1));
+}
+
+TEST_F(Dance, TheDancersResultTakesItsPlaceOnTheSongsLeaderboard) {
+    Enter();
+    StartSong();
+    DanceWell();
+    ASSERT_TRUE(Reach(DancePhase::Results, 20));
+    const std::string score = std::to_string(static_cast<int>(Player().GetScore()));
+    // The made-up rows run down to 900 or more on the first page.
+    ASSERT_EQ(score.size(), 4);
+    ASSERT_GE(score, "0950");
+    const int board = Leaderboards::GetBoardIndex(Song::Instance().GetRecord().index, true);
+
+    RequestSwitch(GameStateParameters("MainMenuState"));
+    ASSERT_TRUE(WaitFor<MainMenuState>());
+    LeaderboardsOverlay::Open(board);
+    ASSERT_TRUE(WaitFor<LeaderboardsOverlay>());
+    Menu& menu = *MenuManager::Instance().FindMenu("LeaderboardsMenu");
+    // Without its colour.
+    const auto cell = [&](const std::string& name, int row) {
+        const std::string text(menu.Find<MenuText>("Table/" + name + std::to_string(row))->GetText());
+        const size_t start = text.find(']') + 1;
+        return text.empty() ? text : text.substr(start, text.rfind('[') - start);
+    };
+    const auto rowOf = [&] {
+        for (int row = 1; row <= 8; ++row) {
+            if (cell("GameTag", row) == "Star") return row;
+        }
+        return 0;
+    };
+    const auto expectScore = [&](int row) {
+        for (int digit = 0; digit < 4; ++digit) {
+            EXPECT_EQ(cell("Score" + std::to_string(row) + "_", digit + 3), score.substr(digit, 1)) << digit;
+        }
+    };
+    Game().RunFor(1);
+    const int row = rowOf();
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(cell("Rank", row), std::to_string(row));
+    expectScore(row);
+    Look("leaderboards_own_result");
+
+    // The player's own row, and on the dance mat's board none.
+    for (const Key key : {Key::Y, Key::Y}) {
+        Game().Tap(key);
+        Game().Step(2);
+    }
+    EXPECT_EQ(rowOf(), 1);
+    EXPECT_EQ(cell("Rank", 1), std::to_string(row));
+    expectScore(1);
+    EXPECT_EQ(cell("Rank", 2), "");
+    Game().Tap(Key::X);
+    Game().Step(2);
+    EXPECT_EQ(cell("GameTag", 1), "");
 }
 
 TEST_F(Dance, AnUnknownSongIsReportedAndLeadsToTheFrontEnd) {

@@ -46,6 +46,16 @@ TEST_F(SongListTest, LoadsFromTheGlobalCast) {
     EXPECT_EQ(list.GetBeatsPerMinute("fast.wav"), -1);
 }
 
+TEST_F(SongListTest, TheTempoFactorRunsFromTheSlowestSongToTheFastestAndIsWholeWhenAllShareOne) {
+    Load(3, {Song(0, "slow.wav", 60), Song(1, "middle.wav", 85.714287), Song(2, "fast.wav", 150)});
+    for (const auto& [secondsPerBeat, factor] : {std::pair{1.0f, 0.0f}, {0.7f, 0.5f}, {0.4f, 1.0f}}) {
+        EXPECT_NEAR(list.GetTempoFactor(secondsPerBeat), factor, 1e-5f) << secondsPerBeat;
+    }
+
+    Load(2, {Song(0, "one.wav", 120), Song(1, "other.wav", 120)});
+    EXPECT_EQ(list.GetTempoFactor(0.5f), 1);
+}
+
 TEST_F(SongListTest, BadCountsTemposAndIndicesAreReportedAndMadeSafe) {
     Load(25, {Song(0, "still.wav", 0), Song(1, "backwards.wav", -90)});
 

@@ -121,17 +121,15 @@ void Announcer::Welcome() {
 }
 
 void Announcer::Coach(DancingController& pupil, float dt) {
-    constexpr float kInterval = 10;
-
-    secondsSinceCoaching += dt;
-    if (secondsSinceCoaching < kInterval) return;
-    secondsSinceCoaching = 0;
+    trainingFeedbackTime += dt;
+    if (trainingFeedbackTime < trainingFeedbackInterval) return;
+    trainingFeedbackTime = 0;
     if (!VoiceOverManager::Instance().IsQueueShorterThan(1)) return;
 
     const int scale = Song::Instance().GetRecord().complexity + 1;
     const int streak = 15 * scale;
     const int combo = pupil.GetCombo();
-    if (combo < streak) praised = false;
+    if (combo < streak) trainingPraiseGiven = false;
 
     if (combo <= -8 * scale) {
         SayOverMusic(kManyMisses);
@@ -139,9 +137,9 @@ void Announcer::Coach(DancingController& pupil, float dt) {
     } else if (combo >= 2 * streak) {
         SayOverMusic(kLongStreak);
         pupil.SetCombo(streak + 2);
-    } else if (combo >= streak && !praised) {
+    } else if (combo >= streak && !trainingPraiseGiven) {
         SayOverMusic(kStreak);
-        praised = true;
+        trainingPraiseGiven = true;
     }
 }
 

@@ -24,8 +24,11 @@ public:
     void SetVoiceOverVisible(bool visible) override;
 
 private:
-    float secondsSinceCoaching = 0;
-    bool praised = false;
+    /// In seconds: since the last remark, and between two.
+    float trainingFeedbackTime = 0;
+    float trainingFeedbackInterval = 10;
+    /// For a streak; it is given again only after the combo has fallen below one.
+    bool trainingPraiseGiven = false;
 };
 
 }  // namespace tavrolo

@@ -52,8 +52,8 @@ bool KeepPlaying(SoundId loop, float share) {
 }  // namespace
 
 void CrowdAmbience::Load() {
-    boos = AddLoop("crowd/crowd_boo_medium_01");
-    cheers = AddLoop("crowd/crowd_cheer_loop_01");
+    booSoundId = AddLoop("crowd/crowd_boo_medium_01");
+    cheerSoundId = AddLoop("crowd/crowd_cheer_loop_01");
 }
 
 void CrowdAmbience::Unload() {
@@ -62,15 +62,15 @@ void CrowdAmbience::Unload() {
 }
 
 void CrowdAmbience::Update(std::optional<float> approval) {
-    if (cheers == kNoSound) return;
-    if (KeepPlaying(cheers, 0.4f)) mood = kUndecided;
-    if (approval) KeepPlaying(boos, 0.015f);
+    if (cheerSoundId == kNoSound) return;
+    if (KeepPlaying(cheerSoundId, 0.4f)) crowdMood = kUndecided;
+    if (approval) KeepPlaying(booSoundId, 0.015f);
 
     const int newMood = approval ? FindMood(*approval) : kUndecided;
-    if (!std::exchange(stale, false) && newMood == mood) return;
-    mood = newMood;
-    Ramp(cheers, 2.5f, kMoods[mood].cheers);
-    if (approval) Ramp(boos, 2, kMoods[mood].boos);
+    if (!std::exchange(resumedThisFrame, false) && newMood == crowdMood) return;
+    crowdMood = newMood;
+    Ramp(cheerSoundId, 2.5f, kMoods[crowdMood].cheers);
+    if (approval) Ramp(booSoundId, 2, kMoods[crowdMood].boos);
 }
 
 }  // namespace tavrolo

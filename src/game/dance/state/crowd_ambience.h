@@ -16,15 +16,16 @@ public:
     /// Once a frame. The approval runs from 0 to 1; without one the crowd only cheers.
     void Update(std::optional<float> approval);
     /// For when the volume setting may have changed.
-    void Remix() { stale = true; }
+    void Remix() { resumedThisFrame = true; }
 
 private:
     static constexpr int kUndecided = 2;
 
-    SoundId boos = kNoSound;
-    SoundId cheers = kNoSound;
-    int mood = kUndecided;
-    bool stale = false;
+    SoundId booSoundId = kNoSound;
+    SoundId cheerSoundId = kNoSound;
+    int crowdMood = kUndecided;
+    /// Set when the dance resumes from a pause; the next update reads and clears it.
+    bool resumedThisFrame = false;
 };
 
 }  // namespace tavrolo

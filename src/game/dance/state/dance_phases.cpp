@@ -12,6 +12,7 @@
 #include "game/frontend/overlays/how_to_play_overlay.h"
 #include "game/frontend/popups/save_state.h"
 #include "game/menu/menu_input.h"
+#include "game/menu/menu_manager.h"
 #include "game/services/audio/audio_player.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
@@ -59,11 +60,9 @@ void DanceState::UpdatePhase(float dt) {
     case DancePhase::Intro: return UpdateIntro();
     case DancePhase::WaitForStart: return UpdateWaitForStart();
     case DancePhase::Dancing: return UpdateDancing(dt);
-    case DancePhase::SongEnded:
-        if (IsActionOn(GameAction::kMenuRelease) || phaseTime > stage.GetOutroDuration()) SetPhase(DancePhase::Results);
-        return;
-    case DancePhase::Failed: return UpdatePanel(*youFailedScreen);
-    case DancePhase::Results: return UpdatePanel(*scoreScreen);
+    case DancePhase::SongEnded: return UpdateSongEnded();
+    case DancePhase::Failed: UpdateFailed(); return UpdateResults();
+    case DancePhase::Results: return UpdateResults();
     case DancePhase::HighScoreEntry: return;
     case DancePhase::Saving: return UpdateSaving();
     }
@@ -135,9 +134,9 @@ void DanceState::UpdateDancing(float dt) {
         song.Stop();
         return SetPhase(DancePhase::Failed);
     }
-    if (!song.IsMusicPlaying()) return SetPhase(DancePhase::SongEnded);
-
+    // The song's last frame still explains and coaches, after the outro has begun.
     if (explanatorItem) UpdateExplanator(dt);
+    if (!song.IsMusicPlaying()) SetPhase(DancePhase::SongEnded);
     if (IsTraining()) announcer.Coach(GetLead(), dt);
 }
 
@@ -181,6 +180,13 @@ void DanceState::EnterSongEnded() {
     stage.BeginOutro();
 }
 
+void DanceState::UpdateSongEnded() {
+    // Neither the pause menu nor anything else over the dance may be skipped through.
+    const Menu* top = MenuManager::Instance().GetTopVisibleMenu();
+    if (!top || (top->GetName() != "ScoreScreenMenu" && top->GetName() != "Hud")) return;
+    if (IsActionOn(GameAction::kMenuRelease) || phaseTime > stage.GetOutroDuration()) SetPhase(DancePhase::Results);
+}
+
 void DanceState::EnterFailed() {
     youFailedScreen->Show(true);
     StopDancing();
@@ -209,12 +215,23 @@ void DanceState::EnterResults() {
     scoreScreen->Show(true);
 }
 
-void DanceState::UpdatePanel(ResultPanel& panel) {
-    panel.Update();
-    if (panel.IsContinueChosen()) {
-        phase == DancePhase::Results ? SetPhase(DancePhase::Saving) : LeaveDance();
-    } else if (panel.IsReplayChosen()) {
-        panel.Reset();
+void DanceState::UpdateFailed() {
+    youFailedScreen->Update();
+    if (youFailedScreen->IsContinueChosen()) {
+        LeaveDance();
+    } else if (youFailedScreen->IsReplayChosen()) {
+        youFailedScreen->Reset();
+        ReplaySong();
+    }
+}
+
+void DanceState::UpdateResults() {
+    if (leaving) return;
+    scoreScreen->Update();
+    if (scoreScreen->IsContinueChosen()) {
+        SetPhase(DancePhase::Saving);
+    } else if (scoreScreen->IsReplayChosen()) {
+        scoreScreen->Reset();
         ReplaySong();
     }
 }

@@ -1,6 +1,7 @@
 #include "game/dance/state/dance_results.h"
 
 #include "game/services/rules/achievements.h"
+#include "game/services/rules/leaderboards.h"
 #include "game/services/save/game_data.h"
 
 namespace tavrolo {
@@ -46,6 +47,22 @@ void AdvanceCareer(const DancingController& controller) {
     GameData::Instance().GrantCareerSongReward(logic.careerSlot, song);
     logic.newCrown = true;
     if (song == kMaxSongs - 1) logic.lastSongCrowned = true;
+}
+
+/// The lead's score on the song's board, and in a career the career's total on the overall board. Keyboards count as
+/// controllers, and a balance board, which has no board of its own, as neither.
+void PostToLeaderboards(const DancingController& lead) {
+    const ControlCategory category = GetCategoryOf(lead);
+    if (category == ControlCategory::Unranked) return;
+    const bool controller = category != ControlCategory::DanceMat;
+
+    std::vector<Leaderboards::Result> results{
+        {Leaderboards::GetBoardIndex(SongIndex(), controller), GetFinalScore(lead)}};
+    if (IsCareer()) {
+        results.push_back({Leaderboards::GetOverallBoardIndex(controller),
+                           GameData::Instance().GetCurrentCareerRecord().GetTotalScore(category)});
+    }
+    Leaderboards::Instance().WriteResults(GetEntryOf(lead).name, results);
 }
 
 }  // namespace
@@ -100,6 +117,7 @@ void RecordResults(const DancingControllers& controllers) {
         if (entered && Mode() == GameMode::MultiplayerFaceOff) Award(*controller, Achievement::FaceOffHighScore);
     }
     if (IsCareer()) AdvanceCareer(*controllers.front());
+    if (Mode() == GameMode::Quickplay || IsCareer()) PostToLeaderboards(*controllers.front());
 }
 
 }  // namespace tavrolo

@@ -14,7 +14,8 @@ HighScoresData::Entry GetTeamEntry(const DancingControllers& controllers);
 /// How a player's dancer takes the result. Ask before `RecordResults`, which changes what counts as a high score.
 CharacterAnimation ChooseEndAnimation(const DancingControllers& controllers, const DancingController& own);
 
-/// Enters a finished dance in the high scores, the achievements and the career. Saving them is up to the caller.
+/// Enters a finished dance in the high scores, the achievements, the career and the leaderboards. Saving them is up
+/// to the caller.
 void RecordResults(const DancingControllers& controllers);
 
 }  // namespace tavrolo

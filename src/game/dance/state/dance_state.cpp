@@ -150,7 +150,6 @@ void DanceState::Load(GameStateParameters& parameters) {
     if (GameLogic::Instance().UsesGestures(0)) {
         explanatorItem = Hud::Instance().GetMenu()->Add<ExplanatorHud>("ExplanatorHud");
         explanatorItem->SetVisible(false);
-        GestureManager::Instance().LoadSettings();
     }
 
     announcer.Load();
@@ -171,6 +170,7 @@ void DanceState::Load(GameStateParameters& parameters) {
     pauseMenu.Create();
     MessageBoxState::CreateMenus();
     SaveState::CreateSaveMenu();
+    GestureManager::Instance().LoadSettings();
 }
 
 void DanceState::CreateControllers() {
@@ -214,6 +214,15 @@ void DanceState::Start(GameStateParameters& parameters) {
     stage.UpdateShow(0, false);
     if (IsCareer() && IsTraining())
         GameData::Instance().GetCurrentCareerRecord().ShowStorySegment(kTrainingStory, true);
+
+    // Whatever samples the window before the first frame is drawn, the fades among them, finds it black.
+    RenderDevice& device = RenderDevice::Instance();
+    RenderWindow& window = device.GetMainWindow();
+    window.Bind();
+    device.BeginScene();
+    device.Clear(ClearFlags::All, Color32::kBlack.WithAlpha(0), 1, 0);
+    device.EndScene();
+    window.RequestResolve();
 }
 
 void DanceState::Exit() {

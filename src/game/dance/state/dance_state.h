@@ -23,6 +23,11 @@ enum class DancePhase { Intro, WaitForStart, Dancing, SongEnded, Failed, Results
 /// end has left in `GameLogic`.
 class DanceState final : public GameState, public MessageListener, private PauseMenuOwner {
 public:
+    DanceState() = default;
+    /// A copy is a fresh state, not yet initialised, with objects of its own: nothing of a loaded dance can be shared.
+    DanceState(const DanceState&) : DanceState() {}
+    DanceState& operator=(const DanceState&) = delete;
+
     void Init(GameStateParameters& parameters) override;
     void Load(GameStateParameters& parameters) override;
     void Start(GameStateParameters& parameters) override;
@@ -63,9 +68,11 @@ private:
     void UpdateExplanator(float dt);
     void StopDancing();
     void EnterSongEnded();
+    void UpdateSongEnded();
     void EnterFailed();
+    void UpdateFailed();
     void EnterResults();
-    void UpdatePanel(ResultPanel& panel);
+    void UpdateResults();
     void EnterHighScoreEntry();
     void EnterSaving();
     void UpdateSaving();

@@ -50,8 +50,9 @@ void LeaderboardTable::Build(Menu& menu, MenuItem* parent) {
 void LeaderboardTable::Fill(const LeaderboardCursor& cursor) {
     for (int index = cursor.GetFirstEntryOnPage(); const Row& row : rows) {
         const bool listed = index < cursor.GetEntryCount();
-        row.Show(listed ? Leaderboards::Instance().GetEntry(index, cursor.ShowsOwnEntry()) : nullptr,
-                 index == cursor.entry);
+        const auto entry =
+            listed ? Leaderboards::Instance().GetEntry(cursor.board, index, cursor.ShowsOwnEntry()) : std::nullopt;
+        row.Show(entry ? &*entry : nullptr, index == cursor.entry);
         ++index;
     }
 }

@@ -69,7 +69,7 @@ float SongList::GetMaxSecondsPerBeat() const {
 float SongList::GetTempoFactor(float secondsPerBeat) const {
     const float fastest = GetMinSecondsPerBeat();
     const float slowest = GetMaxSecondsPerBeat();
-    return slowest > fastest ? 1 - (secondsPerBeat - fastest) / (slowest - fastest) : 0.5f;
+    return slowest > fastest ? 1 - (secondsPerBeat - fastest) / (slowest - fastest) : 1;
 }
 
 }  // namespace tavrolo

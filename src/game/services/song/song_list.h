@@ -38,7 +38,7 @@ public:
     /// The largest float, and 0, for an empty list.
     float GetMinSecondsPerBeat() const;
     float GetMaxSecondsPerBeat() const;
-    /// 0 for the tempo of the slowest song and 1 for that of the fastest; a half when there is no difference.
+    /// 0 for the tempo of the slowest song and 1 for that of the fastest, which is every song's when all share one.
     float GetTempoFactor(float secondsPerBeat) const;
 
     SongListSettings& GetSettings() { return settings; }

@@ -57,11 +57,6 @@ float InputTestState::BeatPulse(float musicTime, float beat) {
     return fromBeat < kPulseSeconds ? 1 - fromBeat / kPulseSeconds : 0;
 }
 
-float InputTestState::TempoFactor(float beat, float fastest, float slowest) {
-    const float range = slowest - fastest;
-    return 1 - (beat - fastest) / (range > 0 ? range : 1);
-}
-
 void InputTestState::Init(GameStateParameters&) {
     musicTime = 0;
     songIndex = 0;
@@ -93,7 +88,7 @@ void InputTestState::SelectSong(int index) {
 
     GestureManager& gestures = GestureManager::Instance();
     gestures.SetSecondsPerBeat(secondsPerBeat);
-    gestures.SetTempoFactor(TempoFactor(secondsPerBeat, songs.GetMinSecondsPerBeat(), songs.GetMaxSecondsPerBeat()));
+    gestures.SetTempoFactor(songs.GetTempoFactor(secondsPerBeat));
 
     if (music->IsOpen()) music->Close();
     if (!music->Open(song.GetMusicPath())) return;

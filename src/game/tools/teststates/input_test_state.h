@@ -35,8 +35,6 @@ public:
 
     /// 1 on a beat, falling to 0 a tenth of a second either side of it; 0 throughout for a beat that has no length.
     static float BeatPulse(float musicTime, float secondsPerBeat);
-    /// 1 for the fastest tempo and 0 for the slowest; 1 when all are the same.
-    static float TempoFactor(float secondsPerBeat, float fastest, float slowest);
     /// The side of the gesture's picture, in virtual pixels.
     static float PictureSize(float pulse) { return 150 + 10 * pulse; }
     /// White from this confidence up, red below.

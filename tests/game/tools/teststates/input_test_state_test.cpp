@@ -29,13 +29,5 @@ TEST(InputTestPulse, ABeatWithoutLengthNeverPulses) {
     }
 }
 
-TEST(InputTestTempo, RunsFromTheSlowestToTheFastestSongAndIsWholeWhenAllAreAlike) {
-    EXPECT_FLOAT_EQ(InputTestState::TempoFactor(0.4f, 0.4f, 0.8f), 1);
-    EXPECT_FLOAT_EQ(InputTestState::TempoFactor(0.8f, 0.4f, 0.8f), 0);
-    EXPECT_FLOAT_EQ(InputTestState::TempoFactor(0.6f, 0.4f, 0.8f), 0.5f);
-    // One song, or songs of one tempo.
-    EXPECT_FLOAT_EQ(InputTestState::TempoFactor(0.5f, 0.5f, 0.5f), 1);
-}
-
 }  // namespace
 }  // namespace tavrolo
