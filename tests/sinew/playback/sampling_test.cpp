@@ -206,7 +206,7 @@ TEST_F(Sampling, MirroringGivesEachArmTheOthersMotion) {
         "right",
         0,
         {HasPosition | HasOrientation, {1, 0, 0}, {0, 0, -0.70710678f, 0.70710678f}, {1, 0, 0, 0, 1, 0, 0, 0, 1}}};
-    const Owned<MirrorSpecification> mirror(NewMirrorSpecification(3, MirrorAxis::X));
+    const Owned<MirrorSpecification> mirror(NewMirrorSpecification(3, MirrorXAxis));
     const auto partner = [](const char* name, char* result, int32_t size, void*) {
         CopyStringMaxLength(result, size, name[0] == 'l' ? "right" : name[1] == 'i' ? "left" : name);
         return true;

@@ -71,6 +71,37 @@ TEST_F(TrackGroup, RemovingTheInitialTransformStartsAtTheIdentity) {
     EXPECT_EQ(initial.Flags, 0u);
 }
 
+TEST(TrackBasis, OnlyASignedPermutationAtOneScaleKeepsCurvesCompressed) {
+    const struct {
+        Floats linear;
+        float tolerance;
+        bool requiresDecompression;
+    } cases[] = {
+        {{0, 2, 0, 0, 0, -2, 2, 0, 0}, 1e-5f, false},
+        {{0, 2.001f, 0, 0, 0, -2, 2, 0.004f, 0}, 0.01f, false},
+        {{0, 2, 0, 0, 0, -2, 2, 0.01f, 0}, 0.01f, true},  // An element off the pattern at the tolerance itself.
+        {{0, 2, 0, 0, 0, -2, 2.02f, 0, 0}, 0.01f, true},  // Scales that differ.
+        {{0, 2, 0, 0, 3, 0, 0, 0, 2}, 1e-5f, true},       // Two axes onto one.
+        {{0.7f, -0.7f, 0, 0.7f, 0.7f, 0, 0, 0, 1}, 1e-5f, true},
+    };
+    for (auto [linear, tolerance, requiresDecompression] : cases) {
+        SCOPED_TRACE(testing::PrintToString(linear));
+        EXPECT_EQ(BasisConversionRequiresCurveDecompression(kZeroVector3, linear.data(), nullptr, 0, tolerance, false),
+                  requiresDecompression);
+    }
+
+    // Snapping makes the matrix exact, and the inverse with it; a wrong inverse alone forces decoding.
+    Floats linear = {0, 2.001f, 0, 0, 0, -2, 2, 0.004f, 0}, inverse(9);
+    MatrixInvert3x3(inverse.data(), linear.data());
+    EXPECT_FALSE(
+        BasisConversionRequiresCurveDecompression(kZeroVector3, linear.data(), inverse.data(), 0, 0.01f, true));
+    EXPECT_EQ(linear, Floats({0, 2.001f, 0, 0, 0, -2.001f, 2.001f, 0, 0}));
+    EXPECT_THAT(inverse, IsNear({0, 0, 1 / 2.001f, 1 / 2.001f, 0, 0, 0, -1 / 2.001f, 0}, 1e-6f));
+    inverse[0] = 0.1f;
+    EXPECT_TRUE(
+        BasisConversionRequiresCurveDecompression(kZeroVector3, linear.data(), inverse.data(), 0, 0.01f, false));
+}
+
 TEST_F(TrackGroup, ChangingTheBasisOfTheTracksChangesThatOfThePose) {
     constexpr float r = 0.70710678f;
     const std::pair<Floats, bool> bases[] = {{{0, 2, 0, 0, 0, -2, 2, 0, 0}, false},

@@ -174,6 +174,30 @@ TEST_F(PoseTest, SparseArraysListBonesBeforeTheirAncestors) {
     EXPECT_TRUE(SparseBoneArrayIsValid(kCount, 4, bones, reverse));
 }
 
+TEST_F(PoseTest, SparseArraysThatDisagreeAreReported) {
+    // Bones 3, 1, 0 of the five; each case spoils one entry of the pair.
+    const struct {
+        int place;
+        bool ofReverse;
+        int32_t value;
+        const char* message;
+    } cases[] = {
+        {1, false, kCount, "SparseBoneArray[1] is out of range"},
+        {1, false, 2, "SparseBoneArrayReverse[2] should be 1"},
+        {4, true, 3, "SparseBoneArrayReverse[4] is out of range"},
+        {4, true, 0, "SparseBoneArray[0] should be 4"},
+    };
+    for (const auto& c : cases) {
+        int32_t bones[kCount] = {}, reverse[kCount];
+        const int32_t count = SparseBoneArrayCreateSingleBone(*skeleton, 3, bones, reverse);
+        ASSERT_TRUE(SparseBoneArrayIsValid(kCount, count, bones, reverse));
+        (c.ofReverse ? reverse : bones)[c.place] = c.value;
+        LogCapture log;
+        EXPECT_FALSE(SparseBoneArrayIsValid(kCount, count, bones, reverse));
+        EXPECT_THAT(log.messages, ElementsAre(c.message));
+    }
+}
+
 TEST_F(PoseTest, EveryWayOfComposingAgrees) {
     BuildRestWorldPose(*skeleton, 0, kCount, nullptr, *world);
     const sinew_bone* bones = skeleton->Bones.data();
