@@ -225,6 +225,47 @@ TEST_F(Sampling, MirroringGivesEachArmTheOthersMotion) {
     log.Expect("out of range");
 }
 
+TEST_F(Sampling, MirrorSpecificationsRefuseWhatTheyCannotBuild) {
+    EXPECT_FALSE(NewMirrorSpecification(0, MirrorXAxis));
+    log.Expect("BoneCount > 0 was not true");
+    EXPECT_FALSE(NewMirrorSpecification(3, MirrorAllAxes));
+    log.Expect("(MirrorAround == MirrorXAxis || MirrorAround == MirrorYAxis || MirrorAround == MirrorZAxis)");
+
+    // "mid" has no partner; every other bone is still asked for one.
+    struct Asked {
+        int count = 0;
+    } asked;
+    const auto partner = [](const char* name, char* result, int32_t size, void* user) {
+        ++static_cast<Asked*>(user)->count;
+        CopyStringMaxLength(result, size, name[0] == 'm' ? "elbow" : name);
+        return true;
+    };
+    const Owned<MirrorSpecification> mirror(NewMirrorSpecification(3, MirrorYAxis));
+    EXPECT_FALSE(BuildMirroringIndices(mirror.get(), &skeleton, partner, &asked));
+    log.Expect("Failed to construct mirroring remap buffer for Skeleton: tube\n");
+    EXPECT_EQ(asked.count, 3);
+
+    const Owned<MirrorSpecification> small(NewMirrorSpecification(2, MirrorYAxis));
+    EXPECT_FALSE(BuildMirroringIndices(small.get(), &skeleton, partner, nullptr));
+    log.Expect("Skeleton->BoneCount == Specification->RemapCount was not true");
+    EXPECT_FALSE(BuildMirroringIndices(mirror.get(), nullptr, partner, nullptr));
+    log.Expect("Skeleton is not allowed to be NULL");
+    EXPECT_FALSE(BuildMirroringIndices(nullptr, &skeleton, partner, nullptr));
+    log.Expect("Specification is not allowed to be NULL");
+    EXPECT_FALSE(BuildMirroringIndices(mirror.get(), &skeleton, nullptr, nullptr));
+    log.Expect("NameCallback is not allowed to be NULL");
+
+    sinew_transform transforms[4] = {kIdentityTransform, kIdentityTransform, kIdentityTransform, kIdentityTransform};
+    const int32_t parents[4] = {-1, 0, 1, 2};
+    MirrorLocalTransforms(mirror.get(), sizeof transforms[0], transforms, sizeof parents[0], parents, 4);
+    log.Expect("TransformCount 4 is out of range [0, 3]");
+    MirrorLocalTransforms(mirror.get(), sizeof transforms[0], nullptr, sizeof parents[0], parents, 3);
+    log.Expect("Transforms is not allowed to be NULL");
+    MirrorLocalTransforms(mirror.get(), sizeof transforms[0], transforms, sizeof parents[0], nullptr, 3);
+    log.Expect("SourceParents is not allowed to be NULL");
+    EXPECT_EQ(std::memcmp(&transforms[0], &kIdentityTransform, sizeof kIdentityTransform), 0);
+}
+
 TEST_F(Sampling, OneControlCanBeSampledAloneIntoASparsePose) {
     Animate({{"root", Ramp({0, 0, 0}, {4, 0, 0})}, {"mid", Constant({0, 5, 0})}});
     sinew_control& wanted = Play();
