@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "sinew/log_capture.h"
@@ -63,6 +66,85 @@ TEST_F(PoseTest, WorldToLocalToWorldReturnsItsInputAndKeepsToItsRange) {
     EXPECT_THAT(before, IsNear(world->World(0), 16 * kCount));
 }
 
+TEST_F(PoseTest, RefusalsAreReportedAndChangeNothing) {
+    Owned<sinew_local_pose> small(NewLocalPose(2));
+    Owned<sinew_world_pose> smallWorld(NewWorldPose(2));
+    BuildRestWorldPose(*skeleton, 0, kCount, nullptr, *world);
+    float result[16];
+    int32_t sparse[kCount], reverse[kCount];
+    const int32_t sparseCount = SparseBoneArrayCreateSingleBone(*skeleton, 3, sparse, reverse);
+    const auto bytesOf = [](const sinew_local_pose& pose) {
+        const auto* first = reinterpret_cast<const char*>(pose.Transforms.data());
+        return std::string(first, first + pose.Transforms.size() * sizeof pose.Transforms[0]);
+    };
+    const std::string localBefore = bytesOf(*local), smallBefore = bytesOf(*small);
+
+    const struct {
+        std::function<void()> call;
+        const char* message;
+    } cases[] = {
+        {[&] { EXPECT_FALSE(GetLocalPoseTransform(*local, kCount)); }, "BoneIndex 5 is out of range [0, 5)"},
+        {[&] { GetWorldMatrixFromLocalPose(*skeleton, kCount, *local, nullptr, result); },
+         "BoneIndex 5 is out of range [0, 5)"},
+        {[&] { BuildRestLocalPose(*skeleton, -1, 1, *local); }, "FirstBone -1 is out of range [0, 5)"},
+        {[&] { BuildRestLocalPose(*skeleton, 1, kCount, *local); }, "FirstBone + BoneCount 6 is out of range [0, 5]"},
+        {[&] { EndLocalPoseAccumulation(*local, 2, 4, *skeleton); }, "FirstBone + BoneCount 6 is out of range [0, 5]"},
+        {[&] { LocalPoseFromWorldPose(skeleton.get(), nullptr, *world, nullptr, 0, kCount); },
+         "Result is not allowed to be NULL"},
+        {[&] { LocalPoseFromWorldPoseNoScale(nullptr, local.get(), *world, nullptr, 0, kCount); },
+         "Skeleton is not allowed to be NULL"},
+        {[&] { LocalPoseFromWorldPose(skeleton.get(), local.get(), *world, nullptr, -1, 2); },
+         "FirstBone >= 0 was not true"},
+        {[&] { LocalPoseFromWorldPose(skeleton.get(), local.get(), *world, nullptr, 1, -1); },
+         "BoneCount >= 0 was not true"},
+        {[&] { LocalPoseFromWorldPose(skeleton.get(), local.get(), *world, nullptr, 1, kCount); },
+         "Skeleton->BoneCount >= FirstBone + BoneCount was not true"},
+        {[&] { LocalPoseFromWorldPose(skeleton.get(), small.get(), *world, nullptr, 0, 3); },
+         "GetLocalPoseBoneCount(*Result) >= FirstBone + BoneCount was not true"},
+        {[&] { LocalPoseFromWorldPoseNoScale(skeleton.get(), local.get(), *smallWorld, nullptr, 0, 3); },
+         "GetWorldPoseBoneCount(WorldPose) >= FirstBone + BoneCount was not true"},
+        {[&] { CopyLocalPoseBones(*local, *small, -1); }, "BoneCount >= 0 was not true"},
+        {[&] { CopyLocalPoseBones(*local, *small, 3); }, "Dst.BoneCount >= BoneCount was not true"},
+        {[&] { CopyLocalPoseBones(*small, *local, 3); }, "Src.BoneCount >= BoneCount was not true"},
+        {[&] { CopyLocalPose(*local, *small); }, "Dst.BoneCount >= Src.BoneCount was not true"},
+        {[&] { BlendCompositeIntoLocalPose(*local, 0.5f, 0.5f, nullptr, *small); },
+         "GetLocalPoseBoneCount(CompositePose) == BoneCount was not true"},
+        {[&] { SparseBoneArrayExpand(*skeleton, *small, sparseCount, sparse, reverse, kCount + 1, *local); },
+         "BoneCount 6 is out of range [0, 5]"},
+        {[&] { SparseBoneArrayExpand(*skeleton, *local, sparseCount, sparse, reverse, kCount, *small); },
+         "BoneCount 5 is out of range [0, 2]"},
+        {[&] { SparseBoneArrayExpand(*skeleton, *small, sparseCount, sparse, reverse, kCount, *local); },
+         "SparseBoneCount 3 is out of range [0, 2]"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        c.call();
+        EXPECT_THAT(log.messages, ElementsAre(c.message));
+        EXPECT_EQ(bytesOf(*local), localBefore) << c.message;
+        EXPECT_EQ(bytesOf(*small), smallBefore) << c.message;
+    }
+
+    LogCapture log;
+    alignas(16) char memory[2 * sizeof(sinew_local_pose_transform) + 64];
+    EXPECT_FALSE(NewLocalPoseInPlace(1, memory + 4));
+    log.Expect("IS_ALIGNED_16(Memory) was not true");
+
+    // A bad entry for the parent leaves the child's own matrix in the result.
+    const int32_t badParent[kCount] = {kCount, 1, 2, 3, 4};
+    GetWorldMatrixFromLocalPose(*skeleton, 1, *local, nullptr, result, nullptr, badParent);
+    log.Expect("SparseBoneArrayReverse[BoneIndex] 5 is out of range [0, 5)");
+    float arm[16];
+    BuildCompositeTransform4x4(local->Transforms[1].Transform, arm);
+    EXPECT_THAT(result, IsNear(arm));
+
+    // A bone squashed flat has no rotation to find; the others are still converted.
+    std::fill_n(world->World(4), 12, 0.0f);
+    LocalPoseFromWorldPose(skeleton.get(), local.get(), *world, nullptr, 0, kCount);
+    log.Expect("Unable to accurately decompose MAX transform Q");
+    EXPECT_THAT(local->Transforms[3].Transform.Orientation,
+                testing::Pointwise(testing::FloatNear(1e-5f), skeleton->Bones[3].Transform.Orientation));
+}
+
 TEST_F(PoseTest, SkinningMatricesAreTheSameInEveryForm) {
     local->Transforms[1].Transform.Position[0] = 9;
     BuildWorldPose(*skeleton, 0, kCount, *local, nullptr, *world);
@@ -122,6 +204,39 @@ TEST_F(PoseTest, AccumulationFillsFadesAndNormalises) {
                     1e-4);
     }
     EXPECT_EQ(GetBoneCountForLOD(skeleton.get(), 1), 3);
+}
+
+TEST_F(PoseTest, EachQuaternionModeChoosesTheSignItAdds) {
+    // The arm's rest orientation r is first added negated, as it stands; then r itself comes in each mode.
+    constexpr int kArm = 1;
+    const sinew_transform& rest = skeleton->Bones[kArm].Transform;
+    sinew_transform negated = rest;
+    VectorScale4(negated.Orientation, -1);
+    const struct {
+        QuaternionMode mode;
+        float multipleOfRest;
+    } cases[] = {
+        {QuaternionMode::Direct, 0},           {QuaternionMode::Inverted, -2},      {QuaternionMode::NearRest, 0},
+        {QuaternionMode::NearAccumulated, -2}, {static_cast<QuaternionMode>(7), 0},
+    };
+    for (const auto& c : cases) {
+        BeginLocalPoseAccumulation(*local);
+        AccumulateLocalTransform(*local, kArm, kArm, 1, *skeleton, QuaternionMode::Direct, negated);
+        AccumulateLocalTransform(*local, kArm, kArm, 1, *skeleton, c.mode, rest);
+        float expected[4];
+        VectorCopy4(expected, rest.Orientation);
+        VectorScale4(expected, c.multipleOfRest);
+        EXPECT_THAT(local->Transforms[kArm].Transform.Orientation,
+                    testing::Pointwise(testing::FloatNear(1e-6f), expected))
+            << static_cast<int>(c.mode);
+    }
+    // Written first, the accumulated orientation is compared with the rest one.
+    BeginLocalPoseAccumulation(*local);
+    AccumulateLocalTransform(*local, kArm, kArm, 0.5f, *skeleton, QuaternionMode::NearAccumulated, negated);
+    float half[4];
+    VectorCopy4(half, rest.Orientation);
+    VectorScale4(half, 0.5f);
+    EXPECT_THAT(local->Transforms[kArm].Transform.Orientation, testing::Pointwise(testing::FloatNear(1e-6f), half));
 }
 
 TEST_F(PoseTest, FadingToRestTurnsTheShortWayFromEitherSignOfTheAnimation) {
