@@ -196,6 +196,78 @@ TEST_F(Sampling, RetargetingTheSourceRestPoseGivesTheTargetRestPose) {
     FreeControl(&control);
 }
 
+TEST_F(Sampling, RetargetersGoOneWayAndRefuseWhatTheyCannotServe) {
+    // Of the tube's bones only the root has a namesake here.
+    sinew_bone sourceBones[] = {bones[0], {"elbow", 0, kIdentityTransform}};
+    sinew_skeleton sourceSkeleton = {"source", {2, sourceBones}}, empty = {"empty", {}};
+    const sinew_model source = {"source", &sourceSkeleton}, boneless = {"boneless", &empty}, bare = {"bare"};
+
+    Retargeter* forward = AcquireRetargeter(&source, &model);
+    ASSERT_TRUE(forward);
+    EXPECT_EQ(AcquireRetargeter(&source, &model), forward);
+    EXPECT_EQ(forward->ReferenceCount, 2);
+    Retargeter* backward = AcquireRetargeter(&model, &source);
+    EXPECT_NE(backward, forward);
+    EXPECT_EQ(backward->ReferenceCount, 1);
+    EXPECT_THAT(std::vector(forward->SourceIndices, forward->SourceIndices + 3), testing::ElementsAre(0, -1, -1));
+
+    // The unmatched bones take the tube's rest transforms whatever the source pose holds.
+    Owned<sinew_local_pose> sourcePose(NewLocalPose(2));
+    for (auto& entry : sourcePose->Transforms) {
+        entry.Transform = kIdentityTransform;
+        entry.Transform.Position[0] = 7;
+    }
+    EXPECT_TRUE(RetargetLocalPose(*sourcePose, *local, 0, 3, *forward));
+    for (int bone = 1; bone < 3; ++bone) {
+        EXPECT_EQ(std::memcmp(&local->Transforms[bone].Transform, &bones[bone].Transform, sizeof(sinew_transform)), 0);
+    }
+
+    // Onto itself every correction is the identity, sheared transforms included.
+    Retargeter* same = AcquireRetargeter(&model, &model);
+    sinew_transform sheared = kIdentityTransform, retargeted;
+    const float turn[4] = {0.6f, 0, 0, 0.8f}, shear[9] = {2, 0.5f, 0, 0, 1, 0, 0, 0, 3}, where[3] = {1, 2, 3};
+    SetTransform(sheared, where, turn, shear);
+    RetargetTransform(retargeted, sheared, same->Transforms[1]);
+    Floats expected(where, where + 3);
+    expected.insert(expected.end(), turn, turn + 4);
+    expected.insert(expected.end(), shear, shear + 9);
+    EXPECT_THAT(Floats(retargeted.Position, retargeted.Position + 16), IsNear(expected));
+    EXPECT_EQ(retargeted.Flags, HasPosition | HasOrientation | HasScaleShear);
+
+    const std::string before(reinterpret_cast<const char*>(local->Transforms.data()), 3 * sizeof local->Transforms[0]);
+    const struct {
+        int32_t start, count;
+        const char* message;
+    } ranges[] = {
+        {1, 3, "DestBoneStart + DestBoneCount <= DestPose.BoneCount was not true"},
+        {-1, 1, "DestBoneStart >= 0 was not true"},
+        {0, -1, "DestBoneCount >= 0 was not true"},
+    };
+    for (const auto& r : ranges) {
+        EXPECT_FALSE(RetargetLocalPose(*sourcePose, *local, r.start, r.count, *backward));
+        log.Expect(r.message);
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(local->Transforms.data()), before.size()), before);
+
+    const struct {
+        const sinew_model *from, *to;
+        const char* message;
+    } refusals[] = {
+        {nullptr, &model, "From is not allowed to be NULL"},
+        {&model, nullptr, "To is not allowed to be NULL"},
+        {&bare, &model, "From->Skeleton is not allowed to be NULL"},
+        {&model, &bare, "To->Skeleton is not allowed to be NULL"},
+        {&model, &boneless, "To->Skeleton->BoneCount != 0 was not true"},
+        {&boneless, &model, "From->Skeleton->BoneCount != 0 was not true"},
+    };
+    for (const auto& r : refusals) {
+        EXPECT_FALSE(AcquireRetargeter(r.from, r.to));
+        log.Expect(r.message);
+    }
+    ReleaseRetargeter(nullptr);
+    for (Retargeter* retargeter : {forward, forward, backward, same}) ReleaseRetargeter(retargeter);
+}
+
 TEST_F(Sampling, MirroringGivesEachArmTheOthersMotion) {
     // Arms that point outwards along their own y axes.
     bones[1] = {
