@@ -54,13 +54,19 @@ TEST_F(PoseTest, AtRestEveryCompositeIsTheIdentity) {
     EXPECT_EQ(GetWorldPoseComposite4x4(*world, -1), nullptr);
 }
 
-TEST_F(PoseTest, WorldToLocalToWorldReturnsItsInputAndKeepsToItsRange) {
+TEST_F(PoseTest, WorldToLocalToWorldReturnsItsInputFromTheRootUp) {
     constexpr float offset[16] = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 3, 4, 5, 1};
     BuildRestWorldPose(*skeleton, 0, kCount, offset, *world);
     const auto before = Floats(world->World(0), 16 * kCount);
     Owned<sinew_local_pose> derived(NewLocalPose(kCount));
-    LocalPoseFromWorldPose(skeleton.get(), derived.get(), *world, offset, 1, kCount - 1);
-    EXPECT_EQ(derived->Transforms[0].Transform.Flags, 0u);
+    // The bones below the first are converted too, and those above the end are not.
+    LocalPoseFromWorldPose(skeleton.get(), derived.get(), *world, offset, 1, 1);
+    float root[16], rest[16];
+    BuildCompositeTransform4x4(derived->Transforms[0].Transform, root);
+    BuildCompositeTransform4x4(skeleton->Bones[0].Transform, rest);
+    EXPECT_THAT(root, IsNear(rest));
+    EXPECT_EQ(derived->Transforms[2].Transform.Flags, 0u);
+    LocalPoseFromWorldPose(skeleton.get(), derived.get(), *world, offset, 2, kCount - 2);
     LocalPoseFromWorldPoseNoScale(skeleton.get(), derived.get(), *world, offset, 0, 1);
     BuildWorldPose(*skeleton, 0, kCount, *derived, offset, *world);
     EXPECT_THAT(before, IsNear(world->World(0), 16 * kCount));
