@@ -55,26 +55,6 @@ TEST(Crimp1, ARepeatedBlockCostsLittleMoreThanOne) {
     EXPECT_LT(Compress({block + block + block + block}).size(), Compress({block}).size() + 100);
 }
 
-/// Grants the library so many allocations while it lives and refuses the rest.
-class RationedHeap {
-public:
-    explicit RationedHeap(int granted) {
-        grants = granted;
-        GetAllocator(allocate, deallocate);
-        SetAllocator([](const char* file, int32_t line, size_t alignment,
-                        size_t size) { return grants-- > 0 ? allocate(file, line, alignment, size) : nullptr; },
-                     deallocate);
-    }
-    ~RationedHeap() { SetAllocator(allocate, deallocate); }
-    RationedHeap(const RationedHeap&) = delete;
-    RationedHeap& operator=(const RationedHeap&) = delete;
-
-private:
-    static inline int grants;
-    static inline sinew_allocate_callback allocate;
-    static inline sinew_deallocate_callback deallocate;
-};
-
 // The decoder takes all of its models' memory in one block before it decodes: granted that, it needs nothing more
 // however far back its matches reach, and refused it, it says so and writes nothing.
 TEST(Crimp1, ADecoderRefusedItsModelsMemorySaysSoAndWritesNothing) {
@@ -85,7 +65,7 @@ TEST(Crimp1, ADecoderRefusedItsModelsMemorySaysSoAndWritesNothing) {
     LogCapture log;
     std::string output[2];
     for (const int granted : {0, 1}) {
-        const RationedHeap heap(granted);
+        const RefusingHeap heap(granted);
         output[granted].assign(all.size(), '?');
         EXPECT_EQ(Crimp1Decompress(false, stream.size(), stream.data(), parts[0].size(), parts[0].size(), all.size(),
                                    output[granted].data()),
@@ -181,7 +161,7 @@ TEST(Crimp0, DecodesThreePartsInEitherByteOrderAndSurvivesDamage) {
 
     // All of the models' memory is one block, taken before anything is decoded; a window too wide for it is refused.
     for (const int granted : {0, 1}) {
-        const RationedHeap heap(granted);
+        const RefusingHeap heap(granted);
         std::fill(output.begin(), output.end(), '?');
         EXPECT_EQ(decode(stream, false), granted == 1);
         EXPECT_EQ(std::ranges::count(output, '?'), granted == 1 ? 0 : std::ssize(output));
