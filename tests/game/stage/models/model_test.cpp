@@ -171,5 +171,28 @@ TEST(SinewConversions, VertexBuffersWidenHalvesAndCarryWhatNoShaderReadsAsUnused
     EXPECT_THAT(converted[1].specular, testing::ElementsAre(4, 5, 6));
 }
 
+TEST(SinewConversions, LayoutsAreMeasuredByTheirMembersAndComeBackFromEngineFormats) {
+    namespace member = sinew::member;
+    constexpr SinewLayout kLayout[] = {member::Real16("TextureCoordinates0", 2), member::Real32("Position", 3),
+                                       member::UInt8("DiffuseColor1", 4), member::End()};
+    EXPECT_EQ(GetSinewVertexSize(kLayout), 20);
+    for (const auto& [name, offset] : {std::pair{"Position", 4}, {"DiffuseColor1", 16}, {"Normal", 0}})
+        EXPECT_EQ(GetSinewMemberOffset(kLayout, name), offset) << name;
+
+    VertexFormat format;
+    AddSinewLayoutToVertexFormat(format, kLayout);
+    const std::vector<SinewLayout> back = VertexFormatToSinewLayout(format);
+    ASSERT_EQ(back.size(), 4u);
+    const std::tuple<sinew::MemberType, std::string, int> expected[] = {
+        {sinew::MemberType::Real32Member, "TextureCoordinates0", 2},  // The engine holds halves as floats.
+        {sinew::MemberType::Real32Member, "Position", 3},
+        {sinew::MemberType::UInt8Member, "DiffuseColor1", 4},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(std::tuple(back[i].Type, std::string(back[i].Name.Get()), back[i].ArrayWidth), expected[i]) << i;
+    }
+    EXPECT_EQ(back.back().Type, sinew::MemberType::EndMember);
+}
+
 }  // namespace
 }  // namespace tavrolo
