@@ -329,6 +329,39 @@ TEST_F(Modes, FourShareTwoMatsInCoopOnceBothHaveJoined) {
               (std::set<std::string>{"Star + Nova", "Echo + Flow"}));
 }
 
+TEST_F(Modes, ThePlayerOnTheUsersPadIsPlayerOneWhicheverPadsJoin) {
+    LaunchToMainMenu(kSeen);
+    for (int pad = 0; pad < 3; ++pad) platform::Input().ConnectPad(PadType::Gamepad);
+    Choose("tavrolo/menu/Multiplayer");
+    ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
+    Choose("tavrolo/menu/mp_faceoff");
+    ClickOn("Container/Players3");
+    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+    Choose("menu/controlSelect/controller");
+    ASSERT_TRUE(Reach(ScreenId::RegisterControls));
+    // As if the second pad had started the game.
+    GameLogic::Instance().SetPlayerController(1, 0);
+    Game().Tap(0, PadButton::X);
+    Game().Step(2);
+
+    const auto names = [](int seat) {
+        return std::string(TopMenu().Find<MenuText>("Container/PlayerName" + std::to_string(seat))->GetText());
+    };
+    EXPECT_EQ(names(2), "Star");
+    EXPECT_EQ(names(1), "Nova[br]Echo");
+    EXPECT_FALSE(TopMenu().FindItem("Container/PlayerName3")->IsVisible());
+    Look("register_controls");
+    ExpectTextsFit();
+
+    platform::Input().MoveMouseTo(5, 5);
+    Game().Tap(1, PadButton::A);
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+    const GameLogic& logic = GameLogic::Instance();
+    EXPECT_EQ((std::vector{logic.GetPlayerController(0), logic.GetPlayerController(1), logic.GetPlayerController(2)}),
+              (std::vector{1, 0, 0}));
+}
+
 TEST_F(Modes, OtherMatchesScoreEachSideApartInEveryRound) {
     const struct {
         const char* mode;
