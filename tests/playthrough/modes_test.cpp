@@ -103,6 +103,8 @@ protected:
         ClickOn("Container/Select5");
         ClickOn("Container/Styling");
         ASSERT_TRUE(Reach(ScreenId::Customization));
+        // A career keeps the name it was begun with.
+        EXPECT_FALSE(TopMenu().FindItem("enterPlayerName")->IsVisible());
         ClickOn(*TopMenu().FindItem("Container/Selection/UpperBodySelection"), 0.9f);
         Game().RunFor(1);
         ClickOn("wiiContinue");

@@ -2,59 +2,91 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "game/services/wardrobe/wardrobe.h"
 
 namespace tavrolo {
 namespace {
 
-float GetDuration() {
-    return Wardrobe::Instance().GetSettings().cameraAnimationDuration;
+const CustomizationSettings& GetSettings() {
+    return Wardrobe::Instance().GetSettings();
 }
 
-Transform MakeView(const Vector3& position, float degreesAcross, float degreesDown) {
+Quaternion MakeRotation(float degreesAcross, float degreesDown) {
     constexpr float kToRadians = kPi / 180;
-    return Transform(position,
-                     Quaternion(kAxisY, degreesAcross * kToRadians) * Quaternion(kAxisX, degreesDown * kToRadians));
+    return Quaternion(kAxisY, degreesAcross * kToRadians) * Quaternion(kAxisX, degreesDown * kToRadians);
+}
+
+/// Along the arc from `from` to `to`, even where the other way round would be shorter.
+Quaternion FollowArc(const Quaternion& from, const Quaternion& to, float weight) {
+    const float theta = std::acos(std::clamp(from.Dot(to), -1.0f, 1.0f));
+    if (std::abs(theta) < std::numeric_limits<float>::epsilon()) return from;
+    const float sine = std::sin(theta);
+    return from * (std::sin((1 - weight) * theta) / sine) + to * (std::sin(weight * theta) / sine);
 }
 
 }  // namespace
 
-void DressingCamera::Start(Gender gender, int character) {
+void DressingCamera::SetCharacter(Gender gender, int character) {
     using Settings = CustomizationSettings;
     const bool male = gender == Gender::Male;
     const int own = std::clamp(character - (male ? Settings::kSetupsPerGender : 0), 0, Settings::kSetupsPerGender - 1);
-    *this = {};
-    setup = Wardrobe::Instance()
-                .GetSettings()
-                .cameraSetups[(male ? Settings::kFirstMaleSetup : Settings::kFirstFemaleSetup) + own];
+    setupIndex = (male ? Settings::kFirstMaleSetup : Settings::kFirstFemaleSetup) + own;
+}
+
+void DressingCamera::Enter() {
+    shown = target;
+    Step(0, true);
+    if (target == Framing::Body) blending = false;
+    target = Framing::Body;
+    replace = true;
 }
 
 void DressingCamera::MoveTo(Framing framing) {
-    if (!IsMoving()) blendTime = 0;
+    if (framing == target) return;
+    if (blending && framing == shown) {
+        // Back the way it came, from where it is: the ease is symmetric, so this leaves the camera in place.
+        std::swap(shown, target);
+        blendTime = GetSettings().cameraAnimationDuration - blendTime;
+        return;
+    }
+    if (!blending) blendTime = 0;
+    blending = true;
     target = framing;
 }
 
-void DressingCamera::Update(float dt) {
-    blendTime += dt;
-    if (blendTime >= GetDuration()) shown = target;
+bool DressingCamera::Step(float dt, bool forced) {
+    const float duration = GetSettings().cameraAnimationDuration;
+    if (forced || replace) {
+        replace = false;
+    } else if (shown == target) {
+        blending = false;
+        return false;
+    } else if ((blendTime += dt) >= duration) {
+        shown = target;
+        blending = false;
+    }
+
+    const float weight = duration > 0 ? 0.5f - 0.5f * std::cos(kPi * blendTime / duration) : 1;
+    const Transform from = GetView(shown);
+    const Transform to = GetView(target);
+    transform = Transform(from.GetTranslation() + (to.GetTranslation() - from.GetTranslation()) * weight,
+                          FollowArc(from.GetRotation(), to.GetRotation(), weight));
+    return true;
 }
 
-Transform DressingCamera::GetTransform() const {
-    const Transform to = GetView(target);
-    if (!IsMoving() || blendTime >= GetDuration()) return to;
-
-    const Transform from = GetView(shown);
-    const float weight = 0.5f - 0.5f * std::cos(kPi * blendTime / GetDuration());
-    return Transform(from.GetTranslation() + (to.GetTranslation() - from.GetTranslation()) * weight,
-                     Slerp(from.GetRotation(), to.GetRotation(), weight));
+const CustomizationCameraSetup& DressingCamera::GetSetup() const {
+    return GetSettings().cameraSetups[setupIndex];
 }
 
 Transform DressingCamera::GetView(Framing framing) const {
+    const CustomizationCameraSetup& setup = GetSetup();
     switch (framing) {
-    case Framing::Head: return MakeView(setup.posHead, setup.angleHHead, setup.angleVHead);
-    case Framing::Shoes: return MakeView(setup.posShoes, setup.angleHShoes, setup.angleVShoes);
-    default: return MakeView(setup.posBody, setup.angleHBody, setup.angleVBody);
+    case Framing::Head: return Transform(setup.posHead, MakeRotation(setup.angleHHead, setup.angleVHead));
+    case Framing::Shoes: return Transform(setup.posShoes, MakeRotation(setup.angleHShoes, setup.angleVShoes));
+    default: return Transform(setup.posBody, MakeRotation(setup.angleHBody, setup.angleVBody));
     }
 }
 
