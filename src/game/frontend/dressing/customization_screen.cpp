@@ -141,7 +141,7 @@ void CustomizationScreen::Enter(ScreenId previous) {
     careerNameSet = career && GameData::Instance().GetCurrentCareerRecord().customizationPending;
     nameEditable = !career || careerNameSet;
     returnToCharacterSelect = careerNameSet;
-    exit = Exit::None;
+    leaving = leaveForward = false;
 
     auto character = std::make_unique<Character>();
     character->ApplyCustomization(options, true);
@@ -191,7 +191,7 @@ void CustomizationScreen::FillSelectors() {
 }
 
 bool CustomizationScreen::HandleInput(float dt) {
-    if (exit != Exit::None) return false;
+    if (leaving) return false;
     if (MenuScreen::HandleInput(dt)) return true;
     if (!IsActionOn(GameAction::kMenuForward)) return false;
 
@@ -225,10 +225,10 @@ bool CustomizationScreen::HandleNameEntryInput(Menu& entryMenu) {
 
 void CustomizationScreen::Update(float dt) {
     const bool loading = CustomizationManager::Instance().IsLoadPending();
-    if (exit != Exit::None && !loading && !SaveState::IsUp()) host.RequestScreen(TakeNextScreen());
+    if (leaving && !loading && !SaveState::IsUp()) host.RequestScreen(TakeNextScreen());
     if (cameraPath.Step(dt)) PlaceCamera(dt);
 
-    menu->SetInputEnabled(!cameraPath.IsBlending() && exit == Exit::None);
+    menu->SetInputEnabled(!cameraPath.IsBlending() && !leaving);
     loadingItem->SetVisible(loading);
     nameButton->SetText(options.GetName());
 }
@@ -240,7 +240,7 @@ void CustomizationScreen::PlaceCamera(float dt) {
 
 bool CustomizationScreen::OnMessage(MessageId id, const Variant& data) {
     if (MenuTextEntry* entry = FindNameEntry(); entry && entry->OnMessage(id, data)) return true;
-    if (exit != Exit::None) return false;
+    if (leaving) return false;
 
     if (IsMessage(id, kNameSelected)) {
         SelectCategory(Slot::Base);
@@ -250,7 +250,7 @@ bool CustomizationScreen::OnMessage(MessageId id, const Variant& data) {
         if (const String name = GetEnteredName(); !name.empty()) options.SetName(name);
         SetNameEntryOpen(false);
     } else if (IsMessage(id, kMenuContinueMessage)) {
-        BeginLeaving(Exit::Forward);
+        BeginLeaving(true);
         Store();
     } else {
         return OnWardrobeMessage(id) || MenuScreen::OnMessage(id, data);
@@ -335,12 +335,13 @@ void CustomizationScreen::SetNameEntryOpen(bool open) {
 }
 
 void CustomizationScreen::GoBack() {
-    FindNameEntry() ? SetNameEntryOpen(false) : BeginLeaving(Exit::Back);
+    FindNameEntry() ? SetNameEntryOpen(false) : BeginLeaving(false);
 }
 
-void CustomizationScreen::BeginLeaving(Exit way) {
+void CustomizationScreen::BeginLeaving(bool forward) {
     CustomizationManager::Instance().CancelLoad();
-    exit = way;
+    leaving = true;
+    leaveForward = forward;
 }
 
 void CustomizationScreen::Store() {
@@ -357,7 +358,8 @@ void CustomizationScreen::Store() {
 ScreenId CustomizationScreen::TakeNextScreen() {
     GameLogic& logic = GameLogic::Instance();
     const bool career = logic.IsCareerMode();
-    if (std::exchange(exit, Exit::None) == Exit::Back) {
+    leaving = false;
+    if (!leaveForward) {
         if (!career) return ScreenId::SelectCharacter;
         if (!returnToCharacterSelect) return ScreenId::StageMap;
         GameData::Instance().GetCurrentCareerRecord().customizationPending = true;

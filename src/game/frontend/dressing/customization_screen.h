@@ -43,8 +43,6 @@ public:
     bool returnToCharacterSelect = false;
 
 private:
-    enum class Exit { None, Back, Forward };
-
     struct Swatch {
         MenuItem* button = nullptr;
         MenuImage* circle = nullptr;
@@ -67,7 +65,7 @@ private:
     bool HandleNameEntryInput(Menu& entryMenu);
     void PlaceCamera(float dt);
 
-    void BeginLeaving(Exit way);
+    void BeginLeaving(bool forward);
     void Store();
     ScreenId TakeNextScreen();
 
@@ -78,7 +76,9 @@ private:
     bool nameEditable = true;
     /// The career is new and its name still to be entered.
     bool careerNameSet = false;
-    Exit exit = Exit::None;
+    /// Until the customization manager has let go of the dancer's pieces.
+    bool leaving = false;
+    bool leaveForward = false;
 
     Camera* camera = nullptr;
     DressingCamera cameraPath;

@@ -37,41 +37,41 @@ void DressingCamera::SetCharacter(Gender gender, int character) {
 }
 
 void DressingCamera::Enter() {
-    shown = target;
+    shownFraming = framing;
     Step(0, true);
-    if (target == Framing::Body) blending = false;
-    target = Framing::Body;
+    if (framing == Framing::Body) blending = false;
+    framing = Framing::Body;
     replace = true;
 }
 
-void DressingCamera::MoveTo(Framing framing) {
-    if (framing == target) return;
-    if (blending && framing == shown) {
+void DressingCamera::MoveTo(Framing next) {
+    if (next == framing) return;
+    if (blending && next == shownFraming) {
         // Back the way it came, from where it is: the ease is symmetric, so this leaves the camera in place.
-        std::swap(shown, target);
+        std::swap(shownFraming, framing);
         blendTime = GetSettings().cameraAnimationDuration - blendTime;
         return;
     }
     if (!blending) blendTime = 0;
     blending = true;
-    target = framing;
+    framing = next;
 }
 
 bool DressingCamera::Step(float dt, bool forced) {
     const float duration = GetSettings().cameraAnimationDuration;
     if (forced || replace) {
         replace = false;
-    } else if (shown == target) {
+    } else if (shownFraming == framing) {
         blending = false;
         return false;
     } else if ((blendTime += dt) >= duration) {
-        shown = target;
+        shownFraming = framing;
         blending = false;
     }
 
     const float weight = duration > 0 ? 0.5f - 0.5f * std::cos(kPi * blendTime / duration) : 1;
-    const Transform from = GetView(shown);
-    const Transform to = GetView(target);
+    const Transform from = GetView(shownFraming);
+    const Transform to = GetView(framing);
     transform = Transform(from.GetTranslation() + (to.GetTranslation() - from.GetTranslation()) * weight,
                           FollowArc(from.GetRotation(), to.GetRotation(), weight));
     return true;
@@ -81,9 +81,9 @@ const CustomizationCameraSetup& DressingCamera::GetSetup() const {
     return GetSettings().cameraSetups[setupIndex];
 }
 
-Transform DressingCamera::GetView(Framing framing) const {
+Transform DressingCamera::GetView(Framing view) const {
     const CustomizationCameraSetup& setup = GetSetup();
-    switch (framing) {
+    switch (view) {
     case Framing::Head: return Transform(setup.posHead, MakeRotation(setup.angleHHead, setup.angleVHead));
     case Framing::Shoes: return Transform(setup.posShoes, MakeRotation(setup.angleHShoes, setup.angleVShoes));
     default: return Transform(setup.posBody, MakeRotation(setup.angleHBody, setup.angleVBody));

@@ -18,7 +18,7 @@ public:
     /// The next step then only places the camera.
     void Enter();
     /// A glide that is under way keeps its clock.
-    void MoveTo(Framing framing);
+    void MoveTo(Framing next);
     bool IsBlending() const { return blending; }
 
     /// Advances the glide by `dt` seconds, or when `forced` only works the view out again. False when there was
@@ -28,12 +28,12 @@ public:
 
 private:
     const CustomizationCameraSetup& GetSetup() const;
-    Transform GetView(Framing framing) const;
+    Transform GetView(Framing view) const;
 
     int setupIndex = 0;
     /// Where the glide comes from.
-    Framing shown = Framing::Body;
-    Framing target = Framing::Body;
+    Framing shownFraming = Framing::Body;
+    Framing framing = Framing::Body;
     bool blending = false;
     /// In seconds.
     float blendTime = 0;
