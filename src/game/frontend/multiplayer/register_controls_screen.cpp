@@ -48,15 +48,23 @@ void RegisterControlsScreen::Build() {
     message->SetTextId(kTooFewText);
     for (int controller = 0; controller < kMaxPlayers; ++controller) {
         const String number = std::to_string(controller + 1);
-        Seat& seat = seats[controller];
-        seat.icon = menu->Add<MenuControllerIcon>("Container/Icon" + number, container);
-        seat.names = menu->Add<MenuText>("Container/PlayerName" + number, container);
-        seat.names->SetTextId(kFirstPlayerNameText + controller);
-        seat.names->SetVisible(false);
+        seats[controller] = {menu->Add<MenuControllerIcon>("Container/Icon" + number, container),
+                             menu->Add<MenuText>("Container/PlayerName" + number, container)};
     }
     backButton = AddCornerBackButton();
     MenuButton* forward = AddContinueButton(*menu, VPoint(250, 220), nullptr, false, false);
     forward->Place(forward->GetArea(), Align::Center, Align::Center);
+}
+
+void RegisterControlsScreen::Create() {
+    MenuScreen::Create();
+    for (int controller = 0; controller < kMaxPlayers; ++controller) {
+        Seat& seat = seats[controller];
+        seat.joined = false;
+        seat.names->SetTextId(kFirstPlayerNameText + controller);
+        seat.names->SetVisible(false);
+    }
+    message->SetVisible(false);
 }
 
 void RegisterControlsScreen::Enter(ScreenId previous) {

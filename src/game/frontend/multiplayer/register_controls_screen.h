@@ -16,6 +16,7 @@ public:
     explicit RegisterControlsScreen(FrontEndHost& host)
         : MenuScreen(host, "PlayerCountMenuWii", ScreenId::ControlsSelect) {}
 
+    void Create() override;
     void Enter(ScreenId previous) override;
     void Leave(ScreenId next) override;
     bool HandleInput(float dt) override;
