@@ -114,6 +114,17 @@ protected:
         EXPECT_TRUE(Career().customization.GetMeshFlag(Slot::UpperBody, after));
     }
 
+    /// From the main menu, with the pads connected.
+    void ReachFaceOffPads(int players) {
+        Choose("tavrolo/menu/Multiplayer");
+        ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
+        Choose("tavrolo/menu/mp_faceoff");
+        ClickOn("Container/Players" + std::to_string(players));
+        ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+        Choose("menu/controlSelect/controller");
+        ASSERT_TRUE(Reach(ScreenId::RegisterControls));
+    }
+
     static CareerRecord& Career() { return GameData::Instance().GetCareerRecord(0); }
 };
 
@@ -334,13 +345,7 @@ TEST_F(Modes, FourShareTwoMatsInCoopOnceBothHaveJoined) {
 TEST_F(Modes, ThePlayerOnTheUsersPadIsPlayerOneWhicheverPadsJoin) {
     LaunchToMainMenu(kSeen);
     for (int pad = 0; pad < 3; ++pad) platform::Input().ConnectPad(PadType::Gamepad);
-    Choose("tavrolo/menu/Multiplayer");
-    ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
-    Choose("tavrolo/menu/mp_faceoff");
-    ClickOn("Container/Players3");
-    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
-    Choose("menu/controlSelect/controller");
-    ASSERT_TRUE(Reach(ScreenId::RegisterControls));
+    ASSERT_NO_FATAL_FAILURE(ReachFaceOffPads(3));
     // As if the second pad had started the game.
     GameLogic::Instance().SetPlayerController(1, 0);
     Game().Tap(0, PadButton::X);
@@ -419,13 +424,7 @@ TEST_F(Modes, OtherMatchesScoreEachSideApartInEveryRound) {
 TEST_F(Modes, BackingOutOfAMatchKeepsItsPlayerCountAndEndsThePlayersTurn) {
     LaunchToMainMenu();
     for (int pad = 0; pad < 2; ++pad) platform::Input().ConnectPad(PadType::Gamepad);
-    Choose("tavrolo/menu/Multiplayer");
-    ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
-    Choose("tavrolo/menu/mp_faceoff");
-    ClickOn("Container/Players2");
-    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
-    Choose("menu/controlSelect/controller");
-    ASSERT_TRUE(Reach(ScreenId::RegisterControls));
+    ASSERT_NO_FATAL_FAILURE(ReachFaceOffPads(2));
     Game().Tap(1, PadButton::X);
     ClickOn("wiiBack");
     ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
