@@ -3,6 +3,7 @@
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/credits/credits_state.h"
 #include "game/frontend/popups/message_box_state.h"
+#include "game/menu/items/menu_controller_icon.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
@@ -357,6 +358,8 @@ TEST_F(Modes, ThePlayerOnTheUsersPadIsPlayerOneWhicheverPadsJoin) {
     EXPECT_EQ(names(2), "Star");
     EXPECT_EQ(names(1), "Nova[br]Echo");
     EXPECT_FALSE(TopMenu().FindItem("Container/PlayerName3")->IsVisible());
+    // A seat shows its own pad before it has joined, dimmed.
+    EXPECT_EQ(TopMenu().Find<MenuControllerIcon>("Container/Icon4")->GetIndex(), 3);
     Look("register_controls");
     ExpectTextsFit();
 
