@@ -1,5 +1,7 @@
 #include "playthrough/front_end.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/data/messages/message_server.h"
@@ -242,6 +244,18 @@ TEST_F(FrontEnd, TheOptionsLeadToTheHelpAndTheCredits) {
 
     Choose("tavrolo/menu/Credits");
     EXPECT_TRUE(WaitFor<CreditsState>());
+}
+
+TEST_F(FrontEnd, ASizeThatCannotBeStoredIsNotPromisedForTheNextStart) {
+    Launch({"name=MainMenuState", "screen=Resolution"}, kUnseen);
+    ASSERT_TRUE(Reach(ScreenId::Resolution));
+    std::filesystem::remove_all(PathOf("config/kestrava"));
+    WriteText("config/kestrava", "a file in the settings folder's place");
+    Choose("tavrolo/menu/Resolution 1280 720");
+    Game().RunFor(1);
+    EXPECT_FALSE(Top<MessageBoxState>());
+    EXPECT_EQ(Host().GetCurrentScreen(), ScreenId::Resolution);
+    EXPECT_THAT(TakeReports(), testing::HasSubstr("not changed"));
 }
 
 TEST_F(FrontEnd, BackFromTheOptionsAndTheSizesLeavesTheFrameToTheMenusAsWell) {
