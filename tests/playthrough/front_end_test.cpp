@@ -1,5 +1,7 @@
 #include "playthrough/front_end.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/data/messages/message_server.h"
@@ -12,12 +14,14 @@
 #include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/screens/screen_texts.h"
 #include "game/frontend/screens/song_select_screen.h"
+#include "game/menu/menu_input.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/rules/game_logic.h"
 #include "game/services/rules/game_settings.h"
 #include "game/services/save/display_settings.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
+#include "game/services/state/state_requests.h"
 #include "playthrough/scripted_dancer.h"
 
 namespace tavrolo {
@@ -224,8 +228,13 @@ TEST_F(FrontEnd, TheOptionsLeadToTheHelpAndTheCredits) {
     }
     ASSERT_TRUE(Reach(ScreenId::HowToPlay));
 
-    Host().openedFromTraining = true;
     Game().Tap(Key::Escape);
+    ASSERT_TRUE(Reach(ScreenId::Options));
+    // A front end made during the studio's training, as after a training song, leads to the choice of controls too.
+    GameLogic::Instance().trainingFlag = true;
+    EXPECT_EQ(Ring().GetEntryCount(), usualEntries);
+    RequestSwitch(GameStateParameters("MainMenuState").SetString("screen", "Options"));
+    ASSERT_TRUE(WaitFor<MainMenuState>());
     ASSERT_TRUE(Reach(ScreenId::Options));
     EXPECT_EQ(Ring().GetEntryCount(), usualEntries + 1);
     Choose("tavrolo/menu/ControlsSelection");
@@ -235,6 +244,31 @@ TEST_F(FrontEnd, TheOptionsLeadToTheHelpAndTheCredits) {
 
     Choose("tavrolo/menu/Credits");
     EXPECT_TRUE(WaitFor<CreditsState>());
+}
+
+TEST_F(FrontEnd, ASizeThatCannotBeStoredIsNotPromisedForTheNextStart) {
+    Launch({"name=MainMenuState", "screen=Resolution"}, kUnseen);
+    ASSERT_TRUE(Reach(ScreenId::Resolution));
+    std::filesystem::remove_all(PathOf("config/kestrava"));
+    WriteText("config/kestrava", "a file in the settings folder's place");
+    Choose("tavrolo/menu/Resolution 1280 720");
+    Game().RunFor(1);
+    EXPECT_FALSE(Top<MessageBoxState>());
+    EXPECT_EQ(Host().GetCurrentScreen(), ScreenId::Resolution);
+    EXPECT_THAT(TakeReports(), testing::HasSubstr("not changed"));
+}
+
+TEST_F(FrontEnd, BackFromTheOptionsAndTheSizesLeavesTheFrameToTheMenusAsWell) {
+    Launch({"name=MainMenuState", "screen=Resolution"}, kUnseen);
+    for (const auto& [screen, parent] :
+         {std::pair(ScreenId::Resolution, ScreenId::Options), std::pair(ScreenId::Options, ScreenId::MainMenu)}) {
+        ASSERT_TRUE(Reach(screen));
+        Game().Tap(Key::Escape);
+        // Still the frame in which the key came up.
+        ASSERT_TRUE(IsActionOn(GameAction::kMenuBack));
+        EXPECT_FALSE(Host().GetScreen(screen)->HandleInput(1 / 60.0f));
+        EXPECT_TRUE(Reach(parent));
+    }
 }
 
 TEST_F(FrontEnd, WithAPadQuickplayAsksForTheDevice) {
