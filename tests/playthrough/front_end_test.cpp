@@ -1,5 +1,6 @@
 #include "playthrough/front_end.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -268,6 +269,67 @@ TEST_F(FrontEnd, BackFromTheOptionsAndTheSizesLeavesTheFrameToTheMenusAsWell) {
         ASSERT_TRUE(IsActionOn(GameAction::kMenuBack));
         EXPECT_FALSE(Host().GetScreen(screen)->HandleInput(1 / 60.0f));
         EXPECT_TRUE(Reach(parent));
+    }
+}
+
+/// A menu over the screens that notes each frame in which the menus take their input.
+class InputProbe : public MessageListener {
+public:
+    InputProbe() : menu(MenuManager::Instance().CreateMenu("Probe", true)) {
+        MenuItem* item = menu->Add("Probe/Item");
+        item->SetFocusable();
+        item->SetEventAction(MenuEvent::Focused, "probe/inputStep");
+        menu->SetFocus(item);
+        MessageServer::Instance().AddListener(this);
+    }
+    ~InputProbe() override { MenuManager::Instance().ReleaseMenu(menu); }
+
+    bool OnMessage(MessageId id, const Variant& /*data*/) override {
+        if (IsMessage(id, "probe/inputStep")) ++steps;
+        return false;
+    }
+
+    int steps = 0;
+
+private:
+    Menu* menu;
+};
+
+TEST_F(FrontEnd, OnlySomeScreensKeepTheFrameOfTheBackKeyFromTheMenus) {
+    struct Case {
+        ScreenId screen;
+        // Opens what the back key then closes, so that the screen stays.
+        const char* opening;
+        bool keepsTheFrame;
+    };
+    for (const auto& [screen, opening, keepsTheFrame] : {
+             Case{ScreenId::ControlsSelect, nullptr, false},
+             Case{ScreenId::HowToPlay, nullptr, false},
+             Case{ScreenId::MultiplayerMode, "tavrolo/menu/mp_coop", false},
+             Case{ScreenId::Leaderboards, nullptr, true},
+             Case{ScreenId::SelectSong, nullptr, true},
+             Case{ScreenId::HighScores, "selectStageScreen/0", true},
+         }) {
+        const char* name = std::ranges::find(GetScreenTable(), screen, &ScreenKind::id)->name;
+        SCOPED_TRACE(name);
+        Launch({"name=MainMenuState", std::string("screen=") + name}, kUnseen);
+        ASSERT_TRUE(Reach(screen));
+        if (opening) Send(opening);
+        Game().Step();
+        {
+            InputProbe probe;
+            platform::Input().SetKey(Key::Escape, true);
+            Game().Step();
+            probe.steps = 0;
+            platform::Input().SetKey(Key::Escape, false);
+            Game().Step();
+            EXPECT_EQ(probe.steps, keepsTheFrame ? 0 : 1);
+            Game().Step();
+            EXPECT_EQ(probe.steps, keepsTheFrame ? 1 : 2);
+        }
+        Game().Step();
+        // Either way the key went back: out of the screen, or out of what lay open on it.
+        EXPECT_EQ(Host().IsChangingScreen(), !opening);
     }
 }
 

@@ -190,9 +190,9 @@ void CustomizationScreen::FillSelectors() {
     }
 }
 
-bool CustomizationScreen::HandleInput(float dt) {
+bool CustomizationScreen::HandleInput(float /*dt*/) {
     if (leaving) return false;
-    if (MenuScreen::HandleInput(dt)) return true;
+    if (HandleBackKey()) return true;
     if (!IsActionOn(GameAction::kMenuForward)) return false;
 
     // That key means "forward" elsewhere, but here it may be part of a name.

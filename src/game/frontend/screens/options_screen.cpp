@@ -40,11 +40,6 @@ void OptionsScreen::Create() {
     RingScreen::Create();
 }
 
-bool OptionsScreen::HandleInput(float dt) {
-    RingScreen::HandleInput(dt);
-    return false;
-}
-
 void OptionsScreen::FillRing() {
     AddEntries(kFirstEntries);
     for (const RingEntry& entry : kModeTableEntries) {

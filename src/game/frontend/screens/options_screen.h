@@ -12,8 +12,6 @@ public:
     /// Decides, once for the screen's life, whether the ring leads to the choice of controls: only when the studio's
     /// training was under way as the front end was made.
     void Create() override;
-    /// Leaves the input to the menus as well.
-    bool HandleInput(float dt) override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:

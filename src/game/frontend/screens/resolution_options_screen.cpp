@@ -27,11 +27,6 @@ void ResolutionOptionsScreen::FillRing() {
     }
 }
 
-bool ResolutionOptionsScreen::HandleInput(float dt) {
-    RingScreen::HandleInput(dt);
-    return false;
-}
-
 bool ResolutionOptionsScreen::OnMessage(MessageId id, const Variant& data) {
     const MenuMessage* message = data.GetPointer<MenuMessage>();
     if (!message || !IsMessage(id, kChosen)) return RingScreen::OnMessage(id, data);

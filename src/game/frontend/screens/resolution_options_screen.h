@@ -10,8 +10,6 @@ public:
     explicit ResolutionOptionsScreen(FrontEndHost& host)
         : RingScreen(host, "ResolutionOptionMenu", ScreenId::Options) {}
 
-    /// Leaves the input to the menus as well.
-    bool HandleInput(float dt) override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:
