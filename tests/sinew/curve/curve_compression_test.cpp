@@ -92,7 +92,7 @@ TEST_F(CurveCompression, AHopelessFitHalvesSpansDownToTheirFloors) {
 /// span that may be split cannot bend far enough, the fit says that it missed.
 TEST_F(CurveCompression, AFitIsASuccessOnlyWhenTheFirstSampleIsMetToo) {
     Floats line = Tabulate(41, [](int i) { return Floats{0.1f * i}; });
-    for (const auto [offset, met] : {std::pair(0.3f, true), std::pair(1.0f, false)}) {
+    for (const auto& [offset, met] : {std::pair(0.3f, true), std::pair(1.0f, false)}) {
         line[0] = offset;
         const Owned<sinew_curve2> curve(
             FitBSplineToSamples(solver, 0, 1, 0.2f, 0, 0, line.data(), 1, 41, 1, nullptr, 0, &achieved, nullptr));
