@@ -5,6 +5,7 @@
 #include "engine/render/device/render_device.h"
 #include "engine/render/render_engine.h"
 #include "engine/render/resources/texture_manager.h"
+#include "engine/render/resources/vertex_types.h"
 #include "engine/render/shaders/shader_manager.h"
 
 namespace tavrolo {
@@ -24,13 +25,12 @@ FloatRect ProjectToWindow(const BoundingBox& box) {
     }
     if (range.IsEmpty()) return {};
 
-    // Whole pixels, so that each is copied from exactly one texel.
+    // Rows grow downwards.
     const RenderDevice& device = RenderDevice::Instance();
-    const float halfWidth = device.GetWidth() / 2.0f, halfHeight = device.GetHeight() / 2.0f;
-    const float left = std::floor((1 + range.minimum.x) * halfWidth);
-    const float top = std::floor((1 - range.maximum.y) * halfHeight);
-    return {left, top, std::ceil((1 + range.maximum.x) * halfWidth) - left,
-            std::ceil((1 - range.minimum.y) * halfHeight) - top};
+    const auto width = static_cast<float>(device.GetWidth()), height = static_cast<float>(device.GetHeight());
+    const float left = (range.minimum.x + 1) / 2 * width, right = (range.maximum.x + 1) / 2 * width;
+    const float top = (1 - (range.maximum.y + 1) / 2) * height, bottom = (1 - (range.minimum.y + 1) / 2) * height;
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -57,6 +57,23 @@ void CharacterManager::Entry::Locate() {
     screenRect = ProjectToWindow(model.boundingBox.Transform(view * world));
 }
 
+CharacterManager::Outline CharacterManager::OutlineAt(float depth) {
+    // Under a pixel wide, a distant outline fades instead of thinning.
+    const float size = 2 / std::pow(depth, 0.3f);
+    return {size, ClampInt(0, TruncateToInt(std::round(size * 255)), 255)};
+}
+
+float CharacterManager::GlowGrowthAt(float depth) {
+    return 1 - ClampFloat(0, 1 / depth, 1);
+}
+
+void CharacterManager::CreateMaterials() {
+    textureColorMaterial = MakeRef<TextureColorShaderMaterial>();
+    textureColorShader = ShaderManager::Instance().GetShader("TextureColorShader");
+    quadDeclaration = ImmediateVertex::Declaration();
+    camera = std::make_unique<DepthBiasPerspectiveCamera>();
+}
+
 void CharacterManager::CreateOutlineMaterial() {
     outlineMaterial = MakeRef<CharacterOutlineShaderMaterial>();
     outlineShader = ShaderManager::Instance().GetShader("CharacterOutlineShader");
@@ -69,7 +86,10 @@ void CharacterManager::CreateOutlineMaterial() {
 
 void CharacterManager::ReleaseMaterials() {
     RemoveCharacters();
-    bodies.reset();
+    textureColorMaterial.Reset();
+    textureColorShader.Reset();
+    quadDeclaration.reset();
+    camera.reset();
     outlineMaterial.Reset();
     outlineShader.Reset();
     shadedShaders.clear();
@@ -125,8 +145,9 @@ void CharacterManager::SetPaused(bool paused) {
 }
 
 void CharacterManager::SyncCamera(const PerspectiveCamera& sceneCamera) {
-    static_cast<PerspectiveCamera&>(camera) = sceneCamera;
-    camera.depthBias = kGlowDepthBias;
+    if (!camera) return;
+    static_cast<PerspectiveCamera&>(*camera) = sceneCamera;
+    camera->depthBias = kGlowDepthBias;
 }
 
 void CharacterManager::Update(float dt) {
@@ -140,9 +161,10 @@ void CharacterManager::Update(float dt) {
     }
     std::ranges::sort(drawOrder, std::greater(), [this](int i) { return entries[i].depth; });
 
-    camera.Update(dt);
+    if (!camera) return;
+    camera->Update(dt);
     // A frame without `SyncCamera` must not move the near plane again.
-    camera.depthBias = 0;
+    camera->depthBias = 0;
 }
 
 }  // namespace tavrolo

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/foundation/math/bounds.h"
 #include "engine/render/cameras/free_fly_controller.h"
 #include "engine/render/device/render_target.h"
+#include "engine/render/resources/vertex_format.h"
 #include "engine/render/shaders/material_shader_assembly.h"
 #include "game/stage/shaders/materials.h"
 #include "game/tools/teststates/test_state.h"
@@ -54,6 +56,8 @@ private:
     std::vector<Ref<CharacterShaderMaterial>> materials;
     Ref<CharacterOutlineShaderMaterial> outlineMaterial;
     Ref<Shader> outlineShader;
+    /// Of the outline's quad: position, normal and texture coordinates.
+    std::optional<VertexDeclaration> quadDeclaration;
     std::unique_ptr<RenderTarget> sceneTarget;
     float nearDepth = 0;
     float farDepth = 0;
