@@ -35,7 +35,7 @@ FloatRect ProjectToWindow(const BoundingBox& box) {
 
 }  // namespace
 
-Transform CharacterManager::Entry::GetTransform() const {
+Transform CharacterManager::CharacterRenderRecord::GetTransform() const {
     Transform transform = character->GetModel()->transform;
     if (mirrored) {
         // A true reflection only for a dancer who faces along z, as all of them do.
@@ -46,7 +46,7 @@ Transform CharacterManager::Entry::GetTransform() const {
     return transform;
 }
 
-void CharacterManager::Entry::Locate() {
+void CharacterManager::CharacterRenderRecord::Locate() {
     const CustomizableModel& model = *character->GetModel();
     const Matrix4x4 world = GetTransform().GetMatrix();
     const Matrix4x4& view = RenderEngine::Instance().GetView();
@@ -100,31 +100,31 @@ void CharacterManager::ReleaseMaterials() {
 Character* CharacterManager::AddCharacter(std::unique_ptr<Character> character, bool mirrored) {
     if (!character || GetCharacterCount() + (mirrored ? 2 : 1) > kMaxEntries) return nullptr;
     Character* added = dancers.emplace_back(std::move(character)).get();
-    entries.push_back({.character = added});
-    if (mirrored) entries.push_back({.character = added, .mirrored = true});
+    records.push_back({.character = added});
+    if (mirrored) records.push_back({.character = added, .mirrored = true});
     return added;
 }
 
 void CharacterManager::RemoveCharacters() {
     drawOrder.clear();
-    entries.clear();
+    records.clear();
     dancers.clear();
 }
 
 Character* CharacterManager::GetCharacter(int entry) const {
-    return HasEntry(entry) ? entries[entry].character : nullptr;
+    return HasEntry(entry) ? records[entry].character : nullptr;
 }
 
 void CharacterManager::SetLimbParticles(int entry, bool on) {
-    if (HasEntry(entry)) entries[entry].character->limbTrails.enabled = on;
+    if (HasEntry(entry)) records[entry].character->limbTrails.enabled = on;
 }
 
 void CharacterManager::SetGlowColor(int entry, const ColorF& color) {
-    if (HasEntry(entry)) entries[entry].glowColor = color;
+    if (HasEntry(entry)) records[entry].glowColor = color;
 }
 
 Vector3 CharacterManager::GetPosition(int entry) const {
-    return HasEntry(entry) ? entries[entry].position : Vector3();
+    return HasEntry(entry) ? records[entry].position : Vector3();
 }
 
 Character* CharacterManager::GetDancer(int dancer) const {
@@ -132,8 +132,8 @@ Character* CharacterManager::GetDancer(int dancer) const {
 }
 
 int CharacterManager::GetEntryOfDancer(int dancer) const {
-    const auto entry = std::ranges::find(entries, GetDancer(dancer), &Entry::character);
-    return entry != entries.end() ? static_cast<int>(entry - entries.begin()) : -1;
+    const auto entry = std::ranges::find(records, GetDancer(dancer), &CharacterRenderRecord::character);
+    return entry != records.end() ? static_cast<int>(entry - records.begin()) : -1;
 }
 
 void CharacterManager::SetAnimationClock(float seconds) {
@@ -155,11 +155,11 @@ void CharacterManager::Update(float dt) {
 
     drawOrder.clear();
     for (int i = 0; i < GetCharacterCount(); ++i) {
-        if (!entries[i].character->GetModel()) continue;
-        entries[i].Locate();
-        if (entries[i].depth >= kLeastOutlinedDepth) drawOrder.push_back(i);
+        if (!records[i].character->GetModel()) continue;
+        records[i].Locate();
+        if (records[i].depth >= kLeastOutlinedDepth) drawOrder.push_back(i);
     }
-    std::ranges::sort(drawOrder, std::greater(), [this](int i) { return entries[i].depth; });
+    std::ranges::sort(drawOrder, std::greater(), [this](int i) { return records[i].depth; });
 
     if (!camera) return;
     camera->Update(dt);

@@ -33,8 +33,8 @@ struct CharacterStage {
 /// the cleared screen with an outline, and the level fills in round them. Hair, shadows and glow are passes of their
 /// own.
 ///
-/// It has up to four *entries*. A mirrored dancer takes two, itself and then its reflection, so entries and dancers
-/// count alike only where there is no mirror. An index out of range gives null, or is ignored.
+/// It has up to four *entries*, each with its record. A mirrored dancer takes two, itself and then its reflection, so
+/// entries and dancers count alike only where there is no mirror. An index out of range gives null, or is ignored.
 class CharacterManager : public Singleton<CharacterManager> {
 public:
     static constexpr int kMaxEntries = 4;
@@ -53,7 +53,7 @@ public:
     Character* AddCharacter(std::unique_ptr<Character> character, bool mirrored);
     void RemoveCharacters();
 
-    int GetCharacterCount() const { return static_cast<int>(entries.size()); }
+    int GetCharacterCount() const { return static_cast<int>(records.size()); }
     Character* GetCharacter(int entry) const;
     void SetLimbParticles(int entry, bool on);
     void SetGlowColor(int entry, const ColorF& color);
@@ -91,7 +91,7 @@ public:
     void RenderGlowSources();
 
 private:
-    struct Entry {
+    struct CharacterRenderRecord {
         Character* character = nullptr;
         bool mirrored = false;
         Vector3 position{};
@@ -104,13 +104,13 @@ private:
     };
 
     bool HasEntry(int entry) const { return entry >= 0 && entry < GetCharacterCount(); }
-    void Draw(const Entry& entry, CustomizableModel::DrawMask mask) const;
-    void DrawOutlined(const Entry& entry);
+    void Draw(const CharacterRenderRecord& entry, CustomizableModel::DrawMask mask) const;
+    void DrawOutlined(const CharacterRenderRecord& entry);
 
     CharacterStage stage;
     std::vector<std::unique_ptr<Character>> dancers;
-    std::vector<Entry> entries;
-    /// The entries that are far enough in front of the camera for an outline and a glow, the farthest first.
+    std::vector<CharacterRenderRecord> records;
+    /// The records that are far enough in front of the camera for an outline and a glow, the farthest first.
     std::vector<int> drawOrder;
 
     /// What the bodies' picture is laid down with, and the blob shadows too.

@@ -49,7 +49,7 @@ Cull BackFaces(bool mirrored) {
 
 }  // namespace
 
-void CharacterManager::Draw(const Entry& entry, DrawMask mask) const {
+void CharacterManager::Draw(const CharacterRenderRecord& entry, DrawMask mask) const {
     CustomizableModel* model = entry.character->GetModel();
     if (!model) return;
 
@@ -82,7 +82,7 @@ void CharacterManager::RenderOffscreenPass() {
     device.Clear(ClearFlags::All, Color32(0, 0, 0, 0));
 
     const RenderState::AlphaBlendEnable alphaIsDepth(false);
-    for (const Entry& entry : entries) {
+    for (const CharacterRenderRecord& entry : records) {
         const RenderState::CullMode cull(BackFaces(entry.mirrored));
         Draw(entry, DrawMask::Body);
     }
@@ -105,11 +105,11 @@ void CharacterManager::RenderOutlines() {
     // Depths must not be mixed, but other passes share the texture and want it smooth.
     Texture& bodies = *outlineMaterial->texture;
     bodies.SetFilter(Filter::Point);
-    for (const int entry : drawOrder) DrawOutlined(entries[entry]);
+    for (const int entry : drawOrder) DrawOutlined(records[entry]);
     bodies.SetFilter(Filter::Linear);
 }
 
-void CharacterManager::DrawOutlined(const Entry& entry) {
+void CharacterManager::DrawOutlined(const CharacterRenderRecord& entry) {
     const FloatRect& area = entry.screenRect;
     const Vector2 size = outlineMaterial->texture->GetSize();
     const FloatRect texCoords{area.x / size.x, area.y / size.y, area.width / size.x, area.height / size.y};
@@ -135,24 +135,24 @@ void CharacterManager::RenderCharacters() {
     const RenderState::CullMode bothSides(Cull::None);
     const RenderState::AlphaTest cutOut(Compare::GreaterEqual, kHairAlphaReference);
     const RenderState::AlphaBlendEnable alphaIsDepth(false);
-    for (const Entry& entry : entries) Draw(entry, DrawMask::Hair);
+    for (const CharacterRenderRecord& entry : records) Draw(entry, DrawMask::Hair);
 }
 
 void CharacterManager::RenderBlobShadows() {
-    if (entries.empty() || !blobShadowTexture || !textureColorMaterial) return;
+    if (records.empty() || !blobShadowTexture || !textureColorMaterial) return;
     const RenderState::Blending blending;
     const RenderState::ZWriteEnable noWrite(false);
     const RenderState::CullMode bothSides(Cull::None);
     const ScopedWorld unmoved({});
 
     textureColorMaterial->texture = blobShadowTexture;
-    const auto count = static_cast<int>(entries.size());
+    const auto count = static_cast<int>(records.size());
     const std::span<ImmediateVertex> vertices =
         ImmediateBatch::Begin(*textureColorShader, textureColorMaterial.Get(), *quadDeclaration,
                               PrimitiveType::TriangleList, 6 * count, 2 * count);
     const Color32 color(stage.shadowColor);
     for (int i = 0; i < count; ++i) {
-        const Vector3& at = entries[i].position;
+        const Vector3& at = records[i].position;
         const auto corner = [&](float x, float z) {
             return ImmediateVertex{{at.x + x * stage.shadowSize.x, kShadowHeight, at.z + z * stage.shadowSize.y},
                                    color,
@@ -177,7 +177,7 @@ void CharacterManager::RenderGlowSources() {
         SetDefaultRenderer(&*flat);
     }
     for (const int index : drawOrder) {
-        const Entry& entry = entries[index];
+        const CharacterRenderRecord& entry = records[index];
         for (CharacterShaderMaterial* material : entry.character->materials) {
             material->glowEnabled = true;
             material->glowColor = entry.glowColor;

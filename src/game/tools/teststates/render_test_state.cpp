@@ -213,8 +213,8 @@ void RenderTestState::Update(float dt) {
     }
     UpdateCameras(dt);
     const Vector2 range = DepthRange(bounds, GetPerspectiveCamera().GetView());
-    nearDepth = range.x;
-    farDepth = range.y;
+    near = range.x;
+    far = range.y;
 
     const ScopedCamera camera(GetPerspectiveCamera());
     lightmap->UpdateCamera(dt);
@@ -227,7 +227,7 @@ void RenderTestState::Render() {
     }
     for (const Ref<CharacterShaderMaterial>& material : materials) {
         material->lightMap = lightmap->GetTexture();
-        material->depthRange = {nearDepth, farDepth};
+        material->depthRange = {near, far};
     }
 
     RenderDevice& device = RenderDevice::Instance();
@@ -272,7 +272,7 @@ void RenderTestState::Render() {
     }
 
     constexpr Color32 kYellow{255, 255, 0, 255};
-    DrawDebugText(String::CreateFormatted("%f %f", nearDepth, farDepth), 20, 20, kYellow);
+    DrawDebugText(String::CreateFormatted("%f %f", near, far), 20, 20, kYellow);
     DrawDebugText(String::CreateFormatted("%f", outlineMaterial->outlineSize), 20, 36, kYellow);
 }
 

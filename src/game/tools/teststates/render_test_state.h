@@ -42,7 +42,7 @@ public:
 
     const std::vector<std::unique_ptr<Model>>& GetModels() const { return models; }
     const std::vector<Ref<CharacterShaderMaterial>>& GetMaterials() const { return materials; }
-    Vector2 GetDepthRange() const { return {nearDepth, farDepth}; }
+    Vector2 GetDepthRange() const { return {near, far}; }
 
 private:
     bool CreateCharacterMaterial(const MaterialShaderAssembly::Description& description, Ref<ShaderMaterial>& material,
@@ -59,8 +59,8 @@ private:
     /// Of the outline's quad: position, normal and texture coordinates.
     std::optional<VertexDeclaration> quadDeclaration;
     std::unique_ptr<RenderTarget> sceneTarget;
-    float nearDepth = 0;
-    float farDepth = 0;
+    float near = 0;
+    float far = 0;
     /// The default material's texture folder as `Init` found it, which `Exit` puts back.
     String previousTexturePath;
 };
