@@ -90,7 +90,10 @@ void CharacterManager::RenderOffscreenPass() {
     device.EndScene();
     window.RequestResolve();
     const Ref<Texture>& bodies = window.GetResolvedTexture();
-    bodies->SetAddressing(AddressMode::Wrap);
+    // Its alpha holds depths, which must not be mixed; and a dancer cut by the screen's edge must not be inked along
+    // it.
+    bodies->SetFilter(Filter::Point);
+    bodies->SetAddressing(AddressMode::Clamp);
     if (textureColorMaterial) textureColorMaterial->texture = bodies;
     if (outlineMaterial) outlineMaterial->texture = bodies;
 }
@@ -102,11 +105,9 @@ void CharacterManager::RenderOutlines() {
     const RenderState::ZEnable noTest(false);
     const ScopedWorld unmoved({});
 
-    // Depths must not be mixed, but other passes share the texture and want it smooth.
-    Texture& bodies = *outlineMaterial->texture;
-    bodies.SetFilter(Filter::Point);
     for (const int entry : drawOrder) DrawOutlined(records[entry]);
-    bodies.SetFilter(Filter::Linear);
+    // The glow halves the same picture later in the frame, and wants it smooth.
+    outlineMaterial->texture->SetFilter(Filter::Linear);
 }
 
 void CharacterManager::DrawOutlined(const CharacterRenderRecord& entry) {
