@@ -29,6 +29,8 @@ struct Rows {
 /// The last lane of each row is meaningless.
 inline void AffineProduct(__m128 (&product)[4], const float* a, const float* b) {
     const Rows rows(b);
+    // Left rolled, the product goes through the stack.
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) product[i] = rows.SumOfThree(a + 4 * i);
     product[3] = _mm_add_ps(product[3], rows.row[3]);
 }
@@ -39,6 +41,7 @@ void MatrixMultiply4x3(float* result, const float* a, const float* b) {
     __m128 product[4];
     AffineProduct(product, a, b);
     const __m128 firstThree = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+#pragma GCC unroll 3
     for (int i = 0; i < 3; ++i) _mm_storeu_ps(result + 4 * i, _mm_and_ps(product[i], firstThree));
     _mm_storeu_ps(result + 12, _mm_or_ps(_mm_and_ps(product[3], firstThree), _mm_setr_ps(0, 0, 0, 1)));
 }

@@ -1,0 +1,363 @@
+#include "sinew/playback/sampling/span_cache.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <new>
+#include <tuple>
+
+#include "sinew/core/memory.h"
+#include "sinew/curve/curve.h"
+#include "sinew/curve/curve_evaluation.h"
+#include "sinew/math/quaternion.h"
+#include "sinew/playback/binding/animation_binding.h"
+
+#ifdef __SSE2__
+#include "sinew/curve/formats/sse_quaternion_interior.h"
+#endif
+
+namespace sinew {
+
+#ifdef __SSE2__
+
+namespace {
+
+/// Four curves of one format and degree, a lane to a curve. Each lane does the operations of the plain sampler, in its
+/// order, on its own curve's numbers; only the decoding of the window is kept from one frame to the next.
+template <class Stored, int Degree>
+struct SpanFour {
+    using Codec = QuaternionCodec<Stored>;
+    using Record = typename Codec::Record;
+    using Lanes = typename SSEQuaternionInterior<Stored>::Lanes;
+    static constexpr int32_t kDegree = Degree;
+    static constexpr int32_t kKnots = 2 * Degree;
+    static constexpr CurveFormat kFormat = sizeof(Stored) == 2 ? CurveFormat::D4nK16uC15u : CurveFormat::D4nK8uC7u;
+    // When this many lanes have left their spans, as after a seek, all four are decoded together.
+    static constexpr int kRefillAllFrom = 3;
+
+    // Each lane's window: its knots in seconds, and its controls a register to a component.
+    Lanes knots[kKnots];
+    __m128 controls[Degree + 1][4];
+    __m128 unitsPerSecond;
+    // A lane's span holds while low <= the time in stored units < high; an empty range holds nothing.
+    __m128i low, high;
+    int32_t index[4];  // The knot that CurveFindKnot gives in the span, or -1.
+    int32_t bone[4];
+    const sinew_curve2* curve[4];  // The lane's curve, when it is of this four's kind.
+    const sinew_curve2* other[4];  // Or the curve that the lane samples alone, or null.
+    float* result[4];
+
+    static bool Fits(const sinew_curve2* candidate) {
+        const auto* header =
+            candidate ? static_cast<const CurveDataHeader*>(candidate->CurveData.Object.Get()) : nullptr;
+        return header && header->Format == kFormat && header->Degree == Degree;
+    }
+
+    /// A lane takes the curve of a track, and has no span yet.
+    void Adopt(int lane, const sinew_curve2* taken) {
+        const bool fits = Fits(taken);
+        curve[lane] = fits ? taken : nullptr;
+        other[lane] = fits ? nullptr : taken;
+        unitsPerSecond[lane] = fits ? Codec::KnotScale(Data(lane)) : 0;
+        Forget(lane);
+    }
+
+    const sinew_curve2* Current(int lane) const { return curve[lane] ? curve[lane] : other[lane]; }
+
+    void Forget(int lane) {
+        reinterpret_cast<int32_t*>(&low)[lane] = INT32_MAX;
+        reinterpret_cast<int32_t*>(&high)[lane] = INT32_MIN;
+        index[lane] = -1;
+    }
+
+    const Record& Data(int lane) const { return *static_cast<const Record*>(curve[lane]->CurveData.Object.Get()); }
+
+    /// The lane's span at `units` as CurveFindKnot gives it, looked for first where the last one was and after it.
+    /// False, with the lane forgotten, when the span's window reaches an end of the curve.
+    bool FindSpan(int lane, int32_t units, int32_t& next, bool& onwards) {
+        const Record& data = Data(lane);
+        const int32_t count = Codec::KnotCount(data);
+        const Stored* stored = data.KnotsControls.data();
+        const auto t = static_cast<Stored>(units);
+        const int32_t last = index[lane];
+        onwards = last >= 0 && KnotIndexHolds(last + 1, count, stored, t);
+        next = onwards                                               ? last + 1
+               : last >= 0 && KnotIndexHolds(last, count, stored, t) ? last
+                                                                     : FindKnotIn(count, stored, t);
+        // The last knot counts as an end as well, because looping replaces it.
+        const int32_t first = next - Degree;
+        if (first < 0 || first + kKnots >= count) {
+            Forget(lane);
+            return false;
+        }
+        reinterpret_cast<int32_t*>(&low)[lane] = stored[next - 1];
+        reinterpret_cast<int32_t*>(&high)[lane] = stored[next];
+        index[lane] = next;
+        return true;
+    }
+
+    /// Every lane's span found afresh and decoded, the four together, as after a jump of the clock. A lane at an end
+    /// borrows a window that is not, so that its arithmetic stays that of real numbers; it is sampled alone.
+    void RefillAll(const int32_t* units, unsigned& alone) {
+        using Interior = SSEQuaternionInterior<Stored>;
+        int32_t first[4];
+        int lender = -1;
+        for (int lane = 0; lane < 4; ++lane) {
+            int32_t next;
+            bool onwards;
+            if (curve[lane] && FindSpan(lane, units[lane], next, onwards)) {
+                first[lane] = next - Degree;
+                lender = lane;
+            } else {
+                first[lane] = -1;
+                alone |= 1u << lane;
+            }
+        }
+        if (lender < 0) return;
+
+        const Record* data[4];
+        for (int lane = 0; lane < 4; ++lane) {
+            const int from = first[lane] >= 0 ? lane : lender;
+            data[lane] = &Data(from);
+            first[lane] = first[from];
+        }
+        // The knots in seconds, as DecodeKnots gives them: units times the reciprocal of the scale.
+        const __m128 secondsPerUnit =
+            _mm_div_ps(_mm_set1_ps(1), _mm_setr_ps(Codec::KnotScale(*data[0]), Codec::KnotScale(*data[1]),
+                                                   Codec::KnotScale(*data[2]), Codec::KnotScale(*data[3])));
+        const typename Interior::template Columns<kKnots> knotUnits(
+            [&](int lane) { return data[lane]->KnotsControls.data() + first[lane]; });
+        for (int k = 0; k < kKnots; ++k) knots[k] = Lanes(_mm_mul_ps(_mm_cvtepi32_ps(knotUnits[k]), secondsPerUnit));
+        const auto ranges = Interior::FourRanges::Of(data);
+        const typename Interior::template Columns<3 * (Degree + 1)> stored(
+            [&](int lane) { return Codec::StoredControl(*data[lane], first[lane]); });
+        for (int k = 0; k <= Degree; ++k)
+            Interior::DecodeFour(ranges, stored[3 * k], stored[3 * k + 1], stored[3 * k + 2], controls[k]);
+    }
+
+    /// Finds the lane's span at `units` and decodes what of its window is new. False at an end of the curve.
+    bool Refill(int lane, int32_t units) {
+        int32_t next;
+        bool onwards;
+        if (!FindSpan(lane, units, next, onwards)) return false;
+        const Record& data = Data(lane);
+        const int32_t first = next - Degree;
+        if (onwards) {
+            // The window moves on by one knot and one control.
+            for (int k = 0; k + 1 < kKnots; ++k) knots[k].v[lane] = knots[k + 1].v[lane];
+            float knot, control[4];
+            Codec::DecodeKnots(data, first + kKnots - 1, 1, &knot);
+            knots[kKnots - 1].v[lane] = knot;
+            for (int k = 0; k < Degree; ++k) {
+                for (int c = 0; c < 4; ++c) controls[k][c][lane] = controls[k + 1][c][lane];
+            }
+            Codec::DecodeControls(data, first + Degree, 1, control, nullptr);
+            for (int c = 0; c < 4; ++c) controls[Degree][c][lane] = control[c];
+        } else {
+            float window[kKnots], control[4 * (Degree + 1)];
+            Codec::DecodeKnots(data, first, kKnots, window);
+            Codec::DecodeControls(data, first, Degree + 1, control, nullptr);
+            for (int k = 0; k < kKnots; ++k) knots[k].v[lane] = window[k];
+            for (int k = 0; k <= Degree; ++k) {
+                for (int c = 0; c < 4; ++c) controls[k][c][lane] = control[4 * k + c];
+            }
+        }
+        return true;
+    }
+
+    /// Brings every lane's window to the span that holds the time, and notes the lanes that are to be sampled alone.
+    void Follow(float time) {
+        // The time in each curve's stored units, as the knot search takes it: clamped, a NaN to 0, then truncated.
+        const __m128 scaled = _mm_mul_ps(_mm_set1_ps(time), unitsPerSecond);
+        const __m128 clamped =
+            _mm_and_ps(_mm_cmpgt_ps(scaled, _mm_setzero_ps()), _mm_min_ps(scaled, _mm_set1_ps(kLargestStored<Stored>)));
+        const __m128i unitsNow = _mm_cvttps_epi32(clamped);
+        const __m128i holds = _mm_andnot_si128(_mm_cmplt_epi32(unitsNow, low), _mm_cmplt_epi32(unitsNow, high));
+        alone = 0;
+        unsigned missed = ~_mm_movemask_ps(_mm_castsi128_ps(holds)) & 15u;
+        if (!missed) return;
+
+        alignas(16) int32_t units[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(units), unitsNow);
+        if (std::popcount(missed) >= kRefillAllFrom) return RefillAll(units, alone);
+        for (; missed; missed &= missed - 1) {
+            const int lane = std::countr_zero(missed);
+            if (!curve[lane] || !Refill(lane, units[lane])) alone |= 1u << lane;
+        }
+    }
+
+    /// The spline of every lane at the time, normalised, into its result.
+    void Blend(float time) const {
+        Lanes weights[Degree + 1];
+        ComputeBasisWeights<Degree>(knots + Degree, Lanes(time), weights + Degree);
+        // ((w0 c0 + w1 c1) + w2 c2) ..., component by component, as BlendControls adds them.
+        __m128 sum[4];
+#pragma GCC unroll 4
+        for (int c = 0; c < 4; ++c) {
+            sum[c] = _mm_mul_ps(weights[0].v, controls[0][c]);
+#pragma GCC unroll 3
+            for (int k = 1; k <= Degree; ++k) sum[c] = _mm_add_ps(sum[c], _mm_mul_ps(weights[k].v, controls[k][c]));
+        }
+        // ((x x + y y) + z z) + w w, then a square root and a division, as Normalize4 does.
+        const __m128 dot = _mm_add_ps(
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(sum[0], sum[0]), _mm_mul_ps(sum[1], sum[1])), _mm_mul_ps(sum[2], sum[2])),
+            _mm_mul_ps(sum[3], sum[3]));
+        const __m128 length = _mm_sqrt_ps(dot);
+#pragma GCC unroll 4
+        for (__m128& component : sum) component = _mm_div_ps(component, length);
+        _MM_TRANSPOSE4_PS(sum[0], sum[1], sum[2], sum[3]);
+#pragma GCC unroll 4
+        for (int lane = 0; lane < 4; ++lane) _mm_storeu_ps(result[lane], sum[lane]);
+    }
+
+    void SampleAlone(const TrackSampleContext& context) const {
+        for (unsigned lanes = alone; lanes; lanes &= lanes - 1) {
+            const int lane = std::countr_zero(lanes);
+            if (const sinew_curve2* own = Current(lane))
+                EvaluateCurveAtContext(4, result[lane], kIdentityQuaternion, true, context, *own);
+        }
+    }
+
+    unsigned alone = 0;  // The lanes that the last Follow left to SampleAlone.
+};
+
+template <class Stored, int Degree>
+struct FourList {
+    using Four = SpanFour<Stored, Degree>;
+    Four* fours = nullptr;
+    int32_t count = 0;   // Fours.
+    int32_t curves = 0;  // Lanes in use.
+};
+
+using FourLists = std::tuple<FourList<uint16_t, 1>, FourList<uint16_t, 2>, FourList<uint16_t, 3>, FourList<uint8_t, 1>,
+                             FourList<uint8_t, 2>, FourList<uint8_t, 3>>;
+
+template <class Visit>
+void ForEachList(FourLists& lists, Visit visit) {
+    std::apply([&](auto&... list) { (visit(list), ...); }, lists);
+}
+
+/// The orientation curve of a track whose sampler takes one sampled beforehand, or null.
+const sinew_curve2* KeptCurve(const TrackBinding& track) {
+    return track.Track && TrackSamplerTakesOrientation(track) ? &track.Track->OrientationCurve : nullptr;
+}
+
+template <class List>
+bool Fits(const List&, const sinew_curve2* curve) {
+    return List::Four::Fits(curve);
+}
+
+constexpr size_t RoundUp16(size_t size) {
+    return (size + 15) & ~size_t{15};
+}
+
+}  // namespace
+
+struct SpanCache {
+    FourLists lists;
+    int32_t boneCount;
+    float (*orientations)[4];  // One for each bone, and one more for the lanes that only fill a four.
+    uint8_t* kept;             // Whether each bone's orientation is among them.
+};
+
+SpanCache* NewSpanCache(const AnimationBinding& binding) {
+    const int32_t boneCount = binding.TrackBindings.Count;
+    FourLists lists;
+    int32_t curveCount = 0;
+    for (const TrackBinding& track : binding.TrackBindings) {
+        const sinew_curve2* curve = KeptCurve(track);
+        if (!curve) continue;
+        ForEachList(lists, [&](auto& list) {
+            if (Fits(list, curve)) ++list.curves, ++curveCount;
+        });
+    }
+    if (curveCount == 0) return nullptr;
+
+    size_t size = RoundUp16(sizeof(SpanCache));
+    ForEachList(lists, [&](auto& list) {
+        list.count = (list.curves + 3) / 4;
+        size += sizeof(*list.fours) * list.count;
+    });
+    const size_t orientationsAt = size;
+    size += RoundUp16(16 * (size_t{1} + boneCount));
+    const size_t keptAt = size;
+    size += boneCount;
+
+    auto* memory = static_cast<uint8_t*>(Allocate(size, 16));
+    if (!memory) return nullptr;
+    auto* cache = new (memory)
+        SpanCache{lists, boneCount, reinterpret_cast<float(*)[4]>(memory + orientationsAt), memory + keptAt};
+    std::fill_n(cache->kept, boneCount, 0);
+
+    size_t at = RoundUp16(sizeof(SpanCache));
+    ForEachList(cache->lists, [&](auto& list) {
+        using Four = typename std::remove_reference_t<decltype(list)>::Four;
+        list.fours = reinterpret_cast<Four*>(memory + at);
+        for (int32_t i = 0; i < list.count; ++i) new (&list.fours[i]) Four();
+        at += sizeof(Four) * list.count;
+        // Lanes beyond the last curve repeat it, and write to the spare orientation.
+        int32_t lane = 0;
+        for (int32_t bone = 0; bone < boneCount; ++bone) {
+            const sinew_curve2* curve = KeptCurve(binding.TrackBindings[bone]);
+            if (!Fits(list, curve)) continue;
+            for (int32_t copy = lane; copy < (lane % 4 == 0 ? lane + 4 : lane + 1); ++copy) {
+                if (copy >= 4 * list.count) break;
+                Four& four = list.fours[copy / 4];
+                four.bone[copy % 4] = bone;
+                four.result[copy % 4] = copy == lane ? cache->orientations[bone] : cache->orientations[boneCount];
+                four.Adopt(copy % 4, curve);
+            }
+            cache->kept[bone] = 1;
+            ++lane;
+        }
+    });
+    return cache;
+}
+
+void FreeSpanCache(SpanCache* cache) {
+    FreeMemoryBlock(cache);
+}
+
+void SampleSpanCache(SpanCache& cache, const AnimationBinding& binding, const TrackSampleContext& context) {
+    ForEachList(cache.lists, [&](auto& list) {
+        for (int32_t i = 0; i < list.count; ++i) {
+            auto& four = list.fours[i];
+            // A track that has been bound to another curve since is taken up again, or sampled alone.
+            for (int lane = 0; lane < 4; ++lane) {
+                const TrackBinding& track = binding.TrackBindings[four.bone[lane]];
+                const sinew_curve2* now = track.Track ? &track.Track->OrientationCurve : nullptr;
+                if (now != four.Current(lane)) four.Adopt(lane, now);
+            }
+            four.Follow(context.Time);
+        }
+    });
+    // Apart from the following, which branches as the curves go, so that the arithmetic of one four overlaps the next.
+    ForEachList(cache.lists, [&](auto& list) {
+        for (int32_t i = 0; i < list.count; ++i) list.fours[i].Blend(context.Time);
+    });
+    ForEachList(cache.lists, [&](auto& list) {
+        for (int32_t i = 0; i < list.count; ++i) list.fours[i].SampleAlone(context);
+    });
+}
+
+const float* GetCachedOrientation(const SpanCache& cache, int32_t bone) {
+    return bone < cache.boneCount && cache.kept[bone] ? cache.orientations[bone] : nullptr;
+}
+
+#else
+
+SpanCache* NewSpanCache(const AnimationBinding&) {
+    return nullptr;
+}
+
+void FreeSpanCache(SpanCache*) {}
+
+void SampleSpanCache(SpanCache&, const AnimationBinding&, const TrackSampleContext&) {}
+
+const float* GetCachedOrientation(const SpanCache&, int32_t) {
+    return nullptr;
+}
+
+#endif
+
+}  // namespace sinew
