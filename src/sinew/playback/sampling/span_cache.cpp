@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <limits>
 #include <new>
 #include <tuple>
 
@@ -32,8 +33,7 @@ struct SpanFour {
     static constexpr int32_t kDegree = Degree;
     static constexpr int32_t kKnots = 2 * Degree;
     static constexpr CurveFormat kFormat = sizeof(Stored) == 2 ? CurveFormat::D4nK16uC15u : CurveFormat::D4nK8uC7u;
-    // When this many lanes have left their spans, as after a seek, all four are decoded together.
-    static constexpr int kRefillAllFrom = 3;
+    static constexpr int32_t kLargestUnit = std::numeric_limits<Stored>::max();
 
     // Each lane's window: its knots in seconds, and its controls a register to a component.
     Lanes knots[kKnots];
@@ -45,6 +45,8 @@ struct SpanFour {
     int32_t bone[4];
     const sinew_curve2* curve[4];  // The lane's curve, when it is of this four's kind.
     const sinew_curve2* other[4];  // Or the curve that the lane samples alone, or null.
+    const uint16_t* starts[4];     // The curve's MakeStarts, or null to search all of its knots.
+    int32_t startShift[4];
     float* result[4];
 
     static bool Fits(const sinew_curve2* candidate) {
@@ -53,13 +55,38 @@ struct SpanFour {
         return header && header->Format == kFormat && header->Degree == Degree;
     }
 
-    /// A lane takes the curve of a track, and has no span yet.
-    void Adopt(int lane, const sinew_curve2* taken) {
+    /// A lane takes the curve of a track, and has no span yet. `firstKnots`, if any, is the curve's MakeStarts.
+    void Adopt(int lane, const sinew_curve2* taken, const uint16_t* firstKnots = nullptr) {
         const bool fits = Fits(taken);
         curve[lane] = fits ? taken : nullptr;
         other[lane] = fits ? nullptr : taken;
         unitsPerSecond[lane] = fits ? Codec::KnotScale(Data(lane)) : 0;
+        starts[lane] = fits ? firstKnots : nullptr;
+        startShift[lane] = fits ? StartShift(Codec::KnotCount(Data(lane))) : 0;
         Forget(lane);
+    }
+
+    /// Stored times fall into runs of 2^StartShift units, about one run for every two knots.
+    static int32_t StartShift(int32_t knotCount) {
+        int32_t shift = 0;
+        while ((kLargestUnit >> shift) + 1 > std::max(knotCount / 2, 1)) ++shift;
+        return shift;
+    }
+
+    /// How many runs a curve has, or 0 when its knots are too many to be counted in a table.
+    static int32_t StartCount(const sinew_curve2* curve) {
+        const int32_t knotCount = Codec::KnotCount(*static_cast<const Record*>(curve->CurveData.Object.Get()));
+        return knotCount > UINT16_MAX ? 0 : (kLargestUnit >> StartShift(knotCount)) + 1;
+    }
+
+    /// For each run, the knot that the search gives at its start, from which it moves on to the time in the run.
+    static void MakeStarts(const sinew_curve2* curve, uint16_t* firstKnots) {
+        const Record& data = *static_cast<const Record*>(curve->CurveData.Object.Get());
+        const int32_t count = Codec::KnotCount(data), shift = StartShift(count);
+        for (int32_t run = 0; run <= kLargestUnit >> shift; ++run) {
+            firstKnots[run] =
+                static_cast<uint16_t>(FindKnotIn(count, data.KnotsControls.data(), static_cast<Stored>(run << shift)));
+        }
     }
 
     const sinew_curve2* Current(int lane) const { return curve[lane] ? curve[lane] : other[lane]; }
@@ -81,9 +108,17 @@ struct SpanFour {
         const auto t = static_cast<Stored>(units);
         const int32_t last = index[lane];
         onwards = last >= 0 && KnotIndexHolds(last + 1, count, stored, t);
-        next = onwards                                               ? last + 1
-               : last >= 0 && KnotIndexHolds(last, count, stored, t) ? last
-                                                                     : FindKnotIn(count, stored, t);
+        if (onwards) {
+            next = last + 1;
+        } else if (last >= 0 && KnotIndexHolds(last, count, stored, t)) {
+            next = last;
+        } else if (starts[lane]) {
+            // As FindKnotIn, which gives no earlier knot for a later time, from where it starts the time's run.
+            next = starts[lane][t >> startShift[lane]];
+            while (next < count - 1 && stored[next] <= t) ++next;
+        } else {
+            next = FindKnotIn(count, stored, t);
+        }
         // The last knot counts as an end as well, because looping replaces it.
         const int32_t first = next - Degree;
         if (first < 0 || first + kKnots >= count) {
@@ -179,7 +214,8 @@ struct SpanFour {
 
         alignas(16) int32_t units[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(units), unitsNow);
-        if (std::popcount(missed) >= kRefillAllFrom) return RefillAll(units, alone);
+        // When all four have left their spans, as after a seek, they are decoded together.
+        if (missed == 15) return RefillAll(units, alone);
         for (; missed; missed &= missed - 1) {
             const int lane = std::countr_zero(missed);
             if (!curve[lane] || !Refill(lane, units[lane])) alone |= 1u << lane;
@@ -281,7 +317,15 @@ SpanCache* NewSpanCache(const AnimationBinding& binding) {
     const size_t orientationsAt = size;
     size += RoundUp16(16 * (size_t{1} + boneCount));
     const size_t keptAt = size;
-    size += boneCount;
+    size += RoundUp16(boneCount);
+    const size_t startsAt = size;
+    for (const TrackBinding& track : binding.TrackBindings) {
+        const sinew_curve2* curve = KeptCurve(track);
+        ForEachList(lists, [&](auto& list) {
+            using Four = typename std::remove_reference_t<decltype(list)>::Four;
+            if (Fits(list, curve)) size += sizeof(uint16_t) * Four::StartCount(curve);
+        });
+    }
 
     auto* memory = static_cast<uint8_t*>(Allocate(size, 16));
     if (!memory) return nullptr;
@@ -290,6 +334,7 @@ SpanCache* NewSpanCache(const AnimationBinding& binding) {
     std::fill_n(cache->kept, boneCount, 0);
 
     size_t at = RoundUp16(sizeof(SpanCache));
+    auto* starts = reinterpret_cast<uint16_t*>(memory + startsAt);
     ForEachList(cache->lists, [&](auto& list) {
         using Four = typename std::remove_reference_t<decltype(list)>::Four;
         list.fours = reinterpret_cast<Four*>(memory + at);
@@ -300,13 +345,16 @@ SpanCache* NewSpanCache(const AnimationBinding& binding) {
         for (int32_t bone = 0; bone < boneCount; ++bone) {
             const sinew_curve2* curve = KeptCurve(binding.TrackBindings[bone]);
             if (!Fits(list, curve)) continue;
+            const int32_t startCount = Four::StartCount(curve);
+            if (startCount > 0) Four::MakeStarts(curve, starts);
             for (int32_t copy = lane; copy < (lane % 4 == 0 ? lane + 4 : lane + 1); ++copy) {
                 if (copy >= 4 * list.count) break;
                 Four& four = list.fours[copy / 4];
                 four.bone[copy % 4] = bone;
                 four.result[copy % 4] = copy == lane ? cache->orientations[bone] : cache->orientations[boneCount];
-                four.Adopt(copy % 4, curve);
+                four.Adopt(copy % 4, curve, startCount > 0 ? starts : nullptr);
             }
+            starts += startCount;
             cache->kept[bone] = 1;
             ++lane;
         }
