@@ -14,7 +14,7 @@ constexpr float kLoop = 2;
 
 /// A chain of bones that forks twice, each turning by its own curve, in the compressed formats of every degree and
 /// in floats, with a few still bones among them and a root that also moves: the orientations that are sampled four
-/// at a time, those that go alone, and partly filled fours.
+/// at a time, those that go alone, and a four that is only partly filled.
 class DirectPose : public testing::Test {
 protected:
     DirectPose() {
@@ -51,16 +51,18 @@ protected:
             } else {
                 SetTransformTrackPositionCurve(*builder, *MakeCurve(CurveFormat::DaConstant32f, 0, {0}, up));
             }
-            if (i % 7 == 6) {
+            if (i % 7 == 5) {
                 SetTransformTrackOrientationCurve(
                     *builder, *MakeCurve(CurveFormat::D4Constant32f, 0, {0}, Turn(1, 0, 0, 0.1 * i)));
                 continue;
             }
-            // Uneven knots, from the start of the loop to its end, and turns that reach every component.
-            const int knotCount = 14 + i % 5;
+            // Uneven knots, from the start of the loop to its end, and turns that reach every component. The curves of
+            // one format share their knots, so that their spans end together; the others' fall anywhere.
+            const bool shared = i % 3 == 1;
+            const int knotCount = shared ? 15 : 14 + i % 5;
             const Floats knots = Tabulate(knotCount, [&](int k) {
                 const float even = kLoop * k / (knotCount - 1);
-                return Floats{k == 0 || k == knotCount - 1 ? even : even + 0.03f * std::sin(float(k + i))};
+                return Floats{k == 0 || k == knotCount - 1 ? even : even + 0.03f * std::sin(float(shared ? k : k + i))};
             });
             const Floats turns = Tabulate(knotCount, [&](int k) {
                 return Turn(std::sin(k + i), std::cos(2 * k + variant), 0.5 + std::sin(i * k), 2.5 * std::sin(0.7 * k));

@@ -131,15 +131,18 @@ struct SpanFour {
         return true;
     }
 
-    /// Every lane's span found afresh and decoded, the four together, as after a jump of the clock. A lane at an end
-    /// borrows a window that is not, so that its arithmetic stays that of real numbers; it is sampled alone.
+    /// Every lane's span found afresh and decoded, the four together, as after a jump of the clock; or, where all
+    /// four have moved on by one span, as curves whose knots fall together do, only the knot and control that come in.
+    /// A lane at an end borrows a window that is not, so that its arithmetic stays that of real numbers; it is sampled
+    /// alone.
     void RefillAll(const int32_t* units, unsigned& alone) {
         using Interior = SSEQuaternionInterior<Stored>;
         int32_t first[4];
         int lender = -1;
+        bool allOnwards = true;
         for (int lane = 0; lane < 4; ++lane) {
             int32_t next;
-            bool onwards;
+            bool onwards = false;
             if (curve[lane] && FindSpan(lane, units[lane], next, onwards)) {
                 first[lane] = next - Degree;
                 lender = lane;
@@ -147,8 +150,10 @@ struct SpanFour {
                 first[lane] = -1;
                 alone |= 1u << lane;
             }
+            allOnwards &= onwards;
         }
         if (lender < 0) return;
+        if (allOnwards) return MoveOn(first);
 
         const Record* data[4];
         for (int lane = 0; lane < 4; ++lane) {
@@ -168,6 +173,34 @@ struct SpanFour {
             [&](int lane) { return Codec::StoredControl(*data[lane], first[lane]); });
         for (int k = 0; k <= Degree; ++k)
             Interior::DecodeFour(ranges, stored[3 * k], stored[3 * k + 1], stored[3 * k + 2], controls[k]);
+    }
+
+    /// Moves every lane's window on by one knot and one control, whose spans now start at `first`.
+    void MoveOn(const int32_t* first) {
+        using Interior = SSEQuaternionInterior<Stored>;
+        const Record* data[4] = {&Data(0), &Data(1), &Data(2), &Data(3)};
+        const auto at = [&](int lane, int32_t offset) {
+            return static_cast<int>(data[lane]->KnotsControls.data()[offset]);
+        };
+        for (int k = 0; k + 1 < kKnots; ++k) knots[k] = knots[k + 1];
+        // The knot in seconds, as DecodeKnots gives it: units times the reciprocal of the scale.
+        const auto knotAt = [&](int lane) { return at(lane, first[lane] + kKnots - 1); };
+        const __m128 secondsPerUnit = _mm_div_ps(_mm_set1_ps(1), unitsPerSecond);
+        knots[kKnots - 1] = Lanes(
+            _mm_mul_ps(_mm_cvtepi32_ps(_mm_setr_epi32(knotAt(0), knotAt(1), knotAt(2), knotAt(3))), secondsPerUnit));
+
+        for (int k = 0; k < Degree; ++k) {
+            for (int c = 0; c < 4; ++c) controls[k][c] = controls[k + 1][c];
+        }
+        __m128i stored[3];
+        for (int j = 0; j < 3; ++j) {
+            const auto valueAt = [&](int lane) {
+                const int32_t control = first[lane] + Degree;
+                return static_cast<int>(Codec::StoredControl(*data[lane], control)[j]);
+            };
+            stored[j] = _mm_setr_epi32(valueAt(0), valueAt(1), valueAt(2), valueAt(3));
+        }
+        Interior::DecodeFour(Interior::FourRanges::Of(data), stored[0], stored[1], stored[2], controls[Degree]);
     }
 
     /// Finds the lane's span at `units` and decodes what of its window is new. False at an end of the curve.
