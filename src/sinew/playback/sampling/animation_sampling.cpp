@@ -128,7 +128,12 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
 
     // The orientations that the cache keeps are sampled together first, so that the steps of one curve overlap
     // those of the others; each bone's own sampler then takes its orientation from the context.
-    if (state.Spans) SampleSpanCache(*state.Spans, *state.Binding, context);
+    // Only the samplers that take an orientation from the context read it.
+    const float* const* orientations = nullptr;
+    if (state.Spans) {
+        SampleSpanCache(*state.Spans, *state.Binding, context);
+        orientations = GetCachedOrientations(*state.Spans);
+    }
 
     for (int32_t index = 0; index < boneCount; ++index) {
         const sinew_bone& bone = bones[index];
@@ -148,12 +153,13 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
             SampleTrackToWorldBlendedLOD(context, track, bone.Transform, parent, world,
                                          fade.RestFraction(track.LODError));
         } else {
-            const bool kept = state.Spans && TrackSamplerTakesOrientation(track);
-            context.Orientation = kept ? GetCachedOrientation(*state.Spans, index) : nullptr;
+            context.Orientation = orientations ? orientations[index] : nullptr;
             track.Sampler(context, track, bone.Transform, parent, world);
         }
+        // Made in the same pass, which works while the next bone waits for its parent's matrix.
+        if (result.CompositeTransformBuffer)
+            BuildCompositeMatrix(skeleton.Bones[index].InverseWorldTransform, world, result.Composite(index));
     }
-    if (result.CompositeTransformBuffer) BuildWorldPoseComposites(skeleton, 0, boneCount, result);
     return boneCount;
 }
 

@@ -326,7 +326,7 @@ struct SpanCache {
     FourLists lists;
     int32_t boneCount;
     float (*orientations)[4];  // One for each bone, and one more for the lanes that only fill a four.
-    uint8_t* kept;             // Whether each bone's orientation is among them.
+    const float** kept;        // Each bone's orientation among them, or null.
 };
 
 SpanCache* NewSpanCache(const AnimationBinding& binding) {
@@ -350,7 +350,7 @@ SpanCache* NewSpanCache(const AnimationBinding& binding) {
     const size_t orientationsAt = size;
     size += RoundUp16(16 * (size_t{1} + boneCount));
     const size_t keptAt = size;
-    size += RoundUp16(boneCount);
+    size += RoundUp16(sizeof(float*) * boneCount);
     const size_t startsAt = size;
     for (const TrackBinding& track : binding.TrackBindings) {
         const sinew_curve2* curve = KeptCurve(track);
@@ -362,9 +362,9 @@ SpanCache* NewSpanCache(const AnimationBinding& binding) {
 
     auto* memory = static_cast<uint8_t*>(Allocate(size, 16));
     if (!memory) return nullptr;
-    auto* cache = new (memory)
-        SpanCache{lists, boneCount, reinterpret_cast<float(*)[4]>(memory + orientationsAt), memory + keptAt};
-    std::fill_n(cache->kept, boneCount, 0);
+    auto* cache = new (memory) SpanCache{lists, boneCount, reinterpret_cast<float(*)[4]>(memory + orientationsAt),
+                                         reinterpret_cast<const float**>(memory + keptAt)};
+    std::fill_n(cache->kept, boneCount, nullptr);
 
     size_t at = RoundUp16(sizeof(SpanCache));
     auto* starts = reinterpret_cast<uint16_t*>(memory + startsAt);
@@ -388,7 +388,7 @@ SpanCache* NewSpanCache(const AnimationBinding& binding) {
                 four.Adopt(copy % 4, curve, startCount > 0 ? starts : nullptr);
             }
             starts += startCount;
-            cache->kept[bone] = 1;
+            cache->kept[bone] = cache->orientations[bone];
             ++lane;
         }
     });
@@ -421,8 +421,8 @@ void SampleSpanCache(SpanCache& cache, const AnimationBinding& binding, const Tr
     });
 }
 
-const float* GetCachedOrientation(const SpanCache& cache, int32_t bone) {
-    return bone < cache.boneCount && cache.kept[bone] ? cache.orientations[bone] : nullptr;
+const float* const* GetCachedOrientations(const SpanCache& cache) {
+    return cache.kept;
 }
 
 #else
@@ -435,7 +435,7 @@ void FreeSpanCache(SpanCache*) {}
 
 void SampleSpanCache(SpanCache&, const AnimationBinding&, const TrackSampleContext&) {}
 
-const float* GetCachedOrientation(const SpanCache&, int32_t) {
+const float* const* GetCachedOrientations(const SpanCache&) {
     return nullptr;
 }
 

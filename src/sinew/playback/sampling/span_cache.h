@@ -26,7 +26,7 @@ void FreeSpanCache(SpanCache* cache);
 /// Samples every kept orientation at the context's time.
 void SampleSpanCache(SpanCache& cache, const AnimationBinding& binding, const TrackSampleContext& context);
 
-/// What the last SampleSpanCache gave the bone, or null for a bone that it does not keep.
-const float* GetCachedOrientation(const SpanCache& cache, int32_t bone);
+/// For each of the binding's bones, what the last SampleSpanCache gave it, or null for a bone that it does not keep.
+const float* const* GetCachedOrientations(const SpanCache& cache);
 
 }  // namespace sinew
