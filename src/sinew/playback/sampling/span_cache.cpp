@@ -324,6 +324,7 @@ constexpr size_t RoundUp16(size_t size) {
 
 struct SpanCache {
     FourLists lists;
+    uint32_t trackGeneration;  // The binding's, when the lanes last took their tracks' curves.
     int32_t boneCount;
     float (*orientations)[4];  // One for each bone, and one more for the lanes that only fill a four.
     const float** kept;        // Each bone's orientation among them, or null.
@@ -362,8 +363,9 @@ SpanCache* NewSpanCache(const AnimationBinding& binding) {
 
     auto* memory = static_cast<uint8_t*>(Allocate(size, 16));
     if (!memory) return nullptr;
-    auto* cache = new (memory) SpanCache{lists, boneCount, reinterpret_cast<float(*)[4]>(memory + orientationsAt),
-                                         reinterpret_cast<const float**>(memory + keptAt)};
+    auto* cache = new (memory)
+        SpanCache{lists, binding.TrackGeneration, boneCount, reinterpret_cast<float(*)[4]>(memory + orientationsAt),
+                  reinterpret_cast<const float**>(memory + keptAt)};
     std::fill_n(cache->kept, boneCount, nullptr);
 
     size_t at = RoundUp16(sizeof(SpanCache));
@@ -400,17 +402,22 @@ void FreeSpanCache(SpanCache* cache) {
 }
 
 void SampleSpanCache(SpanCache& cache, const AnimationBinding& binding, const TrackSampleContext& context) {
-    ForEachList(cache.lists, [&](auto& list) {
-        for (int32_t i = 0; i < list.count; ++i) {
-            auto& four = list.fours[i];
-            // A track that has been bound to another curve since is taken up again, or sampled alone.
-            for (int lane = 0; lane < 4; ++lane) {
-                const TrackBinding& track = binding.TrackBindings[four.bone[lane]];
-                const sinew_curve2* now = track.Track ? &track.Track->OrientationCurve : nullptr;
-                if (now != four.Current(lane)) four.Adopt(lane, now);
+    // A track that has been bound to another curve since is taken up again, or sampled alone.
+    if (cache.trackGeneration != binding.TrackGeneration) {
+        cache.trackGeneration = binding.TrackGeneration;
+        ForEachList(cache.lists, [&](auto& list) {
+            for (int32_t i = 0; i < list.count; ++i) {
+                for (int lane = 0; lane < 4; ++lane) {
+                    auto& four = list.fours[i];
+                    const TrackBinding& track = binding.TrackBindings[four.bone[lane]];
+                    const sinew_curve2* now = track.Track ? &track.Track->OrientationCurve : nullptr;
+                    if (now != four.Current(lane)) four.Adopt(lane, now);
+                }
             }
-            four.Follow(context.Time);
-        }
+        });
+    }
+    ForEachList(cache.lists, [&](auto& list) {
+        for (int32_t i = 0; i < list.count; ++i) list.fours[i].Follow(context.Time);
     });
     // Apart from the following, which branches as the curves go, so that the arithmetic of one four overlaps the next.
     ForEachList(cache.lists, [&](auto& list) {
