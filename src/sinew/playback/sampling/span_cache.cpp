@@ -267,14 +267,7 @@ struct SpanFour {
 #pragma GCC unroll 3
             for (int k = 1; k <= Degree; ++k) sum[c] = _mm_add_ps(sum[c], _mm_mul_ps(weights[k].v, controls[k][c]));
         }
-        // ((x x + y y) + z z) + w w, then a square root and a division, as Normalize4 does.
-        const __m128 dot = _mm_add_ps(
-            _mm_add_ps(_mm_add_ps(_mm_mul_ps(sum[0], sum[0]), _mm_mul_ps(sum[1], sum[1])), _mm_mul_ps(sum[2], sum[2])),
-            _mm_mul_ps(sum[3], sum[3]));
-        const __m128 length = _mm_sqrt_ps(dot);
-#pragma GCC unroll 4
-        for (__m128& component : sum) component = _mm_div_ps(component, length);
-        _MM_TRANSPOSE4_PS(sum[0], sum[1], sum[2], sum[3]);
+        SSEQuaternionInterior<Stored>::NormalizeFour(sum);
 #pragma GCC unroll 4
         for (int lane = 0; lane < 4; ++lane) _mm_storeu_ps(result[lane], sum[lane]);
     }
