@@ -133,6 +133,13 @@ TEST_F(DirectPose, KeepsToEachBoneSampledAloneForwardsBackwardsAndAfterASeek) {
     // Slower than the knots, so that the spans are kept for several frames, then faster than them.
     ExpectTheSame(Steps(1, 1.5f, 1.0f / 480));
     ExpectTheSame(Steps(0, 6, 0.37f));
+    // Three loops and no more: the first has none before it and the last none after, so the ends are padded
+    // differently in each.
+    SetControlLoopCount(*control, 3);
+    ExpectTheSame(Steps(0, 6.5f, 1.0f / 60));
+    ExpectTheSame(Steps(6.5f, 0, -1.0f / 60));
+    // The same moment of the clip in another loop, with its ends padded another way.
+    ExpectTheSame({0.01f, 2.01f, 4.01f, 2.02f, 0.02f, 1.99f, 3.99f, 5.99f, 3.98f});
 }
 
 TEST_F(DirectPose, FollowsATrackGroupThatIsLoadedAgainElsewhere) {

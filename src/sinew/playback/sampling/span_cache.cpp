@@ -47,6 +47,10 @@ struct SpanFour {
     const sinew_curve2* other[4];  // Or the curve that the lane samples alone, or null.
     const uint16_t* starts[4];     // The curve's MakeStarts, or null to search all of its knots.
     int32_t startShift[4];
+    // The lanes whose windows reach an end of the curve, padded for the way of looping that these remember.
+    unsigned padded = 0;
+    bool paddedBefore = false, paddedAfter = false;
+    float paddedLoop = 0;
     float* result[4];
 
     static bool Fits(const sinew_curve2* candidate) {
@@ -92,6 +96,7 @@ struct SpanFour {
     const sinew_curve2* Current(int lane) const { return curve[lane] ? curve[lane] : other[lane]; }
 
     void Forget(int lane) {
+        padded &= ~(1u << lane);
         reinterpret_cast<int32_t*>(&low)[lane] = INT32_MAX;
         reinterpret_cast<int32_t*>(&high)[lane] = INT32_MIN;
         index[lane] = -1;
@@ -107,7 +112,8 @@ struct SpanFour {
         const Stored* stored = data.KnotsControls.data();
         const auto t = static_cast<Stored>(units);
         const int32_t last = index[lane];
-        onwards = last >= 0 && KnotIndexHolds(last + 1, count, stored, t);
+        // A padded window holds other controls than its neighbour's, so it is not moved on from.
+        onwards = last >= 0 && !(padded >> lane & 1) && KnotIndexHolds(last + 1, count, stored, t);
         if (onwards) {
             next = last + 1;
         } else if (last >= 0 && KnotIndexHolds(last, count, stored, t)) {
@@ -128,33 +134,73 @@ struct SpanFour {
         reinterpret_cast<int32_t*>(&low)[lane] = stored[next - 1];
         reinterpret_cast<int32_t*>(&high)[lane] = stored[next];
         index[lane] = next;
+        padded &= ~(1u << lane);
         return true;
+    }
+
+    /// The window of the span at knot `next`, which reaches an end of the curve, padded as EvaluateCurveAtKnotIndex
+    /// pads it for the context's way of looping.
+    void FillPadded(int lane, int32_t next, const TrackSampleContext& context) {
+        const sinew_curve2& own = *curve[lane];
+        const int32_t count = Codec::KnotCount(Data(lane));
+        float knotBuffer[kKnots] = {}, controlBuffer[4 * kKnots];
+        const float *windowKnots, *windowControls;
+        const bool wasPadded = ConstructBSplineBuffers(
+            4, context.WrapBefore ? &own : nullptr, own, context.WrapAfter ? &own : nullptr, context.LoopLength,
+            context.LoopLength, context.LoopLength, std::min(next, count - 1), knotBuffer, controlBuffer, windowKnots,
+            windowControls, kIdentityQuaternion);
+        // A rotation that has gone once round starts its next cycle on the other hemisphere.
+        if (wasPadded) EnsureQuaternionContinuity(Degree + 1, controlBuffer);
+        for (int k = 0; k < kKnots; ++k) knots[k].v[lane] = windowKnots[k - Degree];
+        for (int k = 0; k <= Degree; ++k) {
+            for (int c = 0; c < 4; ++c) controls[k][c][lane] = windowControls[4 * (k - Degree) + c];
+        }
+
+        // It holds while the search gives the same knot, which at either end takes in all the times beyond.
+        const Stored* stored = Data(lane).KnotsControls.data();
+        reinterpret_cast<int32_t*>(&low)[lane] = next == 0 ? INT32_MIN : stored[next - 1];
+        reinterpret_cast<int32_t*>(&high)[lane] = next >= count - 1 ? INT32_MAX : stored[next];
+        index[lane] = next;
+        if (!padded) {
+            paddedBefore = context.WrapBefore;
+            paddedAfter = context.WrapAfter;
+            paddedLoop = context.LoopLength;
+        }
+        padded |= 1u << lane;
     }
 
     /// Every lane's span found afresh and decoded, the four together, as after a jump of the clock; or, where all
     /// four have moved on by one span, as curves whose knots fall together do, only the knot and control that come in.
     /// A lane at an end borrows a window that is not, so that its arithmetic stays that of real numbers; it is sampled
     /// alone.
-    void RefillAll(const int32_t* units, unsigned& alone) {
-        using Interior = SSEQuaternionInterior<Stored>;
-        int32_t first[4];
+    void RefillAll(const int32_t* units, unsigned& alone, const TrackSampleContext& context) {
+        int32_t first[4], next[4];
         int lender = -1;
         bool allOnwards = true;
+        unsigned atEnds = 0;
         for (int lane = 0; lane < 4; ++lane) {
-            int32_t next;
             bool onwards = false;
-            if (curve[lane] && FindSpan(lane, units[lane], next, onwards)) {
-                first[lane] = next - Degree;
+            if (curve[lane] && FindSpan(lane, units[lane], next[lane], onwards)) {
+                first[lane] = next[lane] - Degree;
                 lender = lane;
+                allOnwards &= onwards;
             } else {
                 first[lane] = -1;
-                alone |= 1u << lane;
+                allOnwards = false;
+                (curve[lane] ? atEnds : alone) |= 1u << lane;
             }
-            allOnwards &= onwards;
         }
-        if (lender < 0) return;
         if (allOnwards) return MoveOn(first);
+        if (lender >= 0) DecodeAll(first, lender);
+        for (; atEnds; atEnds &= atEnds - 1) {
+            const int lane = std::countr_zero(atEnds);
+            FillPadded(lane, next[lane], context);
+        }
+    }
 
+    /// Decodes the windows that start at `first`, where a lane with none borrows the lender's.
+    void DecodeAll(int32_t* first, int lender) {
+        using Interior = SSEQuaternionInterior<Stored>;
         const Record* data[4];
         for (int lane = 0; lane < 4; ++lane) {
             const int from = first[lane] >= 0 ? lane : lender;
@@ -203,11 +249,11 @@ struct SpanFour {
         Interior::DecodeFour(Interior::FourRanges::Of(data), stored[0], stored[1], stored[2], controls[Degree]);
     }
 
-    /// Finds the lane's span at `units` and decodes what of its window is new. False at an end of the curve.
-    bool Refill(int lane, int32_t units) {
+    /// Finds the lane's span at `units` and decodes what of its window is new.
+    void Refill(int lane, int32_t units, const TrackSampleContext& context) {
         int32_t next;
         bool onwards;
-        if (!FindSpan(lane, units, next, onwards)) return false;
+        if (!FindSpan(lane, units, next, onwards)) return FillPadded(lane, next, context);
         const Record& data = Data(lane);
         const int32_t first = next - Degree;
         if (onwards) {
@@ -230,11 +276,16 @@ struct SpanFour {
                 for (int c = 0; c < 4; ++c) controls[k][c][lane] = control[4 * k + c];
             }
         }
-        return true;
     }
 
     /// Brings every lane's window to the span that holds the time, and notes the lanes that are to be sampled alone.
-    void Follow(float time) {
+    void Follow(const TrackSampleContext& context) {
+        // A padded window is that of one way of looping.
+        if (padded && (paddedBefore != context.WrapBefore || paddedAfter != context.WrapAfter ||
+                       paddedLoop != context.LoopLength)) {
+            for (unsigned lanes = padded; lanes; lanes &= lanes - 1) Forget(std::countr_zero(lanes));
+        }
+        const float time = context.Time;
         // The time in each curve's stored units, as the knot search takes it: clamped, a NaN to 0, then truncated.
         const __m128 scaled = _mm_mul_ps(_mm_set1_ps(time), unitsPerSecond);
         const __m128 clamped =
@@ -248,10 +299,14 @@ struct SpanFour {
         alignas(16) int32_t units[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(units), unitsNow);
         // When all four have left their spans, as after a seek, they are decoded together.
-        if (missed == 15) return RefillAll(units, alone);
+        if (missed == 15) return RefillAll(units, alone, context);
         for (; missed; missed &= missed - 1) {
             const int lane = std::countr_zero(missed);
-            if (!curve[lane] || !Refill(lane, units[lane])) alone |= 1u << lane;
+            if (curve[lane]) {
+                Refill(lane, units[lane], context);
+            } else {
+                alone |= 1u << lane;
+            }
         }
     }
 
@@ -410,7 +465,7 @@ void SampleSpanCache(SpanCache& cache, const AnimationBinding& binding, const Tr
         });
     }
     ForEachList(cache.lists, [&](auto& list) {
-        for (int32_t i = 0; i < list.count; ++i) list.fours[i].Follow(context.Time);
+        for (int32_t i = 0; i < list.count; ++i) list.fours[i].Follow(context);
     });
     // Apart from the following, which branches as the curves go, so that the arithmetic of one four overlaps the next.
     ForEachList(cache.lists, [&](auto& list) {
