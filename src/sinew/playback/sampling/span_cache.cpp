@@ -171,8 +171,7 @@ struct SpanFour {
 
     /// Every lane's span found afresh and decoded, the four together, as after a jump of the clock; or, where all
     /// four have moved on by one span, as curves whose knots fall together do, only the knot and control that come in.
-    /// A lane at an end borrows a window that is not, so that its arithmetic stays that of real numbers; it is sampled
-    /// alone.
+    /// A lane at an end is padded once the others are decoded.
     void RefillAll(const int32_t* units, unsigned& alone, const TrackSampleContext& context) {
         int32_t first[4], next[4];
         int lender = -1;
