@@ -84,6 +84,14 @@ TEST_F(Sampling, FadesToAConstantAsMoreErrorIsAllowed) {
     FreeLODErrorSpace(*group);
 }
 
+TEST_F(Sampling, ABoneWithoutATrackStaysAtRestWhateverErrorItIsGiven) {
+    // Put in the place of a track that is not there, its constant, the identity, would fold the bone onto its parent.
+    Animate({{"root", Constant({4, 0, 0})}});
+    sinew_control& control = Play();
+    SetAllLODErrors(*GetAnimationState(*FirstControlBinding(control))->Binding, 0);
+    EXPECT_THAT(Locate(2, 0, 0.5f), IsNear({4, 2, 0}));
+}
+
 TEST_F(Sampling, MeasuresWhatFreezingATrackCosts) {
     Animate({{"mid", Constant(kUp), Ramp(kNoTurn, kQuarterTurn)}, {"nobody"}});
     sinew_bone_binding box = {"tip", {0, 0, 0}, {0, 1, 0}};
