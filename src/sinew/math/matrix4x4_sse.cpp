@@ -33,6 +33,13 @@ struct Rows {
 
     __m128 Weighted(int i, const float* weights) const { return _mm_mul_ps(_mm_set1_ps(weights[i]), row[i]); }
 
+    /// The same with the weights in the lanes of one register, which spares reading each one alone.
+    __m128 SumOfThree(__m128 weights) const {
+        const __m128 sum = _mm_add_ps(_mm_mul_ps(_mm_shuffle_ps(weights, weights, 0x00), row[0]),
+                                      _mm_mul_ps(_mm_shuffle_ps(weights, weights, 0x55), row[1]));
+        return _mm_add_ps(sum, _mm_mul_ps(_mm_shuffle_ps(weights, weights, 0xAA), row[2]));
+    }
+
     __m128 row[4];
 };
 
@@ -47,7 +54,7 @@ void AffineProduct(__m128 (&product)[4], const float* a, const float* b) {
     const Rows rows = LoadRows<kAligned>(b);
     // Left rolled, the product goes through the stack.
 #pragma GCC unroll 4
-    for (int i = 0; i < 4; ++i) product[i] = rows.SumOfThree(a + 4 * i);
+    for (int i = 0; i < 4; ++i) product[i] = rows.SumOfThree(_mm_loadu_ps(a + 4 * i));
     product[3] = _mm_add_ps(product[3], rows.row[3]);
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "sinew/playback/playback_fixture.h"
 
 namespace sinew {
@@ -22,6 +24,29 @@ TEST_F(Sampling, EveryMixOfCurveKindsPlaysTheSameOnBothPaths) {
             << mix;
         FreeControl(&control);
     }
+}
+
+TEST_F(Sampling, ChoosesASamplerForWhatTheCurvesHold) {
+    const auto curve = [](int kind, const Floats& identity, const Floats& value) {
+        return kind == 0 ? nullptr : kind == 1 ? Constant(value) : Ramp(identity, value);
+    };
+    // Only the mixes with no scale and a position that is there are placed without the general sampler.
+    const int specialised[] = {0, 9, 12, 15, 18, 21, 24};
+    std::set<TrackSampler> chosen;
+    for (int mix = 0; mix < 27; ++mix) {
+        Animate({{"mid", curve(mix / 9, {0, 0, 0}, {2, 0, 0}), curve(mix / 3 % 3, kNoTurn, kQuarterTurn),
+                  curve(mix % 3, {1, 0, 0, 0, 1, 0, 0, 0, 1}, {3, 0, 0, 0, 3, 0, 0, 0, 3})}});
+        const TrackSampler sampler = SelectTrackSampler(group->TransformTracks[0]);
+        const bool general = std::find(std::begin(specialised), std::end(specialised), mix) == std::end(specialised);
+        EXPECT_EQ(sampler == GetGeneralTrackSampler(), general) << mix;
+        EXPECT_EQ(sampler == GetIdentityTrackSampler(), mix == 0) << mix;
+        if (!general) chosen.insert(sampler);
+    }
+    EXPECT_EQ(chosen.size(), std::size(specialised));
+
+    // Keyframes go the general way whatever the other curves are.
+    Animate({{"mid", MakeCurve(CurveFormat::DaKeyframes32f, 0, {0, 0}, {1, 0, 0, 2, 0, 0})}});
+    EXPECT_EQ(SelectTrackSampler(group->TransformTracks[0]), GetGeneralTrackSampler());
 }
 
 TEST_F(Sampling, BlendsByWeightMaskAndActivity) {
@@ -57,6 +82,14 @@ TEST_F(Sampling, FadesToAConstantAsMoreErrorIsAllowed) {
     EXPECT_NEAR(Locate(0, 1, 1)[0], 2, 1e-5);
     EXPECT_NEAR(Locate(0, 1, 2)[0], 0, 1e-5);
     FreeLODErrorSpace(*group);
+}
+
+TEST_F(Sampling, ABoneWithoutATrackStaysAtRestWhateverErrorItIsGiven) {
+    // Put in the place of a track that is not there, its constant, the identity, would fold the bone onto its parent.
+    Animate({{"root", Constant({4, 0, 0})}});
+    sinew_control& control = Play();
+    SetAllLODErrors(*GetAnimationState(*FirstControlBinding(control))->Binding, 0);
+    EXPECT_THAT(Locate(2, 0, 0.5f), IsNear({4, 2, 0}));
 }
 
 TEST_F(Sampling, MeasuresWhatFreezingATrackCosts) {
