@@ -358,8 +358,11 @@ TEST_F(Modes, ThePlayerOnTheUsersPadIsPlayerOneWhicheverPadsJoin) {
     EXPECT_EQ(names(2), "Star");
     EXPECT_EQ(names(1), "Nova[br]Echo");
     EXPECT_FALSE(TopMenu().FindItem("Container/PlayerName3")->IsVisible());
-    // A seat shows its own pad before it has joined, dimmed.
-    EXPECT_EQ(TopMenu().Find<MenuControllerIcon>("Container/Icon4")->GetIndex(), 3);
+    // Every seat shows its own pad's number, dimmed until it has joined: one that showed another's would send the
+    // player on that pad to the wrong seat.
+    for (int seat = 1; seat <= 4; ++seat) {
+        EXPECT_EQ(TopMenu().Find<MenuControllerIcon>("Container/Icon" + std::to_string(seat))->GetIndex(), seat - 1);
+    }
     Look("register_controls");
     ExpectTextsFit();
 
