@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/credits/credits_state.h"
 #include "game/frontend/popups/message_box_state.h"
@@ -148,6 +150,8 @@ TEST_F(Modes, ANewCareerDancesInWhatWasChosenAndOpensTheMapAndTheStudio) {
     const CustomizationOptions& worn = CharacterManager::Instance().GetDancer(0)->GetOptions();
     EXPECT_EQ(worn.GetGender(), Gender::Male);
     EXPECT_EQ(worn.GetColor(Slot::Hair), 3);
+    // Clicked, the name entry's button answers once, while the entry still holds the name.
+    EXPECT_THAT(std::string(Career().customization.GetName()), testing::ContainsRegex("[A-Z]"));
     ASSERT_NO_FATAL_FAILURE(DanceTheSong());
     Look("career_results");
     ExpectTextsFit();
