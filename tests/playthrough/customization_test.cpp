@@ -4,6 +4,7 @@
 #include "engine/render/cameras/camera.h"
 #include "game/frontend/dressing/customization_screen.h"
 #include "game/frontend/ingame/name_entry_menu.h"
+#include "game/menu/menu_manager.h"
 #include "game/services/rules/game_logic.h"
 #include "game/services/save/game_data.h"
 #include "game/services/wardrobe/wardrobe.h"
@@ -104,6 +105,31 @@ TEST_F(Dressing, GoingForwardInTheNameEntryPressesTheButtonThatIsPointedAt) {
         EXPECT_FALSE(FindNameEntry());
         EXPECT_EQ(NameShown(), kept ? before : String("ZOEY"));
     }
+}
+
+TEST_F(Dressing, TheSwatchesAreThoseOfThePartBeingChangedAndRestWhileTheNameIs) {
+    const CustomizationOptions& look = GameData::Instance().GetCustomizationOptions(0);
+    // Under the name entry, once that is open.
+    Menu& dressing = *MenuManager::Instance().FindMenu("CustomizationMenu");
+    const auto lit = [&] {
+        int count = 0;
+        for (int color = 0; color < 4; ++color) {
+            count += !dressing.FindItem("Container/Color" + std::to_string(color) + "_Disabled")->IsVisible();
+        }
+        return count;
+    };
+    EXPECT_EQ(lit(), look.GetColorCount(Slot::UpperBody));
+    ClickOn("Container/Selection/GlassesSelection");
+    Game().RunFor(1);
+    EXPECT_EQ(lit(), look.GetColorCount(Slot::Glasses));
+    Look("dressing_glasses");
+
+    ClickOn("enterPlayerName");
+    Game().Step(2);
+    EXPECT_EQ(lit(), 0);
+    // The base's own colour stays marked.
+    EXPECT_GT(look.GetColorCount(Slot::Base), 0);
+    EXPECT_TRUE(dressing.FindItem("Container/Color_Selected")->IsVisible());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/credits/credits_state.h"
 #include "game/frontend/popups/message_box_state.h"
@@ -148,6 +150,8 @@ TEST_F(Modes, ANewCareerDancesInWhatWasChosenAndOpensTheMapAndTheStudio) {
     const CustomizationOptions& worn = CharacterManager::Instance().GetDancer(0)->GetOptions();
     EXPECT_EQ(worn.GetGender(), Gender::Male);
     EXPECT_EQ(worn.GetColor(Slot::Hair), 3);
+    // Clicked, the name entry's button answers once, while the entry still holds the name.
+    EXPECT_THAT(std::string(Career().customization.GetName()), testing::ContainsRegex("[A-Z]"));
     ASSERT_NO_FATAL_FAILURE(DanceTheSong());
     Look("career_results");
     ExpectTextsFit();
@@ -358,8 +362,11 @@ TEST_F(Modes, ThePlayerOnTheUsersPadIsPlayerOneWhicheverPadsJoin) {
     EXPECT_EQ(names(2), "Star");
     EXPECT_EQ(names(1), "Nova[br]Echo");
     EXPECT_FALSE(TopMenu().FindItem("Container/PlayerName3")->IsVisible());
-    // A seat shows its own pad before it has joined, dimmed.
-    EXPECT_EQ(TopMenu().Find<MenuControllerIcon>("Container/Icon4")->GetIndex(), 3);
+    // Every seat shows its own pad's number, dimmed until it has joined: one that showed another's would send the
+    // player on that pad to the wrong seat.
+    for (int seat = 1; seat <= 4; ++seat) {
+        EXPECT_EQ(TopMenu().Find<MenuControllerIcon>("Container/Icon" + std::to_string(seat))->GetIndex(), seat - 1);
+    }
     Look("register_controls");
     ExpectTextsFit();
 

@@ -110,6 +110,52 @@ TEST_F(MenuTest, RingTurnsAndRunsEachActionOnce) {
     EXPECT_EQ(TakeMessages(), Messages({"test/a"}));
 }
 
+TEST_F(MenuTest, RingTurnsRoundPastEitherEndOfItsList) {
+    Start();
+    auto* ring = menu->Add<RingMenu>();
+    for (const String name : {"a", "b", "c", "d", "e"}) ring->AddEntry(name, "test/" + name);
+    Driver().RunFor(1.5f);
+    Click(ring->GetArrow(1));
+    EXPECT_EQ(ring->GetEntryInSlot(RingMenu::kCurrentSlot), 4);
+    ring->RemoveEntry(4);
+    ring->RemoveEntry(3);
+    Driver().RunFor(0.5f);
+    Click(ring->GetArrow(0));
+    EXPECT_EQ(ring->GetEntryInSlot(RingMenu::kCurrentSlot), 0);
+}
+
+// What cannot be seen cannot be chosen: neither the entry that was last under the pointer, nor the place of an arrow.
+TEST_F(MenuTest, AHiddenRingTakesNoPress) {
+    Start();
+    auto* ring = menu->Add<RingMenu>();
+    for (const String name : {"a", "b", "c"}) ring->AddEntry(name, "test/" + name);
+    Driver().RunFor(1.5f);
+    PointAt(CenterOf(ring->GetCaption(RingMenu::kCurrentSlot)));
+    ASSERT_EQ(ring->GetHighlightedSlot(), RingMenu::kCurrentSlot);
+
+    ring->SetVisible(false);
+    Click(ring->GetCaption(RingMenu::kCurrentSlot));
+    Click(ring->GetArrow(0));
+    EXPECT_EQ(ring->GetEntryInSlot(RingMenu::kCurrentSlot), 0);
+    EXPECT_THAT(TakeMessages(), testing::IsEmpty());
+}
+
+// The game's fonts are drawn to the reference screen, so a caption keeps its share of any screen, as a label does.
+TEST_F(MenuTest, RingCaptionsKeepTheirSizeOnEveryScreen) {
+    std::vector<float> widths;
+    for (const int height : {576, 1152}) {
+        Start({.width = height * 16 / 9, .height = height, .graphics = false});
+        auto* ring = menu->Add<RingMenu>();
+        ring->AddEntry("Quickplay", "");
+        Step();
+        widths.push_back(ring->GetCaption(RingMenu::kCurrentSlot).GetRows().at(0).rect.size.x.value);
+        MessageServer::Instance().RemoveListener(this);
+        StopEngine();
+    }
+    // Glyphs are fitted to whole pixels at each size, which moves a word by a few per cent.
+    EXPECT_NEAR(widths[1], widths[0], widths[0] * 0.1f);
+}
+
 TEST_F(MenuTest, RingCaptionsFollowAChangeOfLanguageAtOnce) {
     Start();
     auto* ring = menu->Add<RingMenu>();

@@ -225,10 +225,10 @@ bool CustomizationScreen::HandleNameEntryInput(Menu& entryMenu) {
 
 void CustomizationScreen::Update(float dt) {
     const bool loading = CustomizationManager::Instance().IsLoadPending();
-    if (leaving && !loading && !SaveState::IsUp()) host.RequestScreen(TakeNextScreen());
+    if (leaving && !loading) host.RequestScreen(TakeNextScreen());
     if (cameraPath.Step(dt)) PlaceCamera(dt);
 
-    menu->SetInputEnabled(!cameraPath.IsBlending() && !leaving);
+    menu->SetInputEnabled(!cameraPath.IsBlending());
     loadingItem->SetVisible(loading);
     nameButton->SetText(options.GetName());
 }
@@ -247,7 +247,7 @@ bool CustomizationScreen::OnMessage(MessageId id, const Variant& data) {
     } else if (IsMessage(id, kEnterName)) {
         if (nameEditable) SetNameEntryOpen(true);
     } else if (IsMessage(id, kNameSelectedMessage) || IsMessage(id, kTextEntrySuccessMessage)) {
-        if (const String name = GetEnteredName(); !name.empty()) options.SetName(name);
+        options.SetName(GetEnteredName());
         SetNameEntryOpen(false);
     } else if (IsMessage(id, kMenuContinueMessage)) {
         BeginLeaving(true);
@@ -262,14 +262,17 @@ bool CustomizationScreen::OnWardrobeMessage(MessageId id) {
     for (const Category& each : kCategories) {
         const bool changed = IsMessage(id, each.changedMessage);
         if (!changed && GetMessageNumber(id, kCategoryChosen) != IndexOf(each.slot)) continue;
-        if (changed) ChangeMesh(each.slot);
-        SelectCategory(each.slot);
+        if (changed) {
+            ChangeMesh(each.slot);
+        } else {
+            SelectCategory(each.slot);
+        }
         return true;
     }
 
     std::optional<int> color = GetMessageNumber(id, kColorChosen);
-    if (IsMessage(id, kColorMinus)) color = options.GetColor(category) + 1;
-    if (IsMessage(id, kColorPlus)) color = options.GetColor(category) - 1;
+    if (IsMessage(id, kColorMinus)) color = colorIndex + 1;
+    if (IsMessage(id, kColorPlus)) color = colorIndex - 1;
     if (color) ChangeColor(*color);
     return color.has_value();
 }
@@ -286,6 +289,9 @@ void CustomizationScreen::SelectCategory(Slot slot) {
         const int unlocked = std::min(options.CountMeshFlags(slot), each.garmentCount);
         categoryCount->SetText(String::CreateFormatted("%i/%i", unlocked, each.garmentCount));
     }
+    if (slot == Slot::Base) {
+        for (MenuText* label : {categoryName, categoryCount}) label->SetText("BASE");
+    }
     for (MenuItem* label : std::initializer_list<MenuItem*>{categoryIcon, categoryName, categoryCount}) {
         label->SetVisible(slot != Slot::Base);
     }
@@ -294,33 +300,40 @@ void CustomizationScreen::SelectCategory(Slot slot) {
 }
 
 void CustomizationScreen::ChangeMesh(Slot slot) {
+    category = slot;
     const int mesh = options.GetFlaggedMeshIndex(slot, selectors[IndexOf(slot)]->GetOptionIndex());
     if (mesh < 0 || mesh == options.GetMesh(slot)) return;
     options.SetMesh(slot, mesh);
-    options.SetColor(slot, 0);
+    if (options.GetColorCount(slot) > 0) options.SetColor(slot, 0);
+    RefreshSwatches();
     dancer->ChangeCustomization(options, false);
 }
 
 void CustomizationScreen::ChangeColor(int color) {
-    if (color < 0 || color >= options.GetColorCount(category) || color == options.GetColor(category)) return;
-    options.SetColor(category, color);
-    dancer->ChangeCustomization(options, false);
+    if (color < 0 || color >= options.GetColorCount(category)) return;
+    colorIndex = color;
+    if (color != options.GetColor(category)) {
+        options.SetColor(category, color);
+        dancer->ChangeCustomization(options, false);
+    }
     RefreshSwatches();
 }
 
 void CustomizationScreen::RefreshSwatches() {
-    const int count = category == Slot::Base ? 0 : options.GetColorCount(category);
-    swatchMarker->SetVisible(false);
+    const int count = options.GetColorCount(category);
+    colorIndex = options.GetColor(category);
+    // No colour is offered while the name button has the focus.
+    const bool naming = menu->GetFocusedItem() == nameButton;
+    swatchMarker->SetVisible(count > 0);
     for (int color = 0; color < std::ssize(swatches); ++color) {
         const Swatch& swatch = swatches[color];
         const bool offered = color < count;
+        const bool lit = offered && !naming;
         swatch.button->SetFocusable(offered);
-        swatch.disabled->SetVisible(!offered);
-        swatch.circle->SetColor(offered ? options.GetMeshConfig(category).GetColorConfig(color).GetIconColor()
-                                        : ColorF(128, 128, 128, 255));
-        if (!offered || color != options.GetColor(category)) continue;
-        swatchMarker->SetPosition(swatch.button->GetPosition());
-        swatchMarker->SetVisible(true);
+        swatch.disabled->SetVisible(!lit);
+        swatch.circle->SetColor(lit ? options.GetMeshConfig(category).GetColorConfig(color).GetIconColor()
+                                    : ColorF(128, 128, 128, 255));
+        if (color == colorIndex) swatchMarker->SetPosition(swatch.button->GetPosition());
     }
 }
 
@@ -349,7 +362,7 @@ void CustomizationScreen::Store() {
     if (!GameLogic::Instance().IsCareerMode()) return;
 
     CareerRecord& career = GameData::Instance().GetCurrentCareerRecord();
-    if (!before.SameOutfit(options)) career.CountCustomizationChange();
+    if (!before.SameOutfit(options)) career.CountOutfitChange();
     career.inUse = true;
     career.customizationPending = false;
     SaveState::PushSave(SaveState::Mode::Profile);

@@ -73,6 +73,8 @@ private:
     /// The `CharacterManager`'s, while the screen is current.
     Character* dancer = nullptr;
     Slot category = Slot::UpperBody;
+    /// The colour that the marker shows as chosen.
+    int colorIndex = 0;
     bool nameEditable = true;
     /// The career is new and its name still to be entered.
     bool careerNameSet = false;

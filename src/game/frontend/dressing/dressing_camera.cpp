@@ -10,13 +10,9 @@
 namespace tavrolo {
 namespace {
 
-const CustomizationSettings& GetSettings() {
-    return Wardrobe::Instance().GetSettings();
-}
-
+/// Ry(across) x Rx(down), from angles in degrees.
 Quaternion MakeRotation(float degreesAcross, float degreesDown) {
-    constexpr float kToRadians = kPi / 180;
-    return Quaternion(kAxisY, degreesAcross * kToRadians) * Quaternion(kAxisX, degreesDown * kToRadians);
+    return Quaternion(kAxisY, DegreesToRadians(degreesAcross)) * Quaternion(kAxisX, DegreesToRadians(degreesDown));
 }
 
 /// Along the arc from `from` to `to`, even where the other way round would be shorter.
@@ -69,12 +65,17 @@ bool DressingCamera::Step(float dt, bool forced) {
         blending = false;
     }
 
+    // Without a duration the camera jumps, and 0 / 0 would put it nowhere.
     const float weight = duration > 0 ? 0.5f - 0.5f * std::cos(kPi * blendTime / duration) : 1;
     const Transform from = GetView(shownFraming);
     const Transform to = GetView(framing);
     transform = Transform(from.GetTranslation() + (to.GetTranslation() - from.GetTranslation()) * weight,
                           FollowArc(from.GetRotation(), to.GetRotation(), weight));
     return true;
+}
+
+const CustomizationSettings& DressingCamera::GetSettings() const {
+    return ownSettings ? *ownSettings : Wardrobe::Instance().GetSettings();
 }
 
 const CustomizationCameraSetup& DressingCamera::GetSetup() const {

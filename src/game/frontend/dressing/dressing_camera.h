@@ -12,6 +12,11 @@ class DressingCamera {
 public:
     enum class Framing { Body, Head, Shoes };
 
+    /// Follows the wardrobe's settings.
+    DressingCamera() = default;
+    /// Borrowed.
+    explicit DressingCamera(const CustomizationSettings& settings) : ownSettings(&settings) {}
+
     /// Takes the views of one of the six characters, of the gender given.
     void SetCharacter(Gender gender, int character);
     /// Starts on the framing that the last visit was showing or making for, and heads for the whole body from there.
@@ -30,6 +35,9 @@ private:
     const CustomizationCameraSetup& GetSetup() const;
     Transform GetView(Framing view) const;
 
+    const CustomizationSettings& GetSettings() const;
+
+    const CustomizationSettings* ownSettings = nullptr;
     int setupIndex = 0;
     /// Where the glide comes from.
     Framing shownFraming = Framing::Body;

@@ -214,7 +214,11 @@ bool RingMenu::KeepsHighlight(const Vector2& pointer) {
 }
 
 void RingMenu::Turn(int direction) {
-    if (!entries.empty()) currentEntry = GetEntryInSlot(kCurrentSlot + direction);
+    // Past either end it goes round to the other, also from an index that a removal has left beyond the list.
+    const int count = GetEntryCount();
+    currentEntry += direction;
+    if (currentEntry >= count) currentEntry = 0;
+    if (currentEntry < 0) currentEntry = count - 1;
     rotation = direction * angularDistance;
     GetCaption(kCurrentSlot).FireEvent(MenuEvent::SelectionChanged);
     Suppress(MenuEvent::SelectionChanged);
@@ -225,7 +229,8 @@ void RingMenu::Suppress(MenuEvent event) {
 }
 
 void RingMenu::Update(float dt) {
-    rotation -= rotation * std::min(dt * kEasingRate, 1.0f);
+    // No frame is longer than a tenth of a second, so this never overshoots.
+    rotation -= rotation * dt * kEasingRate;
     if (entries.empty()) return;
 
     const int usedCount = std::min(GetEntryCount(), kSlotCount);
