@@ -157,6 +157,23 @@ TEST_F(CurveCompression, AMissIsReportedAndMayDegrade) {
     EXPECT_EQ(log.messages.size(), 1u);
 }
 
+/// Without memory for a solver there is none, and a fit without a solver gives no curve and reports the miss.
+TEST(BSplineSolver, AFitNeedsASolverAndASolverNeedsMemory) {
+    LeakCheck leaks;
+    {
+        RefusingHeap heap(0);
+        EXPECT_EQ(AllocateBSplineSolver(3, 100, 4), nullptr);
+    }
+    const float samples[] = {0, 1, 2};
+    bool achieved = true;
+    int32_t bytes = 0;
+    LogCapture log;
+    EXPECT_EQ(FitBSplineToSamples(nullptr, 0, 1, 0.1f, 0, 0, samples, 1, 3, 1, nullptr, 0, &achieved, &bytes), nullptr);
+    log.Expect("Solver is not allowed to be NULL");
+    EXPECT_FALSE(achieved);
+    EXPECT_EQ(bytes, -1);
+}
+
 /// A line through the samples but two, of which the first is not measured: the error is that of the others, the
 /// largest the first of two equal ones.
 TEST(CurveError, MeasuresEverySampleButTheFirst) {
