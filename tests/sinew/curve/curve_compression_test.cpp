@@ -157,12 +157,15 @@ TEST_F(CurveCompression, AMissIsReportedAndMayDegrade) {
     EXPECT_EQ(log.messages.size(), 1u);
 }
 
-/// Without memory for a solver there is none, and a fit without a solver gives no curve and reports the miss.
+/// A solver takes its record and then one block for all its buffers; refused either, there is no solver. A fit
+/// without a solver gives no curve and reports the miss.
 TEST(BSplineSolver, AFitNeedsASolverAndASolverNeedsMemory) {
     LeakCheck leaks;
-    {
-        RefusingHeap heap(0);
-        EXPECT_EQ(AllocateBSplineSolver(3, 100, 4), nullptr);
+    for (const int granted : {0, 1, 2}) {
+        RefusingHeap heap(granted);
+        BSplineSolver* solver = AllocateBSplineSolver(3, 100, 4);
+        EXPECT_EQ(solver != nullptr, granted == 2) << granted;
+        DeallocateBSplineSolver(solver);
     }
     const float samples[] = {0, 1, 2};
     bool achieved = true;

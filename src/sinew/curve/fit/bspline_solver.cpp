@@ -15,11 +15,12 @@
 namespace sinew {
 
 struct BSplineSolver {
+    SolverMemory memory;
     SplineFit fit;
-    Vector<float> knots;  // In samples.
-    Vector<float> otherKnots;
-    Vector<float> knotSeconds;
-    Vector<float> controls;
+    SolverVector<float> knots;  // In samples.
+    SolverVector<float> otherKnots;
+    SolverVector<float> knotSeconds;
+    SolverVector<float> controls;
 };
 
 namespace {
@@ -56,7 +57,7 @@ struct Fitting {
     const TypeDefinition* type;
     double allowedError;
     ErrorMeter meter{flags, samples.dimension};
-    Vector<float>& knots = solver.knots;
+    SolverVector<float>& knots = solver.knots;
     bool gaveUp = false;
 
     int32_t KnotCount() const { return static_cast<int32_t>(knots.size()); }
@@ -123,7 +124,7 @@ struct Fitting {
     /// success. The spans between the extra start knots hold no sample but the first and can never be split, so the
     /// span after them answers for it; the last span holds the last sample.
     bool Refine(const sinew_curve2& curve) {
-        Vector<float>& refined = solver.otherKnots;
+        SolverVector<float>& refined = solver.otherKnots;
         refined.assign(1, knots[0]);
         gaveUp = false;
         int32_t added = 0, sample = 0;
@@ -191,10 +192,19 @@ bool FormatSuitsDimension(const TypeDefinition* type, int32_t dimension) {
 }  // namespace
 
 BSplineSolver* AllocateBSplineSolver(int32_t degree, int32_t maxSampleCount, int32_t dimension) {
-    BSplineSolver* solver = New<BSplineSolver>();
-    if (solver && degree >= 0 && maxSampleCount > 0 && dimension > 0)
-        solver->fit.Reserve(maxSampleCount, degree, dimension);
-    return solver;
+    Owned<BSplineSolver> solver(New<BSplineSolver>());
+    if (!solver || degree < 0 || maxSampleCount <= 0 || dimension <= 0) return solver.release();
+
+    // The most knots that seeding and refinement can reach, and a degree's worth more on either side.
+    const auto knots = static_cast<size_t>(GetMaximumKnotCount(maxSampleCount, degree)) + 1 + 2 * (degree + 1);
+    const size_t room = 3 * RoomFor<float>(knots) + RoomFor<float>(knots * dimension) +
+                        SplineFit::RoomToReserve(static_cast<int32_t>(knots), degree, dimension);
+    if (!solver->memory.Reserve(room)) return nullptr;
+    for (SolverVector<float>* buffer : {&solver->knots, &solver->otherKnots, &solver->knotSeconds})
+        ReserveIn(solver->memory, *buffer, knots);
+    ReserveIn(solver->memory, solver->controls, knots * dimension);
+    solver->fit.Reserve(solver->memory, static_cast<int32_t>(knots), degree, dimension);
+    return solver.release();
 }
 
 void DeallocateBSplineSolver(BSplineSolver* solver) {
