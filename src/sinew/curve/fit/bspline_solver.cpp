@@ -21,15 +21,19 @@ struct BSplineSolver {
     SolverVector<float> otherKnots;
     SolverVector<float> knotSeconds;
     SolverVector<float> controls;
+    SolverVector<float> value;  // Of the curve at a sample, and the identity of its kind.
+    SolverVector<float> identity;
 };
 
 namespace {
 
-/// The squared error of a curve, through the evaluator that plays it.
+/// The squared error of a curve, through the evaluator that plays it, in buffers of the caller's.
 class ErrorMeter {
 public:
-    ErrorMeter(uint32_t flags, int32_t dimension)
-        : orientations(flags & SolverEvaluateAsQuaternions), value(dimension), identity(dimension) {
+    ErrorMeter(uint32_t flags, int32_t dimension, SolverVector<float>& valueBuffer, SolverVector<float>& identityBuffer)
+        : orientations(flags & SolverEvaluateAsQuaternions), value(valueBuffer), identity(identityBuffer) {
+        value.assign(dimension, 0);
+        identity.assign(dimension, 0);
         if (orientations && dimension > 0) identity.back() = 1;
     }
 
@@ -43,8 +47,8 @@ public:
 
 private:
     bool orientations;
-    Vector<float> value;
-    Vector<float> identity;
+    SolverVector<float>& value;
+    SolverVector<float>& identity;
 };
 
 /// One run of samples being fitted in one format.
@@ -56,7 +60,7 @@ struct Fitting {
     float dT;
     const TypeDefinition* type;
     double allowedError;
-    ErrorMeter meter{flags, samples.dimension};
+    ErrorMeter meter{flags, samples.dimension, solver.value, solver.identity};
     SolverVector<float>& knots = solver.knots;
     bool gaveUp = false;
 
@@ -197,12 +201,14 @@ BSplineSolver* AllocateBSplineSolver(int32_t degree, int32_t maxSampleCount, int
 
     // The most knots that seeding and refinement can reach, and a degree's worth more on either side.
     const auto knots = static_cast<size_t>(GetMaximumKnotCount(maxSampleCount, degree)) + 1 + 2 * (degree + 1);
-    const size_t room = 3 * RoomFor<float>(knots) + RoomFor<float>(knots * dimension) +
+    const size_t room = 3 * RoomFor<float>(knots) + RoomFor<float>(knots * dimension) + 2 * RoomFor<float>(dimension) +
                         SplineFit::RoomToReserve(static_cast<int32_t>(knots), degree, dimension);
     if (!solver->memory.Reserve(room)) return nullptr;
     for (SolverVector<float>* buffer : {&solver->knots, &solver->otherKnots, &solver->knotSeconds})
         ReserveIn(solver->memory, *buffer, knots);
     ReserveIn(solver->memory, solver->controls, knots * dimension);
+    for (SolverVector<float>* buffer : {&solver->value, &solver->identity})
+        ReserveIn(solver->memory, *buffer, dimension);
     solver->fit.Reserve(solver->memory, static_cast<int32_t>(knots), degree, dimension);
     return solver.release();
 }
@@ -241,7 +247,8 @@ void ComputeCurveError(uint32_t flags, int32_t dimension, float duration, const 
                        int32_t sampleCount, const float* samples, CurveErrorStatistics* result) {
     if (!RequireNotNull(result, LogOrigin::Curve, "Result")) return;
     *result = {};
-    ErrorMeter meter(flags, dimension);
+    SolverVector<float> value, identity;
+    ErrorMeter meter(flags, dimension, value, identity);
     for (int32_t i = 1; i < sampleCount; ++i) {
         const float t = static_cast<float>(i) * (duration / static_cast<float>(sampleCount - 1));
         const float error = static_cast<float>(meter.At(curve, t, samples + static_cast<size_t>(i) * dimension));
