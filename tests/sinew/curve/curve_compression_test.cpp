@@ -91,17 +91,19 @@ TEST_F(CurveCompression, AHopelessFitHalvesSpansDownToTheirFloors) {
 /// A line with its first or its last sample off by more than the tolerance, and ends that are not pinned. Knots are
 /// added to meet it; where the shortest span that may be split cannot bend far enough, the fit says that it missed.
 TEST_F(CurveCompression, AFitIsASuccessOnlyWhenBothEndSamplesAreMetToo) {
-    for (const int end : {0, 40}) {
-        for (const auto [offset, met] : {std::pair(0.3f, true), std::pair(1.0f, false)}) {
-            Floats line = Tabulate(41, [](int i) { return Floats{0.1f * i}; });
-            line[end] += offset;
-            const Owned<sinew_curve2> curve(
-                FitBSplineToSamples(solver, 0, 1, 0.2f, 0, 0, line.data(), 1, 41, 1, nullptr, 0, &achieved, nullptr));
-            ASSERT_TRUE(curve);
-            SCOPED_TRACE(testing::Message() << "sample " << end << " off by " << offset);
-            EXPECT_EQ(achieved, met);
-            EXPECT_EQ(std::abs(ValueAt(*curve, static_cast<float>(end))[0] - line[end]) <= 0.2f, met);
-            EXPECT_GT(CurveGetKnotCount(*curve), 2) << "the line alone misses the end";
+    for (const uint32_t flags : {0u, uint32_t{SolverReduceKnots}}) {
+        for (const int end : {0, 40}) {
+            for (const auto [offset, met] : {std::pair(0.3f, true), std::pair(1.0f, false)}) {
+                Floats line = Tabulate(41, [](int i) { return Floats{0.1f * i}; });
+                line[end] += offset;
+                const Owned<sinew_curve2> curve(FitBSplineToSamples(solver, flags, 1, 0.2f, 0, 0, line.data(), 1, 41, 1,
+                                                                    nullptr, 0, &achieved, nullptr));
+                ASSERT_TRUE(curve);
+                SCOPED_TRACE(testing::Message() << "sample " << end << " off by " << offset << " flags " << flags);
+                EXPECT_EQ(achieved, met);
+                EXPECT_EQ(std::abs(ValueAt(*curve, static_cast<float>(end))[0] - line[end]) <= 0.2f, met);
+                EXPECT_GT(CurveGetKnotCount(*curve), 2) << "the line alone misses the end";
+            }
         }
     }
 }
