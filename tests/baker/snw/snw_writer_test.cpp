@@ -88,8 +88,9 @@ TEST_F(SnwWriter, AQuickTurnIsStoredSmallAndPlayedClose) {
         clip.loops = loops;
         PlayedFile played(EncodeSnw(job, scene, {}));
         for (const sinew_transform_track& track : played.Animation().TrackGroups[0]->TransformTracks) {
-            if (std::string_view(track.Name) == "bjRightUpperArm")
+            if (std::string_view(track.Name) == "bjRightUpperArm") {
                 EXPECT_FALSE(CurveIsTypeDaK32fC32f(track.OrientationCurve));
+            }
         }
         for (int frame = 0; frame < 120; ++frame) {
             const Vector3 expected = clip.skeleton.ToWorld(clip.frames[frame])[hand].position;

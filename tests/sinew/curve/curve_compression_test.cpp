@@ -93,7 +93,7 @@ TEST_F(CurveCompression, AHopelessFitHalvesSpansDownToTheirFloors) {
 TEST_F(CurveCompression, AFitIsASuccessOnlyWhenBothEndSamplesAreMetToo) {
     for (const uint32_t flags : {0u, uint32_t{SolverReduceKnots}}) {
         for (const int end : {0, 40}) {
-            for (const auto [offset, met] : {std::pair(0.3f, true), std::pair(1.0f, false)}) {
+            for (const auto& [offset, met] : {std::pair(0.3f, true), std::pair(1.0f, false)}) {
                 Floats line = Tabulate(41, [](int i) { return Floats{0.1f * i}; });
                 line[end] += offset;
                 const Owned<sinew_curve2> curve(FitBSplineToSamples(solver, flags, 1, 0.2f, 0, 0, line.data(), 1, 41, 1,
