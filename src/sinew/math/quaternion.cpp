@@ -54,7 +54,7 @@ void QuaternionSlerp(float* result, float weightA, const float* a, float weightB
     const float dot = VectorInnerProduct4(a, b);
     const float cosine = std::abs(dot);
     if (1 - cosine > kNearlyParallel) {
-        const float angle = ArcCos(cosine);
+        const float angle = ArcCosine(cosine);
         const float sine = std::sin(angle);
         weightA = std::sin(angle * weightA) / sine;
         weightB = std::sin(angle * weightB) / sine;

@@ -30,7 +30,7 @@ inline int32_t CeilToInt32(double value) {
     return TruncateToInt32(std::ceil(value));
 }
 
-inline float ArcCos(float x) {
+inline float ArcCosine(float x) {
     return std::atan2(std::sqrt((1 - x) * (1 + x)), x);
 }
 

@@ -88,18 +88,23 @@ TEST_F(CurveCompression, AHopelessFitHalvesSpansDownToTheirFloors) {
     }
 }
 
-/// A line whose first sample is off by more than the tolerance. Knots are added to meet it; where the shortest first
-/// span that may be split cannot bend far enough, the fit says that it missed.
-TEST_F(CurveCompression, AFitIsASuccessOnlyWhenTheFirstSampleIsMetToo) {
-    Floats line = Tabulate(41, [](int i) { return Floats{0.1f * i}; });
-    for (const auto& [offset, met] : {std::pair(0.3f, true), std::pair(1.0f, false)}) {
-        line[0] = offset;
-        const Owned<sinew_curve2> curve(
-            FitBSplineToSamples(solver, 0, 1, 0.2f, 0, 0, line.data(), 1, 41, 1, nullptr, 0, &achieved, nullptr));
-        ASSERT_TRUE(curve);
-        EXPECT_EQ(achieved, met) << offset;
-        EXPECT_EQ(std::abs(ValueAt(*curve, 0)[0] - offset) <= 0.2f, met) << offset;
-        EXPECT_GT(CurveGetKnotCount(*curve), 2) << "the line alone misses the first sample";
+/// A line with its first or its last sample off by more than the tolerance, and ends that are not pinned. Knots are
+/// added to meet it; where the shortest span that may be split cannot bend far enough, the fit says that it missed.
+TEST_F(CurveCompression, AFitIsASuccessOnlyWhenBothEndSamplesAreMetToo) {
+    for (const uint32_t flags : {0u, uint32_t{SolverReduceKnots}}) {
+        for (const int end : {0, 40}) {
+            for (const auto& [offset, met] : {std::pair(0.3f, true), std::pair(1.0f, false)}) {
+                Floats line = Tabulate(41, [](int i) { return Floats{0.1f * i}; });
+                line[end] += offset;
+                const Owned<sinew_curve2> curve(FitBSplineToSamples(solver, flags, 1, 0.2f, 0, 0, line.data(), 1, 41, 1,
+                                                                    nullptr, 0, &achieved, nullptr));
+                ASSERT_TRUE(curve);
+                SCOPED_TRACE(testing::Message() << "sample " << end << " off by " << offset << " flags " << flags);
+                EXPECT_EQ(achieved, met);
+                EXPECT_EQ(std::abs(ValueAt(*curve, static_cast<float>(end))[0] - line[end]) <= 0.2f, met);
+                EXPECT_GT(CurveGetKnotCount(*curve), 2) << "the line alone misses the end";
+            }
+        }
     }
 }
 
@@ -152,6 +157,60 @@ TEST_F(CurveCompression, AMissIsReportedAndMayDegrade) {
     params.Degree = -1;
     EXPECT_FALSE(Compress(0, noise, 3));
     EXPECT_EQ(log.messages.size(), 1u);
+}
+
+/// A solver takes its record and then one block for all its buffers; refused either, there is no solver. A fit
+/// without a solver gives no curve and reports the miss.
+TEST(BSplineSolver, AFitNeedsASolverAndASolverNeedsMemory) {
+    LeakCheck leaks;
+    for (const int granted : {0, 1, 2}) {
+        RefusingHeap heap(granted);
+        BSplineSolver* solver = AllocateBSplineSolver(3, 100, 4);
+        EXPECT_EQ(solver != nullptr, granted == 2) << granted;
+        DeallocateBSplineSolver(solver);
+    }
+    const float samples[] = {0, 1, 2};
+    bool achieved = true;
+    int32_t bytes = 0;
+    LogCapture log;
+    EXPECT_EQ(FitBSplineToSamples(nullptr, 0, 1, 0.1f, 0, 0, samples, 1, 3, 1, nullptr, 0, &achieved, &bytes), nullptr);
+    log.Expect("Solver is not allowed to be NULL");
+    EXPECT_FALSE(achieved);
+    EXPECT_EQ(bytes, -1);
+}
+
+/// A line through the samples but two, of which the first is not measured: the error is that of the others, the
+/// largest the first of two equal ones.
+TEST(CurveError, MeasuresEverySampleButTheFirst) {
+    const auto line = MakeCurve(DaK32fC32f, 1, {0, 4}, {0, 4});
+    const Floats samples = {10, 1, 2.5f, 3.5f, 4};
+    CurveErrorStatistics statistics;
+    ComputeCurveError(0, 1, 4, *line, 5, samples.data(), &statistics);
+    EXPECT_EQ(statistics.LargestErrorSample, 2);
+    EXPECT_EQ(statistics.LargestErrorKnot, CurveFindKnot(*line, 2));
+    EXPECT_FLOAT_EQ(statistics.LargestError, 0.25f);
+    EXPECT_FLOAT_EQ(statistics.ErrorSum, 0.5f);
+
+    LogCapture log;
+    ComputeCurveError(0, 1, 4, *line, 5, samples.data(), nullptr);
+    log.Expect("Result is not allowed to be NULL");
+}
+
+TEST(OrientationTolerance, ConvertsDegreesBothWaysAndRefusesWhatIsOutOfRange) {
+    EXPECT_EQ(GetOrientationToleranceFromDegrees(0), 0);
+    EXPECT_NEAR(GetOrientationToleranceFromDegrees(180), 1, 1e-7);
+    EXPECT_NEAR(GetDegreesFromOrientationTolerance(1), 180, 1e-4);
+    EXPECT_NEAR(GetDegreesFromOrientationTolerance(GetOrientationToleranceFromDegrees(90)), 90, 1e-4);
+    EXPECT_NEAR(GetDegreesFromOrientationTolerance(GetOrientationToleranceFromDegrees(0.05f)), 0.05f, 1e-3);
+
+    LogCapture log;
+    EXPECT_EQ(GetOrientationToleranceFromDegrees(-1), 0);
+    log.Expect("Degrees -1.000000 is out of range [0.000000, ");
+    for (const float tolerance : {-0.5f, 2.5f}) {
+        EXPECT_EQ(GetDegreesFromOrientationTolerance(tolerance), 180);
+        log.Expect(tolerance < 0 ? "Tolerance -0.500000 is out of range [0.000000, 2.000000]"
+                                 : "Tolerance 2.500000 is out of range [0.000000, 2.000000]");
+    }
 }
 
 }  // namespace

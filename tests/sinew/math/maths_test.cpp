@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "sinew/core/byte_order.h"
 #include "sinew/core/cpu_features.h"
 #include "sinew/log_capture.h"
 #include "sinew/math/half.h"
@@ -253,6 +254,12 @@ TEST(Scalar, RoundsAndSaturates) {
     EXPECT_EQ(TruncateToInt32(NAN), 0);
     for (const auto& [value, power] : {std::pair(0, 1), {3, 4}, {5, 4}, {6, 8}})
         EXPECT_EQ(NearestPowerOfTwo(value), power);
+    for (const auto& [cosine, angle] : {std::pair(1.0f, 0.0f), {0.5f, kPi / 3}, {0.0f, kPi / 2}, {-1.0f, kPi}})
+        EXPECT_FLOAT_EQ(ArcCosine(cosine), angle) << cosine;
+}
+
+TEST(ByteOrder, Reverse64ReversesTheEightBytes) {
+    EXPECT_EQ(Reverse64(0x0123456789ABCDEF), 0xEFCDAB8967452301);
 }
 
 TEST(Ray, MeetsSpheresBoxesAndTriangles) {

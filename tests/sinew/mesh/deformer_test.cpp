@@ -247,6 +247,26 @@ TEST(Deformers, LongWeightedMeshesGiveTheGenericRoutinesBits) {
     }
 }
 
+/// Without SSE nothing is accelerated, and the generic rows serve every layout pair of an accelerated one with a tail
+/// of the two texture coordinates, but for the one bone with a tangent, whose source has a third coordinate.
+TEST(Deformers, WithoutSSETheGenericRowsServeTheAcceleratedLayouts) {
+    const DeformerRegistry plain(false), accelerated(true);
+    EXPECT_TRUE(std::ranges::none_of(plain.Entries(), &sinew_deformer_entry::IsAccelerated));
+    for (const sinew_deformer_entry& row : accelerated.Entries()) {
+        if (!row.IsAccelerated || row.FinishRoutine) continue;
+        SCOPED_TRACE(&row - accelerated.Entries().data());
+        sinew_mesh_deformer deformer;
+        const bool found = plain.FindDeformer(row.SourceLayout, row.DestLayout, row.Kind, false, deformer);
+        if (row.SourceLayout == layout::PI1NTUV3) {
+            EXPECT_FALSE(found);
+            continue;
+        }
+        ASSERT_TRUE(found);
+        EXPECT_FALSE(deformer.IsAccelerated);
+        EXPECT_EQ(deformer.TailCopyDwords, 2);
+    }
+}
+
 TEST(Deformers, TailsMustHaveOneSizeUnlessPartialOnesAreAllowed) {
     const DeformerRegistry registry(false);
     constexpr auto kind = DeformationKind::PositionNormalTangent;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "sinew/core/memory.h"
+#include "sinew/curve/fit/solver_memory.h"
 
 namespace sinew {
 
@@ -11,7 +11,9 @@ namespace sinew {
 /// Time and space are linear in the number of rows. The storage is kept from one `Reset` to the next.
 class BandMatrix {
 public:
-    void Reserve(int32_t maxRows, int32_t maxWidth) { entries.reserve(static_cast<size_t>(maxRows) * maxWidth); }
+    void Reserve(SolverMemory& memory, int32_t maxRows, int32_t maxWidth) {
+        ReserveIn(memory, entries, static_cast<size_t>(maxRows) * maxWidth);
+    }
 
     /// Makes the matrix zero. `bandWidth` counts the main diagonal and those below it.
     void Reset(int32_t rowCount, int32_t bandWidth);
@@ -26,7 +28,7 @@ public:
 private:
     void Factor();
 
-    Vector<double> entries;
+    SolverVector<double> entries;
     int32_t rows = 0;
     int32_t width = 0;
 };

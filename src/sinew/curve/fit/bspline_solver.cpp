@@ -15,20 +15,25 @@
 namespace sinew {
 
 struct BSplineSolver {
+    SolverMemory memory;
     SplineFit fit;
-    Vector<float> knots;  // In samples.
-    Vector<float> otherKnots;
-    Vector<float> knotSeconds;
-    Vector<float> controls;
+    SolverVector<float> knots;  // In samples.
+    SolverVector<float> otherKnots;
+    SolverVector<float> knotSeconds;
+    SolverVector<float> controls;
+    SolverVector<float> value;  // Of the curve at a sample, and the identity of its kind.
+    SolverVector<float> identity;
 };
 
 namespace {
 
-/// The squared error of a curve, through the evaluator that plays it.
+/// The squared error of a curve, through the evaluator that plays it, in buffers of the caller's.
 class ErrorMeter {
 public:
-    ErrorMeter(uint32_t flags, int32_t dimension)
-        : orientations(flags & SolverEvaluateAsQuaternions), value(dimension), identity(dimension) {
+    ErrorMeter(uint32_t flags, int32_t dimension, SolverVector<float>& valueBuffer, SolverVector<float>& identityBuffer)
+        : orientations(flags & SolverEvaluateAsQuaternions), value(valueBuffer), identity(identityBuffer) {
+        value.assign(dimension, 0);
+        identity.assign(dimension, 0);
         if (orientations && dimension > 0) identity.back() = 1;
     }
 
@@ -42,8 +47,8 @@ public:
 
 private:
     bool orientations;
-    Vector<float> value;
-    Vector<float> identity;
+    SolverVector<float>& value;
+    SolverVector<float>& identity;
 };
 
 /// One run of samples being fitted in one format.
@@ -55,8 +60,8 @@ struct Fitting {
     float dT;
     const TypeDefinition* type;
     double allowedError;
-    ErrorMeter meter{flags, samples.dimension};
-    Vector<float>& knots = solver.knots;
+    ErrorMeter meter{flags, samples.dimension, solver.value, solver.identity};
+    SolverVector<float>& knots = solver.knots;
     bool gaveUp = false;
 
     int32_t KnotCount() const { return static_cast<int32_t>(knots.size()); }
@@ -123,7 +128,7 @@ struct Fitting {
     /// success. The spans between the extra start knots hold no sample but the first and can never be split, so the
     /// span after them answers for it; the last span holds the last sample.
     bool Refine(const sinew_curve2& curve) {
-        Vector<float>& refined = solver.otherKnots;
+        SolverVector<float>& refined = solver.otherKnots;
         refined.assign(1, knots[0]);
         gaveUp = false;
         int32_t added = 0, sample = 0;
@@ -191,10 +196,21 @@ bool FormatSuitsDimension(const TypeDefinition* type, int32_t dimension) {
 }  // namespace
 
 BSplineSolver* AllocateBSplineSolver(int32_t degree, int32_t maxSampleCount, int32_t dimension) {
-    BSplineSolver* solver = New<BSplineSolver>();
-    if (solver && degree >= 0 && maxSampleCount > 0 && dimension > 0)
-        solver->fit.Reserve(maxSampleCount, degree, dimension);
-    return solver;
+    Owned<BSplineSolver> solver(New<BSplineSolver>());
+    if (!solver || degree < 0 || maxSampleCount <= 0 || dimension <= 0) return solver.release();
+
+    // The most knots that seeding and refinement can reach, and a degree's worth more on either side.
+    const auto knots = static_cast<size_t>(GetMaximumKnotCount(maxSampleCount, degree)) + 1 + 2 * (degree + 1);
+    const size_t room = 3 * RoomFor<float>(knots) + RoomFor<float>(knots * dimension) + 2 * RoomFor<float>(dimension) +
+                        SplineFit::RoomToReserve(static_cast<int32_t>(knots), degree, dimension);
+    if (!solver->memory.Reserve(room)) return nullptr;
+    for (SolverVector<float>* buffer : {&solver->knots, &solver->otherKnots, &solver->knotSeconds})
+        ReserveIn(solver->memory, *buffer, knots);
+    ReserveIn(solver->memory, solver->controls, knots * dimension);
+    for (SolverVector<float>* buffer : {&solver->value, &solver->identity})
+        ReserveIn(solver->memory, *buffer, dimension);
+    solver->fit.Reserve(solver->memory, static_cast<int32_t>(knots), degree, dimension);
+    return solver.release();
 }
 
 void DeallocateBSplineSolver(BSplineSolver* solver) {
@@ -231,7 +247,8 @@ void ComputeCurveError(uint32_t flags, int32_t dimension, float duration, const 
                        int32_t sampleCount, const float* samples, CurveErrorStatistics* result) {
     if (!RequireNotNull(result, LogOrigin::Curve, "Result")) return;
     *result = {};
-    ErrorMeter meter(flags, dimension);
+    SolverVector<float> value, identity;
+    ErrorMeter meter(flags, dimension, value, identity);
     for (int32_t i = 1; i < sampleCount; ++i) {
         const float t = static_cast<float>(i) * (duration / static_cast<float>(sampleCount - 1));
         const float error = static_cast<float>(meter.At(curve, t, samples + static_cast<size_t>(i) * dimension));

@@ -9,7 +9,8 @@ namespace sinew {
 namespace {
 
 /// Starts each control at the sample nearest to where it has most say.
-void GuessControls(int32_t degree, const Vector<float>& knots, const SampleRun& samples, Vector<float>& controls) {
+void GuessControls(int32_t degree, std::span<const float> knots, const SampleRun& samples,
+                   SolverVector<float>& controls) {
     const int32_t count = static_cast<int32_t>(knots.size());
     controls.resize(knots.size() * samples.dimension);
     for (int32_t i = 0; i < count; ++i) {
@@ -22,14 +23,20 @@ void GuessControls(int32_t degree, const Vector<float>& knots, const SampleRun& 
 
 }  // namespace
 
-void SplineFit::Reserve(int32_t maxKnotCount, int32_t degree, int32_t dimension) {
-    matrix.Reserve(maxKnotCount, degree + 1);
-    corrections.reserve(static_cast<size_t>(maxKnotCount) * dimension);
+void SplineFit::Reserve(SolverMemory& memory, int32_t maxKnotCount, int32_t degree, int32_t dimension) {
+    matrix.Reserve(memory, maxKnotCount, degree + 1);
+    ReserveIn(memory, corrections, static_cast<size_t>(maxKnotCount) * dimension);
+}
+
+size_t SplineFit::RoomToReserve(int32_t maxKnotCount, int32_t degree, int32_t dimension) {
+    const auto knots = static_cast<size_t>(maxKnotCount);
+    return RoomFor<double>(knots * (degree + 1)) + RoomFor<double>(knots * dimension);
 }
 
 // Solves for corrections to a guess. Where knots repeat, some controls touch no sample at all; they then stay on the
 // motion, whereas solving for the controls themselves would drop them to zero and the curve with them, between frames.
-void SplineFit::Solve(int32_t degree, const Vector<float>& knots, const SampleRun& samples, Vector<float>& controls) {
+void SplineFit::Solve(int32_t degree, std::span<const float> knots, const SampleRun& samples,
+                      SolverVector<float>& controls) {
     GuessControls(degree, knots, samples, controls);
     matrix.Reset(static_cast<int32_t>(knots.size()), degree + 1);
     corrections.assign(controls.size(), 0.0);
@@ -44,8 +51,8 @@ void SplineFit::Solve(int32_t degree, const Vector<float>& knots, const SampleRu
 }
 
 template <int Degree>
-void SplineFit::AccumulateNormalEquations(const Vector<float>& knots, const SampleRun& samples,
-                                          const Vector<float>& controls) {
+void SplineFit::AccumulateNormalEquations(std::span<const float> knots, const SampleRun& samples,
+                                          std::span<const float> controls) {
     const int32_t last = static_cast<int32_t>(knots.size()) - 1;
     const int32_t dimension = samples.dimension;
     int32_t span = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "sinew/core/memory.h"
 #include "sinew/curve/fit/band_matrix.h"
@@ -20,17 +21,20 @@ struct SampleRun {
 /// The ends are clamped as playback clamps them. Degree 0 to 3; the buffers are kept from one fit to the next.
 class SplineFit {
 public:
-    void Reserve(int32_t maxKnotCount, int32_t degree, int32_t dimension);
+    /// Room in `memory` for fits over `maxKnotCount` knots; RoomToReserve says how much that takes.
+    void Reserve(SolverMemory& memory, int32_t maxKnotCount, int32_t degree, int32_t dimension);
+    static size_t RoomToReserve(int32_t maxKnotCount, int32_t degree, int32_t dimension);
 
     /// Writes one control for each of at least two knots, whose times are in samples.
-    void Solve(int32_t degree, const Vector<float>& knots, const SampleRun& samples, Vector<float>& controls);
+    void Solve(int32_t degree, std::span<const float> knots, const SampleRun& samples, SolverVector<float>& controls);
 
 private:
     template <int Degree>
-    void AccumulateNormalEquations(const Vector<float>& knots, const SampleRun& samples, const Vector<float>& controls);
+    void AccumulateNormalEquations(std::span<const float> knots, const SampleRun& samples,
+                                   std::span<const float> controls);
 
     BandMatrix matrix;
-    Vector<double> corrections;
+    SolverVector<double> corrections;
 };
 
 }  // namespace sinew
