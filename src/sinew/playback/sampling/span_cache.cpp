@@ -39,6 +39,9 @@ struct SpanFour {
     Lanes knots[kKnots];
     __m128 controls[Degree + 1][4];
     __m128 unitsPerSecond;
+    __m128 secondsPerUnit;  // The reciprocal of the above, as DecodeKnots takes it, or 0 in a lane that samples alone.
+    // Each lane's component ranges, which its curve's record fixes.
+    typename SSEQuaternionInterior<Stored>::FourRanges ranges;
     // A lane's span holds while low <= the time in stored units < high; an empty range holds nothing.
     __m128i low, high;
     int32_t index[4];  // The knot that CurveFindKnot gives in the span, or -1.
@@ -65,6 +68,13 @@ struct SpanFour {
         curve[lane] = fits ? taken : nullptr;
         other[lane] = fits ? nullptr : taken;
         unitsPerSecond[lane] = fits ? Codec::KnotScale(Data(lane)) : 0;
+        secondsPerUnit[lane] = fits ? 1 / unitsPerSecond[lane] : 0;
+        for (uint32_t c = 0; c < 4; ++c) {
+            // As FourRanges::Of gives them; a lane that samples alone keeps finite numbers.
+            const QuaternionRange range = fits ? kQuaternionRanges[Codec::Selector(Data(lane), c)] : QuaternionRange{};
+            ranges.step[c][lane] = range.scale * (1.0f / Codec::kValueMask);
+            ranges.offset[c][lane] = range.offset;
+        }
         starts[lane] = fits ? firstKnots : nullptr;
         startShift[lane] = fits ? StartShift(Codec::KnotCount(Data(lane))) : 0;
         Forget(lane);
@@ -197,7 +207,8 @@ struct SpanFour {
         }
     }
 
-    /// Decodes the windows that start at `first`, where a lane with none borrows the lender's.
+    /// Decodes the windows that start at `first`, where a lane with none borrows the lender's numbers and decodes
+    /// them by its own scale and ranges, which keeps them finite; what it gets is replaced or not used.
     void DecodeAll(int32_t* first, int lender) {
         using Interior = SSEQuaternionInterior<Stored>;
         const Record* data[4];
@@ -207,15 +218,13 @@ struct SpanFour {
             first[lane] = first[from];
         }
         // The knots in seconds, as DecodeKnots gives them: units times the reciprocal of the scale.
-        const __m128 secondsPerUnit =
-            _mm_div_ps(_mm_set1_ps(1), _mm_setr_ps(Codec::KnotScale(*data[0]), Codec::KnotScale(*data[1]),
-                                                   Codec::KnotScale(*data[2]), Codec::KnotScale(*data[3])));
         const typename Interior::template Columns<kKnots> knotUnits(
             [&](int lane) { return data[lane]->KnotsControls.data() + first[lane]; });
+#pragma GCC unroll 6
         for (int k = 0; k < kKnots; ++k) knots[k] = Lanes(_mm_mul_ps(_mm_cvtepi32_ps(knotUnits[k]), secondsPerUnit));
-        const auto ranges = Interior::FourRanges::Of(data);
         const typename Interior::template Columns<3 * (Degree + 1)> stored(
             [&](int lane) { return Codec::StoredControl(*data[lane], first[lane]); });
+#pragma GCC unroll 4
         for (int k = 0; k <= Degree; ++k)
             Interior::DecodeFour(ranges, stored[3 * k], stored[3 * k + 1], stored[3 * k + 2], controls[k]);
     }
@@ -230,7 +239,6 @@ struct SpanFour {
         for (int k = 0; k + 1 < kKnots; ++k) knots[k] = knots[k + 1];
         // The knot in seconds, as DecodeKnots gives it: units times the reciprocal of the scale.
         const auto knotAt = [&](int lane) { return at(lane, first[lane] + kKnots - 1); };
-        const __m128 secondsPerUnit = _mm_div_ps(_mm_set1_ps(1), unitsPerSecond);
         knots[kKnots - 1] = Lanes(
             _mm_mul_ps(_mm_cvtepi32_ps(_mm_setr_epi32(knotAt(0), knotAt(1), knotAt(2), knotAt(3))), secondsPerUnit));
 
@@ -245,7 +253,7 @@ struct SpanFour {
             };
             stored[j] = _mm_setr_epi32(valueAt(0), valueAt(1), valueAt(2), valueAt(3));
         }
-        Interior::DecodeFour(Interior::FourRanges::Of(data), stored[0], stored[1], stored[2], controls[Degree]);
+        Interior::DecodeFour(ranges, stored[0], stored[1], stored[2], controls[Degree]);
     }
 
     /// Finds the lane's span at `units` and decodes what of its window is new.
