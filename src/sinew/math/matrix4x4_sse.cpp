@@ -33,13 +33,6 @@ struct Rows {
 
     __m128 Weighted(int i, const float* weights) const { return _mm_mul_ps(_mm_set1_ps(weights[i]), row[i]); }
 
-    /// The same with the weights in the lanes of one register, which spares reading each one alone.
-    __m128 SumOfThree(__m128 weights) const {
-        const __m128 sum = _mm_add_ps(_mm_mul_ps(_mm_shuffle_ps(weights, weights, 0x00), row[0]),
-                                      _mm_mul_ps(_mm_shuffle_ps(weights, weights, 0x55), row[1]));
-        return _mm_add_ps(sum, _mm_mul_ps(_mm_shuffle_ps(weights, weights, 0xAA), row[2]));
-    }
-
     __m128 row[4];
 };
 
@@ -50,22 +43,17 @@ Rows LoadRows(const float* m) {
 
 /// The last lane of each row is meaningless. All of `b` is read before anything is written.
 template <bool kAligned>
-void AffineProduct(__m128 (&product)[4], const float* a, const float* b) {
-    const Rows rows = LoadRows<kAligned>(b);
-    // Left rolled, the product goes through the stack.
-#pragma GCC unroll 4
-    for (int i = 0; i < 4; ++i) product[i] = rows.SumOfThree(_mm_loadu_ps(a + 4 * i));
-    product[3] = _mm_add_ps(product[3], rows.row[3]);
+[[gnu::always_inline]] inline void AffineProduct(__m128 (&product)[4], const float* a, const float* b) {
+    SSEAffineRows(product, a, LoadRows<kAligned>(b).row);
 }
 
 template <bool kAligned>
 void Multiply4x3(float* result, const float* a, const float* b) {
     __m128 product[4];
     AffineProduct<kAligned>(product, a, b);
-    const __m128 firstThree = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
-#pragma GCC unroll 3
-    for (int i = 0; i < 3; ++i) Store<kAligned>(result + 4 * i, _mm_and_ps(product[i], firstThree));
-    Store<kAligned>(result + 12, _mm_or_ps(_mm_and_ps(product[3], firstThree), _mm_setr_ps(0, 0, 0, 1)));
+    SSECloseAffineRows(product);
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) Store<kAligned>(result + 4 * i, product[i]);
 }
 
 /// The result is 48 bytes, so it is written unaligned either way.

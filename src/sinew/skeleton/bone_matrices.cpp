@@ -3,6 +3,9 @@
 #ifdef __SSE__
 #include <xmmintrin.h>
 #endif
+#ifdef __SSE2__
+#include "sinew/math/matrix4x4_sse.h"
+#endif
 
 #include "sinew/core/cpu_features.h"
 #include "sinew/math/quaternion.h"
@@ -21,6 +24,9 @@ constinit RoutineSlot<CompositeMatrixRoutine> compositeMatrixSlot{
     FirstUse<CompositeMatrixRoutine>::Stub<compositeMatrixSlot, InstallBoneMatrixRoutines>};
 constinit RoutineSlot<CompositeMatrixRoutine> compositeMatrixTransposedSlot{
     FirstUse<CompositeMatrixRoutine>::Stub<compositeMatrixTransposedSlot, InstallBoneMatrixRoutines>};
+constinit RoutineSlot<ComposePositionOrientationCompositeRoutine> composePositionOrientationCompositeSlot{
+    FirstUse<ComposePositionOrientationCompositeRoutine>::Stub<composePositionOrientationCompositeSlot,
+                                                               InstallBoneMatrixRoutines>};
 
 namespace {
 
@@ -65,6 +71,13 @@ void GenericComposePositionOrientationWithParent(const float* position, const fl
     }
 }
 
+void GenericComposePositionOrientationWithComposite(const float* position, const float* orientation,
+                                                    const float* parent, const float* inverseRest, float* world,
+                                                    float* composite) {
+    GenericComposePositionOrientationWithParent(position, orientation, parent, world);
+    GenericMatrixMultiply4x3(composite, inverseRest, world);
+}
+
 void GenericComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result) {
     float local[16];
     BuildCompositeTransform4x4(transform, local);
@@ -73,17 +86,44 @@ void GenericComposeTransformWithParent(const sinew_transform& transform, const f
 
 #ifdef __SSE__
 
-void SSEComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
-                                             float* result) {
+namespace {
+
+/// The rows of ComposePositionOrientationWithParent's result, stored.
+[[gnu::always_inline]] inline void ComposeRows(const float* position, const float* orientation, const float* parent,
+                                               __m128 (&rows)[4], float* result) {
     float rotation[9];
     QuaternionToMatrix3x3(rotation, orientation);
     const __m128 rowX = _mm_loadu_ps(parent), rowY = _mm_loadu_ps(parent + 4), rowZ = _mm_loadu_ps(parent + 8);
     const auto turn = [&](float x, float y, float z) { return x * rowX + y * rowY + z * rowZ; };
-    _mm_storeu_ps(result + 12, turn(position[0], position[1], position[2]) + _mm_loadu_ps(parent + 12));
-    _mm_storeu_ps(result, turn(rotation[0], rotation[3], rotation[6]));
-    _mm_storeu_ps(result + 4, turn(rotation[1], rotation[4], rotation[7]));
-    _mm_storeu_ps(result + 8, turn(rotation[2], rotation[5], rotation[8]));
+    rows[3] = turn(position[0], position[1], position[2]) + _mm_loadu_ps(parent + 12);
+    rows[0] = turn(rotation[0], rotation[3], rotation[6]);
+    rows[1] = turn(rotation[1], rotation[4], rotation[7]);
+    rows[2] = turn(rotation[2], rotation[5], rotation[8]);
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) _mm_storeu_ps(result + 4 * i, rows[i]);
 }
+
+}  // namespace
+
+void SSEComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
+                                             float* result) {
+    __m128 rows[4];
+    ComposeRows(position, orientation, parent, rows, result);
+}
+
+#ifdef __SSE2__
+
+void SSEComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
+                                                const float* inverseRest, float* world, float* composite) {
+    __m128 rows[4], product[4];
+    ComposeRows(position, orientation, parent, rows, world);
+    SSEAffineRows(product, inverseRest, rows);
+    SSECloseAffineRows(product);
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) _mm_storeu_ps(composite + 4 * i, product[i]);
+}
+
+#endif
 
 /// The SSE product takes its aligned path when the result and the parent are aligned too, as world poses keep them.
 void SSEComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result) {
@@ -101,11 +141,15 @@ void InstallBoneMatrixRoutines() {
     composeTransformSlot.Set(GenericComposeTransformWithParent);
     compositeMatrixSlot.Set(MultiplyComposite);
     compositeMatrixTransposedSlot.Set(MultiplyCompositeTransposed);
+    composePositionOrientationCompositeSlot.Set(GenericComposePositionOrientationWithComposite);
 #ifdef __SSE__
     if (SSEIsAvailable()) {
         composePositionOrientationSlot.Set(SSEComposePositionOrientationWithParent);
         composeTransformSlot.Set(SSEComposeTransformWithParent);
     }
+#endif
+#ifdef __SSE2__
+    if (SSEIsAvailable()) composePositionOrientationCompositeSlot.Set(SSEComposePositionOrientationWithComposite);
 #endif
 }
 

@@ -17,6 +17,9 @@ using ComposePositionOrientationRoutine = void (*)(const float* position, const 
                                                    float* result);
 using ComposeTransformRoutine = void (*)(const sinew_transform& transform, const float* parent, float* result);
 using CompositeMatrixRoutine = void (*)(const float* inverseRest, const float* world, float* result);
+using ComposePositionOrientationCompositeRoutine = void (*)(const float* position, const float* orientation,
+                                                            const float* parent, const float* inverseRest, float* world,
+                                                            float* composite);
 
 extern RoutineSlot<ComposeIdentityRoutine> composeIdentitySlot;
 extern RoutineSlot<ComposePositionRoutine> composePositionSlot;
@@ -24,8 +27,9 @@ extern RoutineSlot<ComposePositionOrientationRoutine> composePositionOrientation
 extern RoutineSlot<ComposeTransformRoutine> composeTransformSlot;
 extern RoutineSlot<CompositeMatrixRoutine> compositeMatrixSlot;
 extern RoutineSlot<CompositeMatrixRoutine> compositeMatrixTransposedSlot;
+extern RoutineSlot<ComposePositionOrientationCompositeRoutine> composePositionOrientationCompositeSlot;
 
-/// Fills the six slots. The first call through an empty slot does this itself.
+/// Fills the seven slots. The first call through an empty slot does this itself.
 void InstallBoneMatrixRoutines();
 
 inline void ComposeIdentityWithParent(const float* parent, float* result) {
@@ -56,6 +60,13 @@ inline void BuildCompositeMatrixTransposed(const float* inverseRest, const float
     compositeMatrixTransposedSlot.Get()(inverseRest, world, result);
 }
 
+/// ComposePositionOrientationWithParent into `world`, then BuildCompositeMatrix from it into `composite`, in one go.
+inline void ComposePositionOrientationWithComposite(const float* position, const float* orientation,
+                                                    const float* parent, const float* inverseRest, float* world,
+                                                    float* composite) {
+    composePositionOrientationCompositeSlot.Get()(position, orientation, parent, inverseRest, world, composite);
+}
+
 /// The plain routines behind the slots, and the SSE forms that take their place.
 void GenericComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
                                                  float* result);
@@ -63,6 +74,12 @@ void GenericComposeTransformWithParent(const sinew_transform& transform, const f
 void SSEComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
                                              float* result);
 void SSEComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result);
+void GenericComposePositionOrientationWithComposite(const float* position, const float* orientation,
+                                                    const float* parent, const float* inverseRest, float* world,
+                                                    float* composite);
+/// Keeps the world matrix in registers for the composite.
+void SSEComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
+                                                const float* inverseRest, float* world, float* composite);
 
 /// Picks one of the above by the transform's flags.
 inline void BuildWorldMatrix(const sinew_transform& transform, const float* parent, float* result) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -64,6 +65,26 @@ sinew_transform Transform(uint32_t flags, std::array<float, 4> orientation, std:
     return t;
 }
 
+/// The world matrix and the composite made in one go, by the slot's routine and by each form, are the world matrix
+/// made alone and the composite made from it, to the bit.
+void ExpectTheCompositeMadeAlongside(const sinew_transform& t, const Matrix& world) {
+    // Fractions that no float holds, negative ones among them, and a last column that the composite does not read.
+    const Matrix inverseRest = {0.7f,   -0.2f, 0.1f, 0.3f, 0.25f, 0.9f,  -0.35f, -0.6f,
+                                -0.15f, 0.4f,  0.8f, 0.2f, -1.3f, 0.45f, 2.1f,   1};
+    Matrix expected;
+    GenericMatrixMultiply4x3(expected.data(), inverseRest.data(), world.data());
+    using Routine = ComposePositionOrientationCompositeRoutine;
+    std::vector<Routine> routines = {ComposePositionOrientationWithComposite,
+                                     GenericComposePositionOrientationWithComposite};
+    if (SSEIsAvailable()) routines.push_back(SSEComposePositionOrientationWithComposite);
+    for (const Routine routine : routines) {
+        Matrix together, composite;
+        routine(t.Position, t.Orientation, kParent.data(), inverseRest.data(), together.data(), composite.data());
+        EXPECT_EQ(together, world);
+        EXPECT_EQ(composite, expected);
+    }
+}
+
 /// Each kind of transform through the routine that world poses pick for it: the slot's routine and, where there is
 /// one, the other form, which must give its bits.
 TEST(BoneMatrices, EachRoutineComposesItsKindOfTransform) {
@@ -95,6 +116,7 @@ TEST(BoneMatrices, EachRoutineComposesItsKindOfTransform) {
             if (SSEIsAvailable()) {
                 SSEComposePositionOrientationWithParent(t.Position, t.Orientation, kParent.data(), fast.data());
             }
+            ExpectTheCompositeMadeAlongside(t, world);
         } else {
             continue;
         }
@@ -105,7 +127,7 @@ TEST(BoneMatrices, EachRoutineComposesItsKindOfTransform) {
     }
 }
 
-TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsAllSix) {
+TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsThemAll) {
     composeIdentitySlot.Set(FirstUse<ComposeIdentityRoutine>::Stub<composeIdentitySlot, InstallBoneMatrixRoutines>);
     composePositionSlot.Set(FirstUse<ComposePositionRoutine>::Stub<composePositionSlot, InstallBoneMatrixRoutines>);
     composePositionOrientationSlot.Set(
@@ -115,6 +137,10 @@ TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsAllSix) {
     const auto stubOfTransposed =
         FirstUse<CompositeMatrixRoutine>::Stub<compositeMatrixTransposedSlot, InstallBoneMatrixRoutines>;
     compositeMatrixTransposedSlot.Set(stubOfTransposed);
+    const auto stubOfTogether =
+        FirstUse<ComposePositionOrientationCompositeRoutine>::Stub<composePositionOrientationCompositeSlot,
+                                                                   InstallBoneMatrixRoutines>;
+    composePositionOrientationCompositeSlot.Set(stubOfTogether);
 
     const float inverseRest[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, -2, 1};
     Matrix composite, expected;
@@ -127,6 +153,8 @@ TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsAllSix) {
               sse ? SSEComposePositionOrientationWithParent : GenericComposePositionOrientationWithParent);
     EXPECT_EQ(composeTransformSlot.Get(), sse ? SSEComposeTransformWithParent : GenericComposeTransformWithParent);
     EXPECT_NE(compositeMatrixTransposedSlot.Get(), stubOfTransposed);
+    EXPECT_EQ(composePositionOrientationCompositeSlot.Get(),
+              sse ? SSEComposePositionOrientationWithComposite : GenericComposePositionOrientationWithComposite);
 }
 
 }  // namespace

@@ -154,6 +154,11 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
                                          fade.RestFraction(track.LODError));
         } else {
             context.Orientation = orientations ? orientations[index] : nullptr;
+            if (result.CompositeTransformBuffer) {
+                SampleTrackWithComposite(context, track, bone.Transform, parent,
+                                         skeleton.Bones[index].InverseWorldTransform, world, result.Composite(index));
+                continue;
+            }
             track.Sampler(context, track, bone.Transform, parent, world);
         }
         // Made in the same pass, which works while the next bone waits for its parent's matrix.
