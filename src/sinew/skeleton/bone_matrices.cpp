@@ -113,14 +113,31 @@ void SSEComposePositionOrientationWithParent(const float* position, const float*
 
 #ifdef __SSE2__
 
-void SSEComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
-                                                const float* inverseRest, float* world, float* composite) {
+namespace {
+
+[[gnu::always_inline]] inline void ComposeRowsWithComposite(const float* position, const float* orientation,
+                                                            const float* parent, const float* inverseRest, float* world,
+                                                            float* composite) {
     __m128 rows[4], product[4];
     ComposeRows(position, orientation, parent, rows, world);
     SSEAffineRows(product, inverseRest, rows);
     SSECloseAffineRows(product);
 #pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) _mm_storeu_ps(composite + 4 * i, product[i]);
+}
+
+}  // namespace
+
+void SSEComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
+                                                const float* inverseRest, float* world, float* composite) {
+    ComposeRowsWithComposite(position, orientation, parent, inverseRest, world, composite);
+}
+
+/// The same operations in the three-operand encoding, which spares the copies between registers.
+[[gnu::target("avx")]] void AVXComposePositionOrientationWithComposite(const float* position, const float* orientation,
+                                                                       const float* parent, const float* inverseRest,
+                                                                       float* world, float* composite) {
+    ComposeRowsWithComposite(position, orientation, parent, inverseRest, world, composite);
 }
 
 #endif
@@ -133,6 +150,14 @@ void SSEComposeTransformWithParent(const sinew_transform& transform, const float
 }
 
 #endif
+
+bool AVXIsAvailable() {
+#ifdef __SSE2__
+    return SSEIsAvailable() && __builtin_cpu_supports("avx");
+#else
+    return false;
+#endif
+}
 
 void InstallBoneMatrixRoutines() {
     composeIdentitySlot.Set(CopyParent);
@@ -150,6 +175,7 @@ void InstallBoneMatrixRoutines() {
 #endif
 #ifdef __SSE2__
     if (SSEIsAvailable()) composePositionOrientationCompositeSlot.Set(SSEComposePositionOrientationWithComposite);
+    if (AVXIsAvailable()) composePositionOrientationCompositeSlot.Set(AVXComposePositionOrientationWithComposite);
 #endif
 }
 

@@ -80,6 +80,10 @@ void GenericComposePositionOrientationWithComposite(const float* position, const
 /// Keeps the world matrix in registers for the composite.
 void SSEComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
                                                 const float* inverseRest, float* world, float* composite);
+/// The same where the processor has AVX, which the slot then holds.
+void AVXComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
+                                                const float* inverseRest, float* world, float* composite);
+bool AVXIsAvailable();
 
 /// Picks one of the above by the transform's flags.
 inline void BuildWorldMatrix(const sinew_transform& transform, const float* parent, float* result) {

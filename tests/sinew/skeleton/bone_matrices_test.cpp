@@ -77,6 +77,7 @@ void ExpectTheCompositeMadeAlongside(const sinew_transform& t, const Matrix& wor
     std::vector<Routine> routines = {ComposePositionOrientationWithComposite,
                                      GenericComposePositionOrientationWithComposite};
     if (SSEIsAvailable()) routines.push_back(SSEComposePositionOrientationWithComposite);
+    if (AVXIsAvailable()) routines.push_back(AVXComposePositionOrientationWithComposite);
     for (const Routine routine : routines) {
         Matrix together, composite;
         routine(t.Position, t.Orientation, kParent.data(), inverseRest.data(), together.data(), composite.data());
@@ -153,8 +154,10 @@ TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsThemAll) {
               sse ? SSEComposePositionOrientationWithParent : GenericComposePositionOrientationWithParent);
     EXPECT_EQ(composeTransformSlot.Get(), sse ? SSEComposeTransformWithParent : GenericComposeTransformWithParent);
     EXPECT_NE(compositeMatrixTransposedSlot.Get(), stubOfTransposed);
-    EXPECT_EQ(composePositionOrientationCompositeSlot.Get(),
-              sse ? SSEComposePositionOrientationWithComposite : GenericComposePositionOrientationWithComposite);
+    EXPECT_EQ(composePositionOrientationCompositeSlot.Get(), AVXIsAvailable()
+                                                                 ? AVXComposePositionOrientationWithComposite
+                                                             : sse ? SSEComposePositionOrientationWithComposite
+                                                                   : GenericComposePositionOrientationWithComposite);
 }
 
 }  // namespace
