@@ -13,7 +13,7 @@ using Components = std::array<int, 4>;
 constexpr int64_t kMostRawPixels = 256;
 constexpr float kLumaWeight = 6;
 
-/// The codec of each generation; the flags choose one.
+/// The codec of each generation; the flags choose one by their Ripple1 bit.
 struct RippleGeneration {
     decltype(&Ripple0CompressedBound) compressedBound;
     decltype(&Ripple0Compress) compress;
@@ -25,7 +25,7 @@ constexpr RippleGeneration kGenerations[] = {
     {Ripple1CompressedBound, Ripple1Compress, Ripple1Decompress},
 };
 
-const RippleGeneration& GenerationOf(int32_t flags) {
+const RippleGeneration& GetRippleCodecVariant(int32_t flags) {
     return kGenerations[flags & RippleUseRipple1 ? 1 : 0];
 }
 
@@ -75,8 +75,8 @@ bool PrepareRippleDimensions(int32_t& width, int32_t& height) {
 int64_t GetMaximumRippleCompressedSize(int32_t width, int32_t height, int32_t flags, int32_t ratio) {
     const bool alpha = flags & RippleEncodeAlpha;
     if (!PrepareRippleDimensions(width, height)) return GetRippleTargetSize(1, width, height, alpha);
-    return GenerationOf(flags).compressedBound(width, height, GetRippleBytesPerPixel(alpha),
-                                               GetRippleTargetSize(ratio, width, height, alpha));
+    return GetRippleCodecVariant(flags).compressedBound(width, height, GetRippleBytesPerPixel(alpha),
+                                                        GetRippleTargetSize(ratio, width, height, alpha));
 }
 
 Vector<uint8_t> RippleCompressTexture(const SourcePixels& source, int32_t flags, int32_t ratio) {
@@ -93,8 +93,8 @@ Vector<uint8_t> RippleCompressTexture(const SourcePixels& source, int32_t flags,
     Vector<Plane> planes(components, Plane(width, height));
     FillPlanes(planes, source, scaledRgb);
     const float weights[] = {scaledRgb ? 1 : kLumaWeight, 1, 1, 1};
-    Vector<uint8_t> stream =
-        GenerationOf(flags).compress(planes, std::span(weights), GetRippleTargetSize(ratio, width, height, alpha));
+    Vector<uint8_t> stream = GetRippleCodecVariant(flags).compress(planes, std::span(weights),
+                                                                   GetRippleTargetSize(ratio, width, height, alpha));
     if (stream.empty()) LogError(LogOrigin::Texture, "The image does not fit a Ripple ratio of %d", ratio);
     return stream;
 }
@@ -112,7 +112,7 @@ bool RippleDecompressTexture(std::span<const uint8_t> compressed, int32_t flags,
     }
 
     Vector<Plane> planes(components, Plane(width, height));
-    if (!GenerationOf(flags).decompress(planes, compressed)) return false;
+    if (!GetRippleCodecVariant(flags).decompress(planes, compressed)) return false;
     const Vector<uint8_t> pixels = MergePlanes(planes, flags & RippleUseScaledRGB);
     ConvertPixelFormat(RGBA8888PixelFormat, {dest.width, dest.height, 4 * width, pixels.data()}, layout, dest);
     return true;
