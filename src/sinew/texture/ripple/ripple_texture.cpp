@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sinew/core/log.h"
+#include "sinew/core/memory_ops.h"
 
 namespace sinew {
 namespace {
@@ -42,12 +43,17 @@ Components FromPlanes(const Components& p, bool scaledRgb) {
 
 /// The planes reach beyond the image, where they repeat its edge.
 void FillPlanes(std::span<Plane> planes, const SourcePixels& source, bool scaledRgb) {
-    size_t place = 0;
+    const int32_t width = planes.front().width;
     for (int32_t y = 0; y < planes.front().height; ++y) {
         const uint8_t* row = source.Row(std::min(y, source.height - 1));
-        for (int32_t x = 0; x < planes.front().width; ++x, ++place) {
-            const Components values = ToPlanes(row + 4 * std::min(x, source.width - 1), scaledRgb);
-            for (size_t i = 0; i < planes.size(); ++i) planes[i].samples[place] = static_cast<int16_t>(values[i]);
+        const size_t start = static_cast<size_t>(y) * width;
+        for (int32_t x = 0; x < source.width; ++x) {
+            const Components values = ToPlanes(row + 4 * x, scaledRgb);
+            for (size_t i = 0; i < planes.size(); ++i) planes[i].samples[start + x] = static_cast<int16_t>(values[i]);
+        }
+        for (Plane& plane : planes) {
+            int16_t* edge = plane.samples.data() + start + source.width;
+            Fill16(edge[-1], width - source.width, edge);
         }
     }
 }
