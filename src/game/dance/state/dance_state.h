@@ -5,6 +5,7 @@
 #include "game/dance/state/announcer.h"
 #include "game/dance/state/crowd_ambience.h"
 #include "game/dance/state/dance_stage.h"
+#include "game/dance/state/synchronize_util.h"
 #include "game/frontend/ingame/in_game_pause_menu.h"
 #include "game/frontend/results/high_score_menu.h"
 #include "game/frontend/results/score_screen.h"
@@ -86,6 +87,7 @@ private:
     std::vector<int> earlierScores;
 
     DanceStage stage{*this};
+    std::unique_ptr<SynchronizeUtil> synchronizeUtil = std::make_unique<SynchronizeUtil>();
     CrowdAmbience crowd;
     Announcer announcer;
 
