@@ -53,6 +53,8 @@ constexpr float kLessonCaptionWidth = 360;
 constexpr const char* kCareerGroup = "DanceState/VoiceOver/Career";
 constexpr const char* kPartyGroup = "DanceState/VoiceOver/MP";
 constexpr const char* kTrainingGroup = "DanceState/VoiceOver/Training";
+/// No line of this build is in it, but a dance leaves it unloaded all the same.
+constexpr const char* kTutorialGroup = "DanceState/VoiceOver/Tutorial";
 
 void Register(const char* group, std::span<const Lines> table) {
     AudioPlayer::Instance().SetCurrentGroup(group);
@@ -107,7 +109,9 @@ void Announcer::Load() {
 void Announcer::Unload() {
     ClearVoiceOver();
     VoiceOverManager::Instance().Shutdown();
-    for (const char* group : {kTrainingGroup, kPartyGroup, kCareerGroup}) AudioPlayer::Instance().UnloadGroup(group);
+    for (const char* group : {kTutorialGroup, kTrainingGroup, kPartyGroup, kCareerGroup}) {
+        AudioPlayer::Instance().UnloadGroup(group);
+    }
 }
 
 void Announcer::Welcome() {
