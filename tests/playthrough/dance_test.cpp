@@ -1,5 +1,6 @@
 #include "engine/data/messages/message_server.h"
 #include "engine/data/object/factory.h"
+#include "engine/render/device/render_device.h"
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/dance/gestures/synthetic_motion.h"
 #include "game/dance/hud/advanced_gesture_dance_bar.h"
@@ -18,6 +19,7 @@
 #include "game/stage/characters/character_manager.h"
 #include "playthrough/playthrough.h"
 #include "playthrough/scripted_dancer.h"
+#include "support/screenshot.h"
 
 namespace tavrolo {
 namespace {
@@ -256,6 +258,29 @@ TEST_F(Dance, ACopyIsAFreshStateThatLeavesTheDanceAlone) {
     DanceWell([] { return SongTime() > 10; });
     EXPECT_EQ(Top<DanceState>()->GetPhase(), DancePhase::Dancing);
     EXPECT_GT(Player().GetScore(), score);
+}
+
+TEST_F(Dance, AStartingDanceLeavesTheWindowAndItsCopyTransparentBlack) {
+    Launch({"name=SplashScreenState"});
+    GameStateParameters parameters("DanceState");
+    parameters.SetString("Song", "angels.wav").SetString("Level", "ST1");
+    DanceState dance;
+    dance.CreateCameras();
+    dance.Init(parameters);
+    dance.Load(parameters);
+
+    RenderDevice& device = RenderDevice::Instance();
+    RenderWindow& window = device.GetMainWindow();
+    window.Bind();
+    device.Clear(ClearFlags::All, Color32::kWhite, 0, 1);
+    window.ResolveBackBuffer();
+    dance.Start(parameters);
+    for (const Ref<Texture>& picture : {window.GetTexture(), window.GetResolvedTexture()}) {
+        const Image image = device.ReadPixels(*picture);
+        EXPECT_EQ(CountPixels(image, Color32::kBlack.WithAlpha(0)), image.GetWidth() * image.GetHeight());
+    }
+    dance.Exit();
+    dance.ReleaseCameras();
 }
 
 TEST_F(Dance, EveryDanceLoadsTheMovesLoopLengthsWhateverItsControls) {
