@@ -5,6 +5,7 @@
 #include "game/dance/gestures/synthetic_motion.h"
 #include "game/dance/hud/advanced_gesture_dance_bar.h"
 #include "game/dance/hud/hud.h"
+#include "game/dance/hud/voice_over_manager.h"
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/host/main_menu_state.h"
 #include "game/frontend/ingame/in_game_menus.h"
@@ -361,6 +362,30 @@ TEST_F(Dance, TheDancersResultTakesItsPlaceOnTheSongsLeaderboard) {
     Game().Tap(Key::X);
     Game().Step(2);
     EXPECT_EQ(cell("GameTag", 1), "");
+}
+
+TEST_F(Dance, TheHostSpeaksOfAWonStageOnlyAfterItsLastSong) {
+    struct Case {
+        std::string song;
+        std::string level;
+        SoundId firstLine;
+        SoundId lastLine;
+    };
+    // A stage's last song is its sixth, and a dance as good as this one wins it.
+    for (const auto& [song, level, firstLine, lastLine] :
+         {Case{"nothingleft2say.wav", "TU3", 18920, 18920}, Case{"iamtheguard.wav", "TU2", 18700, 18710}}) {
+        SCOPED_TRACE(song);
+        Launch({"name=DanceState", "Song=" + song, "Level=" + level, "GameMode=Career"}, {.graphics = false});
+        ASSERT_TRUE(Top<DanceState>());
+        GameData::Instance().GetCurrentCareerRecord().howToPlayShown = true;
+        ASSERT_NO_FATAL_FAILURE(StartSong());
+        DanceWell();
+        ASSERT_TRUE(Reach(DancePhase::Results, 20));
+        int queued = 0;
+        for (SoundId line = firstLine; line <= lastLine; ++line)
+            queued += VoiceOverManager::Instance().FindQueued(line) != nullptr;
+        EXPECT_EQ(queued, 1);
+    }
 }
 
 TEST_F(Dance, AnUnknownSongIsReportedAndLeadsToTheFrontEnd) {

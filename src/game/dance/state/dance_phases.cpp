@@ -194,7 +194,7 @@ void DanceState::EnterFailed() {
     youFailedScreen->Show(true);
     StopDancing();
     announcer.CommentOnFailure();
-    Troupe::PlayAll(CharacterAnimation::EndDanceLose);
+    Troupe::PlayAll(IsTraining() ? CharacterAnimation::EndPracticeBad : CharacterAnimation::EndDanceLose);
     stage.BeginOutro();
 }
 
