@@ -13,6 +13,7 @@
 #include "game/menu/items/menu_text.h"
 #include "game/menu/menu.h"
 #include "game/menu/menu_manager.h"
+#include "game/services/audio/audio_player.h"
 #include "game/services/rules/leaderboards.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
@@ -362,6 +363,17 @@ TEST_F(Dance, TheDancersResultTakesItsPlaceOnTheSongsLeaderboard) {
     Game().Tap(Key::X);
     Game().Step(2);
     EXPECT_EQ(cell("GameTag", 1), "");
+}
+
+TEST_F(Dance, OnlyTheCrowdOfADanceForOneBoos) {
+    for (const auto& [players, boos] : {std::pair("PlayerCount=1", true), std::pair("PlayerCount=2", false)}) {
+        SCOPED_TRACE(players);
+        Enter({players}, {.graphics = false});
+        Game().RunFor(1);
+        const AudioPlayer& audio = AudioPlayer::Instance();
+        EXPECT_TRUE(audio.IsSoundActive(audio.FindSoundId("crowd/crowd_cheer_loop_01")));
+        EXPECT_EQ(audio.IsSoundActive(audio.FindSoundId("crowd/crowd_boo_medium_01")), boos);
+    }
 }
 
 TEST_F(Dance, TheHostSpeaksOfAWonStageOnlyAfterItsLastSong) {
