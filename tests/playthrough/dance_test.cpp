@@ -19,6 +19,7 @@
 #include "game/services/song/song_list.h"
 #include "game/services/state/state_requests.h"
 #include "game/stage/characters/character_manager.h"
+#include "game/stage/effects/fx_manager.h"
 #include "playthrough/playthrough.h"
 #include "playthrough/scripted_dancer.h"
 #include "support/screenshot.h"
@@ -143,6 +144,23 @@ TEST_F(Dance, EverySongOnTheMatEntersTheScoreOfItsChartInTheTable) {
         ASSERT_TRUE(Reach(DancePhase::HighScoreEntry, 20));
         EXPECT_NEAR(BestEntry(ControlCategory::DanceMat).score, ScoreOfPerfectDance(), 0.01f * ScoreOfPerfectDance());
     }
+}
+
+TEST_F(Dance, TheStarPowerShowStartsAndEndsInTheFramesOfTheBonus) {
+    const auto shown = [] { return FxManager::Instance().GetCurrentSetup(); };
+    Enter({}, {.graphics = false});
+    StartSong();
+    DanceWell([&] { return Player().GetBonusPower() > 0.9f; });
+    const int song = shown();
+    platform::Input().SetKey(Key::Space, true);
+    DanceWell([&] { return Player().IsBonusActive(); });
+    platform::Input().SetKey(Key::Space, false);
+    const int starPower = shown();
+    EXPECT_NE(starPower, song);
+    EXPECT_GE(starPower, 0);
+
+    DanceWell([&] { return !Player().IsBonusActive(); });
+    EXPECT_NE(shown(), starPower);
 }
 
 TEST_F(Dance, StandingStillFailsAndAReplayStartsAfresh) {

@@ -136,7 +136,7 @@ void DanceStage::UpdateShow(float dt, bool bonusActive) {
 
 void DanceStage::FollowSong(bool bonusActive) {
     const Song& song = Song::Instance();
-    if (!song.IsMusicPlaying() || !(song.HasBeatTicked() || song.HasSeeked())) return;
+    if (!song.IsMusicPlaying()) return;
 
     const LevelSettings& settings = level.GetSettings();
     if (bonusActive) {
