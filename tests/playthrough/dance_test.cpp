@@ -14,6 +14,8 @@
 #include "game/menu/menu.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/audio/audio_player.h"
+#include "game/services/audio/audio_player_data.h"
+#include "game/services/rules/game_settings.h"
 #include "game/services/rules/leaderboards.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
@@ -392,6 +394,26 @@ TEST_F(Dance, OnlyTheCrowdOfADanceForOneBoos) {
         EXPECT_TRUE(audio.IsSoundActive(audio.FindSoundId("crowd/crowd_cheer_loop_01")));
         EXPECT_EQ(audio.IsSoundActive(audio.FindSoundId("crowd/crowd_boo_medium_01")), boos);
     }
+}
+
+TEST_F(Dance, AResumedDanceMixesItsCrowdAgainAtTheEffectsVolumeOfTheMoment) {
+    const AudioPlayer& audio = AudioPlayer::Instance();
+    const auto cheers = [&] {
+        return audio.GetSoundData(audio.FindSoundId("crowd/crowd_cheer_loop_01"))->GetVolumeLevels().left;
+    };
+    Enter({}, {.graphics = false});
+    StartSong();
+    // By then the crowd is as pleased as it can be, and stays so.
+    DanceWell([] { return SongTime() > 20; });
+    const float pleased = cheers();
+    ASSERT_GT(pleased, 0);
+
+    Game().Tap(Key::Escape);
+    GameSettings& settings = GameSettings::Instance();
+    settings.SetSfxVolume(settings.GetSfxVolume() / 2);
+    Game().Tap(Key::Escape);
+    DanceWell([] { return SongTime() > 26; });
+    EXPECT_NEAR(cheers(), pleased / 2, 0.01f);
 }
 
 TEST_F(Dance, TheHostSpeaksOfAWonStageOnlyAfterItsLastSong) {
