@@ -165,6 +165,21 @@ TEST_F(Dance, TheStarPowerShowStartsAndEndsInTheFramesOfTheBonus) {
     EXPECT_NE(shown(), starPower);
 }
 
+TEST_F(Dance, EveryDancerOfAFaceOffWhoTiesForTheBestScoreWins) {
+    Enter({"PlayerCount=2"}, {.graphics = false});
+    // Each half of the keyboard skips its side's intro. Nobody dances, so both have the best score.
+    Game().Tap(Key::Space);
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Reach(DancePhase::Dancing, 1));
+    ASSERT_TRUE(Reach(DancePhase::SongEnded, 600));
+    ASSERT_EQ(Player(0).GetScore(), Player(1).GetScore());
+    for (int dancer = 0; dancer < 2; ++dancer) {
+        EXPECT_EQ(CharacterManager::Instance().GetDancer(dancer)->GetCurrentAnimation(),
+                  CharacterAnimation::EndDanceWin)
+            << dancer;
+    }
+}
+
 TEST_F(Dance, StandingStillFailsAndAReplayStartsAfresh) {
     Enter();
     StartSong();
