@@ -180,6 +180,19 @@ TEST_F(Dance, EveryDancerOfAFaceOffWhoTiesForTheBestScoreWins) {
     }
 }
 
+TEST_F(Dance, AMatchReplayedFromItsResultsPassesTheIntroThatItsPlayersSkipped) {
+    Enter({"PlayerCount=2"}, {.graphics = false});
+    Game().Tap(Key::Space);
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Reach(DancePhase::Dancing, 1));
+    ASSERT_TRUE(Reach(DancePhase::Results, 600));
+    Game().RunFor(1.5f);
+
+    MessageServer::Instance().SendMessage("Menu/ScoreScreen/Replay");
+    ASSERT_TRUE(Reach(DancePhase::Intro, 3));
+    EXPECT_TRUE(Reach(DancePhase::Dancing, 0.1f));
+}
+
 TEST_F(Dance, StandingStillFailsAndAReplayStartsAfresh) {
     Enter();
     StartSong();

@@ -78,10 +78,14 @@ void DanceState::UpdatePhase(float dt) {
 }
 
 void DanceState::EnterIntro() {
+    StartIntroShow();
+    for (const auto& controller : controllers) controller->introSkipped = false;
+}
+
+void DanceState::StartIntroShow() {
     stage.BeginIntro();
     introCueTime = 0.5f + RandomGenerator::NextFloat01();
     Troupe::PlayAll(IsTraining() ? CharacterAnimation::StartPractice : CharacterAnimation::PreDance);
-    for (const auto& controller : controllers) controller->introSkipped = false;
 }
 
 void DanceState::UpdateIntro() {
@@ -284,7 +288,10 @@ void DanceState::ReplaySong() {
     ShowBonuses(controllers, false);
     if (GameLogic::Instance().UsesGestures(0)) GestureManager::Instance().Deactivate();
     AudioPlayer::Instance().StopAll();
-    SetPhase(DancePhase::Intro);
+    // Those who skipped the intro once need not skip it again.
+    phase = DancePhase::Intro;
+    phaseTime = 0;
+    StartIntroShow();
 }
 
 }  // namespace tavrolo

@@ -60,6 +60,8 @@ private:
     void SetPhase(DancePhase next);
     void UpdatePhase(float dt);
     void EnterIntro();
+    /// The stage's, the host's and the dancers' part of it.
+    void StartIntroShow();
     void UpdateIntro();
     bool HasEveryoneSkipped();
     void UpdateWaitForStart();
