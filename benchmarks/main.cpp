@@ -21,9 +21,9 @@ struct Target {
 };
 
 constexpr Target kTargets[] = {
-    {"Pose/Forward", "Pose/Plain", 1.5},
-    {"Pose/Seek", "Pose/Plain", 1.9},
-    {"Skin/Deformer", "Skin/Plain", 0.35},
+    {"Pose/Forward", "Pose/Plain", 0.65},
+    {"Pose/Seek", "Pose/Plain", 1.0},
+    {"Skin/Deformer", "Skin/Plain", 0.25},
 };
 
 /// Prints as the console does, and keeps the nanoseconds an item of every run.

@@ -1,5 +1,8 @@
 #include "playthrough/front_end.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/data/messages/message_server.h"
@@ -12,12 +15,14 @@
 #include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/screens/screen_texts.h"
 #include "game/frontend/screens/song_select_screen.h"
+#include "game/menu/menu_input.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/rules/game_logic.h"
 #include "game/services/rules/game_settings.h"
 #include "game/services/save/display_settings.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
+#include "game/services/state/state_requests.h"
 #include "playthrough/scripted_dancer.h"
 
 namespace tavrolo {
@@ -224,8 +229,13 @@ TEST_F(FrontEnd, TheOptionsLeadToTheHelpAndTheCredits) {
     }
     ASSERT_TRUE(Reach(ScreenId::HowToPlay));
 
-    Host().openedFromTraining = true;
     Game().Tap(Key::Escape);
+    ASSERT_TRUE(Reach(ScreenId::Options));
+    // A front end made during the studio's training, as after a training song, leads to the choice of controls too.
+    GameLogic::Instance().trainingFlag = true;
+    EXPECT_EQ(Ring().GetEntryCount(), usualEntries);
+    RequestSwitch(GameStateParameters("MainMenuState").SetString("screen", "Options"));
+    ASSERT_TRUE(WaitFor<MainMenuState>());
     ASSERT_TRUE(Reach(ScreenId::Options));
     EXPECT_EQ(Ring().GetEntryCount(), usualEntries + 1);
     Choose("tavrolo/menu/ControlsSelection");
@@ -235,6 +245,92 @@ TEST_F(FrontEnd, TheOptionsLeadToTheHelpAndTheCredits) {
 
     Choose("tavrolo/menu/Credits");
     EXPECT_TRUE(WaitFor<CreditsState>());
+}
+
+TEST_F(FrontEnd, ASizeThatCannotBeStoredIsNotPromisedForTheNextStart) {
+    Launch({"name=MainMenuState", "screen=Resolution"}, kUnseen);
+    ASSERT_TRUE(Reach(ScreenId::Resolution));
+    std::filesystem::remove_all(PathOf("config/kestrava"));
+    WriteText("config/kestrava", "a file in the settings folder's place");
+    Choose("tavrolo/menu/Resolution 1280 720");
+    Game().RunFor(1);
+    EXPECT_FALSE(Top<MessageBoxState>());
+    EXPECT_EQ(Host().GetCurrentScreen(), ScreenId::Resolution);
+    EXPECT_THAT(TakeReports(), testing::HasSubstr("not changed"));
+}
+
+TEST_F(FrontEnd, BackFromTheOptionsAndTheSizesLeavesTheFrameToTheMenusAsWell) {
+    Launch({"name=MainMenuState", "screen=Resolution"}, kUnseen);
+    for (const auto& [screen, parent] :
+         {std::pair(ScreenId::Resolution, ScreenId::Options), std::pair(ScreenId::Options, ScreenId::MainMenu)}) {
+        ASSERT_TRUE(Reach(screen));
+        Game().Tap(Key::Escape);
+        // Still the frame in which the key came up.
+        ASSERT_TRUE(IsActionOn(GameAction::kMenuBack));
+        EXPECT_FALSE(Host().GetScreen(screen)->HandleInput(1 / 60.0f));
+        EXPECT_TRUE(Reach(parent));
+    }
+}
+
+/// A menu over the screens that notes each frame in which the menus take their input.
+class InputProbe : public MessageListener {
+public:
+    InputProbe() : menu(MenuManager::Instance().CreateMenu("Probe", true)) {
+        MenuItem* item = menu->Add("Probe/Item");
+        item->SetFocusable();
+        item->SetEventAction(MenuEvent::Focused, "probe/inputStep");
+        menu->SetFocus(item);
+        MessageServer::Instance().AddListener(this);
+    }
+    ~InputProbe() override { MenuManager::Instance().ReleaseMenu(menu); }
+
+    bool OnMessage(MessageId id, const Variant& /*data*/) override {
+        if (IsMessage(id, "probe/inputStep")) ++steps;
+        return false;
+    }
+
+    int steps = 0;
+
+private:
+    Menu* menu;
+};
+
+TEST_F(FrontEnd, OnlySomeScreensKeepTheFrameOfTheBackKeyFromTheMenus) {
+    struct Case {
+        ScreenId screen;
+        // Opens what the back key then closes, so that the screen stays.
+        const char* opening;
+        bool keepsTheFrame;
+    };
+    for (const auto& [screen, opening, keepsTheFrame] : {
+             Case{ScreenId::ControlsSelect, nullptr, false},
+             Case{ScreenId::HowToPlay, nullptr, false},
+             Case{ScreenId::MultiplayerMode, "tavrolo/menu/mp_coop", false},
+             Case{ScreenId::Leaderboards, nullptr, true},
+             Case{ScreenId::SelectSong, nullptr, true},
+             Case{ScreenId::HighScores, "selectStageScreen/0", true},
+         }) {
+        const char* name = std::ranges::find(GetScreenTable(), screen, &ScreenKind::id)->name;
+        SCOPED_TRACE(name);
+        Launch({"name=MainMenuState", std::string("screen=") + name}, kUnseen);
+        ASSERT_TRUE(Reach(screen));
+        if (opening) Send(opening);
+        Game().Step();
+        {
+            InputProbe probe;
+            platform::Input().SetKey(Key::Escape, true);
+            Game().Step();
+            probe.steps = 0;
+            platform::Input().SetKey(Key::Escape, false);
+            Game().Step();
+            EXPECT_EQ(probe.steps, keepsTheFrame ? 0 : 1);
+            Game().Step();
+            EXPECT_EQ(probe.steps, keepsTheFrame ? 1 : 2);
+        }
+        Game().Step();
+        // Either way the key went back: out of the screen, or out of what lay open on it.
+        EXPECT_EQ(Host().IsChangingScreen(), !opening);
+    }
 }
 
 TEST_F(FrontEnd, WithAPadQuickplayAsksForTheDevice) {

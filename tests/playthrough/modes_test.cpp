@@ -3,6 +3,7 @@
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/credits/credits_state.h"
 #include "game/frontend/popups/message_box_state.h"
+#include "game/menu/items/menu_controller_icon.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
@@ -103,6 +104,8 @@ protected:
         ClickOn("Container/Select5");
         ClickOn("Container/Styling");
         ASSERT_TRUE(Reach(ScreenId::Customization));
+        // A career keeps the name it was begun with.
+        EXPECT_FALSE(TopMenu().FindItem("enterPlayerName")->IsVisible());
         ClickOn(*TopMenu().FindItem("Container/Selection/UpperBodySelection"), 0.9f);
         Game().RunFor(1);
         ClickOn("wiiContinue");
@@ -110,6 +113,17 @@ protected:
         const int after = Career().customization.GetMesh(Slot::UpperBody);
         EXPECT_NE(after, before);
         EXPECT_TRUE(Career().customization.GetMeshFlag(Slot::UpperBody, after));
+    }
+
+    /// From the main menu, with the pads connected.
+    void ReachFaceOffPads(int players) {
+        Choose("tavrolo/menu/Multiplayer");
+        ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
+        Choose("tavrolo/menu/mp_faceoff");
+        ClickOn("Container/Players" + std::to_string(players));
+        ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
+        Choose("menu/controlSelect/controller");
+        ASSERT_TRUE(Reach(ScreenId::RegisterControls));
     }
 
     static CareerRecord& Career() { return GameData::Instance().GetCareerRecord(0); }
@@ -329,6 +343,35 @@ TEST_F(Modes, FourShareTwoMatsInCoopOnceBothHaveJoined) {
               (std::set<std::string>{"Star + Nova", "Echo + Flow"}));
 }
 
+TEST_F(Modes, ThePlayerOnTheUsersPadIsPlayerOneWhicheverPadsJoin) {
+    LaunchToMainMenu(kSeen);
+    for (int pad = 0; pad < 3; ++pad) platform::Input().ConnectPad(PadType::Gamepad);
+    ASSERT_NO_FATAL_FAILURE(ReachFaceOffPads(3));
+    // As if the second pad had started the game.
+    GameLogic::Instance().SetPlayerController(1, 0);
+    Game().Tap(0, PadButton::X);
+    Game().Step(2);
+
+    const auto names = [](int seat) {
+        return std::string(TopMenu().Find<MenuText>("Container/PlayerName" + std::to_string(seat))->GetText());
+    };
+    EXPECT_EQ(names(2), "Star");
+    EXPECT_EQ(names(1), "Nova[br]Echo");
+    EXPECT_FALSE(TopMenu().FindItem("Container/PlayerName3")->IsVisible());
+    // A seat shows its own pad before it has joined, dimmed.
+    EXPECT_EQ(TopMenu().Find<MenuControllerIcon>("Container/Icon4")->GetIndex(), 3);
+    Look("register_controls");
+    ExpectTextsFit();
+
+    platform::Input().MoveMouseTo(5, 5);
+    Game().Tap(1, PadButton::A);
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Reach(ScreenId::SelectCharacter));
+    const GameLogic& logic = GameLogic::Instance();
+    EXPECT_EQ((std::vector{logic.GetPlayerController(0), logic.GetPlayerController(1), logic.GetPlayerController(2)}),
+              (std::vector{1, 0, 0}));
+}
+
 TEST_F(Modes, OtherMatchesScoreEachSideApartInEveryRound) {
     const struct {
         const char* mode;
@@ -384,13 +427,7 @@ TEST_F(Modes, OtherMatchesScoreEachSideApartInEveryRound) {
 TEST_F(Modes, BackingOutOfAMatchKeepsItsPlayerCountAndEndsThePlayersTurn) {
     LaunchToMainMenu();
     for (int pad = 0; pad < 2; ++pad) platform::Input().ConnectPad(PadType::Gamepad);
-    Choose("tavrolo/menu/Multiplayer");
-    ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
-    Choose("tavrolo/menu/mp_faceoff");
-    ClickOn("Container/Players2");
-    ASSERT_TRUE(Reach(ScreenId::ControlsSelect));
-    Choose("menu/controlSelect/controller");
-    ASSERT_TRUE(Reach(ScreenId::RegisterControls));
+    ASSERT_NO_FATAL_FAILURE(ReachFaceOffPads(2));
     Game().Tap(1, PadButton::X);
     ClickOn("wiiBack");
     ASSERT_TRUE(Reach(ScreenId::ControlsSelect));

@@ -1,7 +1,9 @@
 #include "engine/data/messages/message_server.h"
 #include "game/dance/state/dance_state.h"
+#include "game/frontend/overlays/story_overlay.h"
 #include "game/frontend/popups/message_box_state.h"
 #include "game/menu/menu_manager.h"
+#include "game/services/rules/game_logic.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
 #include "playthrough/front_end.h"
@@ -132,14 +134,52 @@ TEST_F(StageMap, TheHaloOfTheStageInFocusIsCentredOnItsButton) {
 TEST_F(StageMap, TheStudioLeadsToOptionsForTrainingAndTheMapKeepsItsFocusOnOneStageMeanwhile) {
     ASSERT_NO_FATAL_FAILURE(OpenWithCrownsUpTo(0));
     ClickOn(Button(5));
+    // Unlike a stage's songs, the studio's choices wait for the pointer.
+    EXPECT_FALSE(TopMenu().GetFocusedItem());
     ClickOn("Container/Options");
     ASSERT_TRUE(Reach(ScreenId::Options));
     EXPECT_EQ(Map().GetFocusedItem(), &Button(3));
     EXPECT_FALSE(Map().IsVisible());
 
-    PointAtEntry("tavrolo/menu/ControlsSelection");
+    // The options were made before this visit, so they do not lead to the choice of controls.
+    for (int entry = 0; entry < Ring().GetEntryCount(); ++entry) {
+        EXPECT_NE(Ring().GetEntry(entry).action, "tavrolo/menu/ControlsSelection");
+    }
     Game().Tap(Key::Escape);
     ASSERT_TRUE(Reach(ScreenId::StageMap));
+}
+
+TEST_F(StageMap, TheBackButtonOfAPanelClosesItAndOnlyTheMapsOwnAsksToLeave) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithCrownsUpTo(0));
+    FrontEndScreen& map = *Host().GetScreen(ScreenId::StageMap);
+    const MessageId back = MessageServer::Instance().GetMessageId("tavrolo/menu/back");
+    ClickOn(Button(0));
+    ASSERT_TRUE(Songs().IsVisible());
+    const MenuItem* panelBack = Songs().FindItem("wiiBack");
+    ASSERT_TRUE(panelBack);
+    EXPECT_EQ(PointOn(*panelBack), PointOn(*Map().FindItem("wiiBack")))
+        << "the panel's back button should cover the map's";
+    EXPECT_TRUE(map.OnMessage(back, {}));
+    EXPECT_FALSE(Songs().IsVisible());
+    Game().Step();
+    EXPECT_FALSE(Top<MessageBoxState>());
+
+    // The question is asked, and the message goes on to whoever else listens.
+    EXPECT_FALSE(map.OnMessage(back, {}));
+    EXPECT_TRUE(WaitFor<MessageBoxState>(2));
+}
+
+TEST_F(StageMap, AKeySongsStoryIsToldFirstAndTheChoiceBeginsAFreshRoundOutsideTraining) {
+    ASSERT_NO_FATAL_FAILURE(OpenWithCrownsUpTo(4));
+    GameLogic& logic = GameLogic::Instance();
+    logic.SetGameMode(GameMode::Career);
+    logic.SetRound(2);
+    logic.trainingFlag = true;
+    Send("menu/stagemap/songInfo5");
+    EXPECT_EQ(logic.GetRound(), 0);
+    EXPECT_FALSE(logic.trainingFlag);
+    EXPECT_TRUE(GameData::Instance().GetCurrentCareerRecord().IsStorySegmentShown(5));
+    EXPECT_TRUE(WaitFor<StoryModeOverlay>(2));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "sinew/core/default_allocator.h"
 #include "sinew/core/log.h"
+#include "sinew/core/memory.h"
 
 namespace sinew {
 
@@ -48,6 +49,26 @@ public:
 
 private:
     void* block = BeginAllocationCheck();
+};
+
+/// Grants the library a number of allocations and refuses every one after them.
+class RefusingHeap {
+public:
+    explicit RefusingHeap(int granted) {
+        left = granted;
+        GetAllocator(allocate, deallocate);
+        SetAllocator([](const char* file, int32_t line, size_t alignment,
+                        size_t size) { return left-- > 0 ? allocate(file, line, alignment, size) : nullptr; },
+                     deallocate);
+    }
+    ~RefusingHeap() { SetAllocator(allocate, deallocate); }
+    RefusingHeap(const RefusingHeap&) = delete;
+    RefusingHeap& operator=(const RefusingHeap&) = delete;
+
+private:
+    static inline int left;
+    static inline sinew_allocate_callback allocate;
+    static inline sinew_deallocate_callback deallocate;
 };
 
 }  // namespace sinew

@@ -1,5 +1,7 @@
 #include "baker/snw/clip_records.h"
 
+#include <span>
+
 #include "sinew/sinew.h"
 
 namespace baker {
@@ -10,7 +12,19 @@ using namespace sinew;
 using OwnedCurve = std::unique_ptr<sinew_curve2, decltype(&FreeCurve)>;
 using OwnedSolver = std::unique_ptr<BSplineSolver, decltype(&DeallocateBSplineSolver)>;
 
-constexpr int32_t kSmoothDegree = 2;
+/// How a channel is fitted. Spans shorter than three frames are never split, so motion that turns within a few frames
+/// needs a higher degree or knots seeded where it bends.
+struct Fitting {
+    int32_t degree;
+    bool seedWhereItBends;
+};
+
+/// Tried in order until one keeps to the tolerance. A cubic follows smooth motion with the fewest knots and a quadratic
+/// catches some turns that it misses; a line with a knot wherever the motion bends keeps the rest, frame by frame, in
+/// the same small format. Higher degrees are fitted without wrapping round, but played with it, so loops take lines.
+constexpr Fitting kSmoothFittings[] = {{3, false}, {2, false}, {1, true}};
+constexpr Fitting kLoopFittings[] = {{1, false}, {1, true}};
+constexpr int32_t kHighestDegree = 3;
 
 /// The position or the orientation of a bone over time, and the ways in which it may be stored.
 struct Channel {
@@ -32,18 +46,28 @@ OwnedCurve KeepEverySample(const Channel& channel, const Clip& clip) {
 
 OwnedCurve Compress(BSplineSolver* solver, const Channel& channel, const Clip& clip) {
     const TypeDefinition* const moving = GetCurveFormatType(channel.moving);
-    const CurveCompressionParams params = {
-        // Higher degrees are fitted without wrapping round, but played with it.
-        .Degree = clip.loops ? 1 : kSmoothDegree, .AllowConstantCurves = true,
-        .ErrorTolerance = channel.tolerance,      .PossibleCompressionTypes = &moving,
-        .PossibleCompressionTypeCount = 1,        .ConstantCompressionType = GetCurveFormatType(channel.constant),
-    };
-    const uint32_t flags = channel.solverFlags | SolverPinEnds | (clip.loops ? 0u : uint32_t{SolverExtraStartKnots});
-    bool achieved = false;
-    OwnedCurve curve(CompressCurve(solver, flags, params, channel.samples.data(), channel.dimension,
-                                   static_cast<int32_t>(clip.frames.size()), clip.secondsPerFrame, &achieved),
-                     FreeCurve);
-    return curve && achieved ? std::move(curve) : KeepEverySample(channel, clip);
+    using Fittings = std::span<const Fitting>;
+    const Fittings fittings = clip.loops ? Fittings(kLoopFittings) : Fittings(kSmoothFittings);
+    for (const Fitting& fitting : fittings) {
+        const CurveCompressionParams params = {
+            .Degree = fitting.degree,
+            .AllowConstantCurves = true,
+            .ErrorTolerance = channel.tolerance,
+            .C1Threshold = 0,  // Any bend at all.
+            .PossibleCompressionTypes = &moving,
+            .PossibleCompressionTypeCount = 1,
+            .ConstantCompressionType = GetCurveFormatType(channel.constant),
+        };
+        const uint32_t flags = channel.solverFlags | SolverPinEnds |
+                               (clip.loops ? 0u : uint32_t{SolverExtraStartKnots}) |
+                               (fitting.seedWhereItBends ? uint32_t{SolverAllowC1Splitting} : 0u);
+        bool achieved = false;
+        OwnedCurve curve(CompressCurve(solver, flags, params, channel.samples.data(), channel.dimension,
+                                       static_cast<int32_t>(clip.frames.size()), clip.secondsPerFrame, &achieved),
+                         FreeCurve);
+        if (curve && achieved) return curve;
+    }
+    return KeepEverySample(channel, clip);
 }
 
 void AddTrack(TrackGroupBuilder& group, BSplineSolver* solver, const Clip& clip, size_t bone) {
@@ -66,7 +90,7 @@ void AddTrack(TrackGroupBuilder& group, BSplineSolver* solver, const Clip& clip,
 
 sinew_animation* BuildAnimationRecord(RecordStore& store, const Clip& clip) {
     const auto frameCount = static_cast<int32_t>(clip.frames.size());
-    const OwnedSolver solver(AllocateBSplineSolver(kSmoothDegree, frameCount, 4), DeallocateBSplineSolver);
+    const OwnedSolver solver(AllocateBSplineSolver(kHighestDegree, frameCount, 4), DeallocateBSplineSolver);
     TrackGroupBuilder* builder = BeginTrackGroup(clip.skeleton.name.c_str(), 0, 0, 0, false);
     for (size_t bone = 0; bone < clip.skeleton.bones.size(); ++bone) AddTrack(*builder, solver.get(), clip, bone);
     sinew_track_group* group = store.Adopt(EndTrackGroup(builder));

@@ -16,7 +16,7 @@ constexpr const char* kSpeakerPicture = "[CP]\\Menu\\Textures\\Titleelements\\ba
 MenuButton* AddStandardButton(Menu& menu, StandardButton kind, const UVector2& position, MenuItem* parent, bool enabled,
                               bool addToCast) {
     const bool back = kind == StandardButton::Back;
-    auto* button = menu.Add<MenuButton>(back ? "wiiBack" : "wiiContinue", parent, addToCast);
+    auto* button = menu.Add<MenuButton>(back ? kBackButtonName : kContinueButtonName, parent, addToCast);
     button->Place({position, VPoint(102, 48)});
     button->SetFlags(MenuItem::kEnabled, enabled);
     button->SetEventAction(MenuEvent::Activated, back ? kMenuBackMessage : kMenuContinueMessage);

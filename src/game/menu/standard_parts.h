@@ -10,6 +10,8 @@ namespace tavrolo {
 
 inline constexpr const char* kMenuContinueMessage = "tavrolo/menu/continue";
 inline constexpr const char* kMenuBackMessage = "tavrolo/menu/back";
+inline constexpr const char* kContinueButtonName = "wiiContinue";
+inline constexpr const char* kBackButtonName = "wiiBack";
 
 enum class StandardButton { Back, Continue };
 

@@ -6,20 +6,42 @@
 namespace sinew {
 namespace {
 
+constexpr uint32_t kLowCount = 4;
+constexpr uint32_t kMaxHighCount = 65535;
+
+uint32_t HighCount(uint32_t window) {
+    return (window >> 2) + 1;
+}
+
 class Crimp0Models {
 public:
+    /// A window wider than the decoder's memory foresees cannot come from the format's encoder.
     static bool Accepts(const crimp::Descriptor& descriptor) {
-        return descriptor.HasValidLiteralCount() && descriptor.Window() > 0;
+        return descriptor.HasValidLiteralCount() && descriptor.Window() > 0 &&
+               HighCount(descriptor.Window()) <= kMaxHighCount;
     }
 
-    Crimp0Models(uint32_t literalCount, uint32_t window)
-        : literalCount(literalCount),
+    /// The model memory that the models of any part take, whatever its parameters.
+    static constexpr size_t DecoderMemorySize() {
+        return RankModel::RankModelSize(crimp::kMaxLiteralCount) +
+               ModelMemory::RoomFor(crimp::kLengthSymbolCount * sizeof(RankModel)) +
+               crimp::kLengthSymbolCount * RankModel::RankModelSize(crimp::kLengthSymbolCount) +
+               RankModel::RankModelSize(kLowCount) + RankModel::RankModelSize(kMaxHighCount);
+    }
+
+    Crimp0Models(uint32_t literalCount, uint32_t window, ModelMemory* memory)
+        : mark(memory),
+          literalCount(literalCount),
           window(window),
-          lowCount(std::min(window, 4u)),
-          literals(literalCount),
-          lengths(crimp::kLengthSymbolCount, RankModel(crimp::kLengthSymbolCount)),
-          lows(lowCount),
-          highs((window >> 2) + 1) {}
+          lowCount(std::min(window, kLowCount)),
+          literals(literalCount, memory),
+          lengths(ModelAllocator<RankModel>(memory)),
+          lows(lowCount, memory),
+          highs(HighCount(window), memory) {
+        // Each made in place, since a copy would lose the room that model memory keeps for it.
+        lengths.reserve(crimp::kLengthSymbolCount);
+        while (lengths.size() < crimp::kLengthSymbolCount) lengths.emplace_back(crimp::kLengthSymbolCount, memory);
+    }
 
     crimp::Token Decode(ArithDecoder& decoder, uint32_t position) {
         lastSymbol = lengths[lastSymbol].DecodeSymbol(decoder, crimp::kLengthSymbolCount);
@@ -32,11 +54,12 @@ public:
     }
 
 private:
+    ModelMemory::Mark mark;  // First, so that the models have gone before it gives their memory back.
     uint32_t literalCount;
     uint32_t window;
     uint32_t lowCount;
     RankModel literals;
-    Vector<RankModel> lengths;  // By the previous length symbol.
+    ModelVector<RankModel> lengths;  // By the previous length symbol.
     RankModel lows;
     RankModel highs;
     uint32_t lastSymbol = crimp::kLiteralSymbol;
@@ -50,7 +73,9 @@ bool Decompress(bool isByteReversed, std::span<const uint8_t> stream, std::span<
         Reverse32Array(reversed.size(), reversed.data());
         stream = reversed;
     }
-    return crimp::Expand<Crimp0Models, ArithDecoder>(stream, false, stops, output);
+    // The models of every part take their room from one block, which the allocator reports when it refuses it.
+    ModelMemory memory(Crimp0Models::DecoderMemorySize());
+    return memory && crimp::Expand<Crimp0Models, ArithDecoder>(stream, false, stops, output, &memory);
 }
 
 }  // namespace

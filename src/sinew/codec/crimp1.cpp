@@ -48,17 +48,33 @@ void FreeCrimp1Compressor(sinew_crimp1_state* compressor) {
     Delete(compressor);
 }
 
+namespace {
+
+/// The models of every part take their room from one block, taken before anything is decoded, so that a refusal
+/// leaves the output untouched.
+bool Expand(bool isByteReversed, int32_t compressedSize, const void* compressed, std::span<const int32_t> stops,
+            void* output) {
+    const size_t size = Crimp1Models::DecoderMemorySize();
+    ModelMemory memory(size);
+    if (!memory) {
+        LogError(LogOrigin::Compressor, "Crimp1Decompress unable to alloc %d bytes", static_cast<int32_t>(size));
+        return false;
+    }
+    return crimp::Expand<Crimp1Models, RangeDecoder>(crimp::Bytes(compressedSize, compressed), isByteReversed, stops,
+                                                     output, &memory);
+}
+
+}  // namespace
+
 bool Crimp1Decompress(bool isByteReversed, int32_t compressedSize, const void* compressed, int32_t stop0, int32_t stop1,
                       int32_t stop2, void* output) {
     const int32_t stops[] = {stop0, stop1, stop2};
-    return crimp::Expand<Crimp1Models, RangeDecoder>(crimp::Bytes(compressedSize, compressed), isByteReversed, stops,
-                                                     output);
+    return Expand(isByteReversed, compressedSize, compressed, stops, output);
 }
 
 bool Crimp1DecompressChunk(bool isByteReversed, int32_t compressedSize, const void* compressed, int32_t expandedSize,
                            void* output) {
-    return crimp::Expand<Crimp1Models, RangeDecoder>(crimp::Bytes(compressedSize, compressed), isByteReversed,
-                                                     {&expandedSize, 1}, output);
+    return Expand(isByteReversed, compressedSize, compressed, {&expandedSize, 1}, output);
 }
 
 }  // namespace sinew

@@ -14,29 +14,56 @@ uint32_t MidCount(uint32_t reach) {
     return std::min(reach / kLowCount + 1, kMidCount);
 }
 
+uint32_t HighCount(uint32_t window) {
+    return window / kHighUnit + 1;
+}
+
 uint32_t SlotCount(std::span<const DeferredModel> models, uint32_t limit) {
     uint32_t peak = 0;
     for (const DeferredModel& model : models) peak = std::max(peak, model.PeakRankCount());
     return std::min(peak + 1, limit);
 }
 
+/// Each model made in place, since a copy would lose the room that model memory keeps for it.
+void MakeModels(ModelVector<DeferredModel>& models, size_t count, uint32_t symbolCount, ModelMemory* memory) {
+    models.reserve(count);
+    while (models.size() < count) models.emplace_back(symbolCount, symbolCount, memory);
+}
+
 }  // namespace
 
-Crimp1Models::Crimp1Models(uint32_t literalCount, uint32_t window)
-    : literalCount(literalCount),
+Crimp1Models::Crimp1Models(uint32_t literalCount, uint32_t window, ModelMemory* memory)
+    : mark(memory),
+      memory(memory),
+      literalCount(literalCount),
       window(window),
       lowCount(std::min(window + 1, kLowCount)),
-      literals(4, DeferredModel(literalCount)),
-      lengths(crimp::kLengthSymbolCount, DeferredModel(crimp::kLengthSymbolCount)),
-      lows(lowCount),
-      highs(window / kHighUnit + 1) {}
+      literals(ModelAllocator<DeferredModel>(memory)),
+      lengths(ModelAllocator<DeferredModel>(memory)),
+      lows(lowCount, lowCount, memory),
+      highs(HighCount(window), HighCount(window), memory),
+      mids(ModelAllocator<DeferredModel>(memory)) {
+    MakeModels(literals, 4, literalCount, memory);
+    MakeModels(lengths, crimp::kLengthSymbolCount, crimp::kLengthSymbolCount, memory);
+    if (memory) mids.reserve(HighCount(window));
+}
+
+size_t Crimp1Models::DecoderMemorySize() {
+    const auto models = [](size_t count, uint32_t symbolCount) {
+        return ModelMemory::RoomFor(count * sizeof(DeferredModel)) +
+               count * DeferredModel::DeferredModelSize(symbolCount);
+    };
+    return models(4, crimp::kMaxLiteralCount) + models(crimp::kLengthSymbolCount, crimp::kLengthSymbolCount) +
+           DeferredModel::DeferredModelSize(kLowCount) + DeferredModel::DeferredModelSize(HighCount(kMaxWindow)) +
+           models(HighCount(kMaxWindow), MidCount(kMaxWindow));
+}
 
 Crimp1Models::Field Crimp1Models::High(uint32_t position) {
     return {highs, std::min(position, window) / kHighUnit + 1};
 }
 
 Crimp1Models::Field Crimp1Models::Mid(uint32_t position, uint32_t high) {
-    while (mids.size() <= high) mids.emplace_back(MidCount(window));
+    while (mids.size() <= high) mids.emplace_back(MidCount(window), MidCount(window), memory);
     return {mids[high], MidCount(std::min(position, window))};
 }
 

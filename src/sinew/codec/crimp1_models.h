@@ -15,7 +15,11 @@ public:
         return descriptor.HasValidLiteralCount() && descriptor.Window() <= kMaxWindow;
     }
 
-    Crimp1Models(uint32_t literalCount, uint32_t window);
+    /// Without model memory the models live on the library's heap.
+    Crimp1Models(uint32_t literalCount, uint32_t window, ModelMemory* memory = nullptr);
+
+    /// The model memory that the models of any part take, whatever its parameters.
+    static size_t DecoderMemorySize();
 
     void Encode(RangeEncoder& encoder, uint32_t position, crimp::Token token);
     crimp::Token Decode(RangeDecoder& decoder, uint32_t position);
@@ -45,14 +49,16 @@ private:
     template <class Visit>
     void ForEachField(uint32_t position, uint32_t previousSymbol, crimp::Token match, Visit visit);
 
+    ModelMemory::Mark mark;  // First, so that the models have gone before it gives their memory back.
+    ModelMemory* memory;
     uint32_t literalCount;
     uint32_t window;
     uint32_t lowCount;
-    Vector<DeferredModel> literals;
-    Vector<DeferredModel> lengths;
+    ModelVector<DeferredModel> literals;
+    ModelVector<DeferredModel> lengths;
     DeferredModel lows;
     DeferredModel highs;
-    Vector<DeferredModel> mids;  // By the high field; made on first use.
+    ModelVector<DeferredModel> mids;  // By the high field; made on first use.
     uint32_t lastSymbol = crimp::kLiteralSymbol;
 };
 

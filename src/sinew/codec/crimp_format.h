@@ -70,10 +70,11 @@ bool ExpandPart(Models& models, Decoder& decoder, uint8_t* output, uint32_t star
     return true;
 }
 
-/// Decodes a whole stream; part i ends where the output reaches stops[i].
-template <class Models, class Decoder>
-bool Expand(std::span<const uint8_t> stream, bool descriptorsAreReversed, std::span<const int32_t> stops,
-            void* output) {
+/// Decodes a whole stream; part i ends where the output reaches stops[i]. The models of each part are made from its
+/// descriptor and whatever else is given.
+template <class Models, class Decoder, class... ModelArguments>
+bool Expand(std::span<const uint8_t> stream, bool descriptorsAreReversed, std::span<const int32_t> stops, void* output,
+            ModelArguments... modelArguments) {
     const size_t headerSize = stops.size() * sizeof(Descriptor);
     if (stream.size() < headerSize || stops[0] < 0 || !std::is_sorted(stops.begin(), stops.end())) return false;
 
@@ -86,7 +87,7 @@ bool Expand(std::span<const uint8_t> stream, bool descriptorsAreReversed, std::s
         std::memcpy(&descriptor, &stream[part * sizeof descriptor], sizeof descriptor);
         if (descriptorsAreReversed) Reverse32Array(sizeof descriptor, &descriptor);
         if (!Models::Accepts(descriptor)) return false;
-        Models models(descriptor.LiteralCount(), descriptor.Window());
+        Models models(descriptor.LiteralCount(), descriptor.Window(), modelArguments...);
         if (!ExpandPart(models, decoder, static_cast<uint8_t*>(output), start, stops[part])) return false;
     }
     return true;

@@ -3,10 +3,14 @@
 namespace sinew {
 
 // The highest rescale limit keeps the total below the table's at every rebuild, so no count is rounded to nothing.
-DeferredModel::DeferredModel(uint32_t rankCapacity, uint32_t symbolCount)
-    : ranks(symbolCount, kFirstEscapeCount),
+DeferredModel::DeferredModel(uint32_t rankCapacity, uint32_t symbolCount, ModelMemory* memory)
+    : ranks(symbolCount, kFirstEscapeCount, memory),
+      table(ModelAllocator<uint16_t>(memory)),
       rescaleLimit(std::clamp(32 * rankCapacity, 256u, 15160u)),
-      maxPeriod(2 * rankCapacity < 128 ? 128 : std::min(2 * rankCapacity, rescaleLimit / 2 - 32)) {}
+      maxPeriod(2 * rankCapacity < 128 ? 128 : std::min(2 * rankCapacity, rescaleLimit / 2 - 32)) {
+    if (memory) table.reserve(symbolCount + 2);
+    table.assign({0, kTableTotal});  // The escape has the whole range.
+}
 
 uint32_t DeferredModel::DeferredModelEncode(RangeEncoder& encoder, uint32_t symbol) {
     if (ranks.Total() >= nextRebuild) Rebuild();

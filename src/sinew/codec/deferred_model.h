@@ -16,9 +16,15 @@ constexpr uint32_t BitLength(uint32_t value) {
 /// and then, and to a power of two, so that coding a symbol is a look-up and a shift. One class serves both directions.
 class DeferredModel {
 public:
-    /// The rank capacity limits nothing; it sets the pace of adaptation, so both ends must give the same.
-    DeferredModel(uint32_t rankCapacity, uint32_t symbolCount);
+    /// The rank capacity limits nothing; it sets the pace of adaptation, so both ends must give the same. Without
+    /// model memory the model lives on the library's heap.
+    DeferredModel(uint32_t rankCapacity, uint32_t symbolCount, ModelMemory* memory = nullptr);
     explicit DeferredModel(uint32_t symbolCount) : DeferredModel(symbolCount, symbolCount) {}
+
+    /// What a model over this alphabet takes from model memory.
+    static constexpr size_t DeferredModelSize(uint32_t symbolCount) {
+        return SymbolRanks::Room(symbolCount) + ModelMemory::RoomFor(sizeof(uint16_t) * (symbolCount + 2));
+    }
 
     /// Returns the symbol, or `kEscapedSymbol` when it is new and the caller has to code it by other means.
     uint32_t DeferredModelEncode(RangeEncoder& encoder, uint32_t symbol);
@@ -56,7 +62,7 @@ private:
     void Rebuild();
 
     SymbolRanks ranks;
-    Vector<uint16_t> table{0, kTableTotal};  // Rank r has the share [table[r], table[r + 1]).
+    ModelVector<uint16_t> table;  // Rank r has the share [table[r], table[r + 1]).
     uint32_t rescaleLimit;
     uint32_t maxPeriod;
     uint32_t period = kFirstPeriod;

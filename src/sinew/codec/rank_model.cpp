@@ -4,7 +4,7 @@
 
 namespace sinew {
 
-RankModel::RankModel(uint32_t symbolCount) : ranks(symbolCount, 1) {
+RankModel::RankModel(uint32_t symbolCount, ModelMemory* memory) : ranks(symbolCount, 1, memory) {
     ChooseBuckets(symbolCount + 1);
     SumBuckets();
 }

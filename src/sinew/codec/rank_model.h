@@ -12,7 +12,11 @@ namespace sinew {
 /// scans one bucket only. One class serves both directions; give both ends the same alphabet size.
 class RankModel {
 public:
-    explicit RankModel(uint32_t symbolCount);
+    /// Without model memory the model lives on the library's heap.
+    explicit RankModel(uint32_t symbolCount, ModelMemory* memory = nullptr);
+
+    /// What a model over this alphabet takes from model memory.
+    static constexpr size_t RankModelSize(uint32_t symbolCount) { return SymbolRanks::Room(symbolCount); }
 
     /// Returns the symbol, or `kEscapedSymbol` when it is new and the caller has to code it by other means.
     uint32_t RankModelEncode(ArithEncoder& encoder, uint32_t symbol);

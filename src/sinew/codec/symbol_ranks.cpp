@@ -4,6 +4,18 @@
 
 namespace sinew {
 
+SymbolRanks::SymbolRanks(uint32_t symbolCount, uint32_t escapeCount, ModelMemory* memory)
+    : entries(ModelAllocator<Entry>(memory)),
+      rankOfSymbol(ModelAllocator<uint16_t>(memory)),
+      symbolCount(symbolCount),
+      total(escapeCount) {
+    if (memory) {
+        entries.reserve(symbolCount + 1);
+        rankOfSymbol.reserve(symbolCount);
+    }
+    entries.push_back({kEscape, escapeCount});
+}
+
 uint32_t SymbolRanks::Add(uint32_t symbol) {
     if (symbol >= rankOfSymbol.size()) rankOfSymbol.resize(symbol + 1);
     entries.emplace_back();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "sinew/core/memory.h"
+#include "sinew/codec/model_memory.h"
 
 namespace sinew {
 
@@ -10,13 +10,19 @@ namespace sinew {
 inline constexpr uint32_t kEscapedSymbol = 0x20000;
 
 /// The bookkeeping that both adaptive models share. A symbol gets a rank when it is first seen; rank 0 is the escape
-/// that introduces one. The tables grow with the symbols seen, not with the alphabet.
+/// that introduces one. On the heap the tables grow with the symbols seen, not with the alphabet; in model memory,
+/// which cannot grow, they take room for the whole alphabet at once.
 class SymbolRanks {
 public:
     static constexpr uint32_t kEscape = 0;
 
-    SymbolRanks(uint32_t symbolCount, uint32_t escapeCount)
-        : entries{{0, escapeCount}}, symbolCount(symbolCount), total(escapeCount) {}
+    SymbolRanks(uint32_t symbolCount, uint32_t escapeCount, ModelMemory* memory = nullptr);
+
+    /// What the tables take from model memory.
+    static constexpr size_t Room(uint32_t symbolCount) {
+        return ModelMemory::RoomFor(sizeof(Entry) * (symbolCount + 1)) +
+               ModelMemory::RoomFor(sizeof(uint16_t) * symbolCount);
+    }
 
     /// Ranks other than the escape: now, and the most there ever were.
     uint32_t RankCount() const { return static_cast<uint32_t>(entries.size()) - 1; }
@@ -55,8 +61,8 @@ private:
 
     void Place(uint32_t rank, Entry entry);
 
-    Vector<Entry> entries;
-    Vector<uint16_t> rankOfSymbol;  // Both models rescale long before a rank outgrows 16 bits.
+    ModelVector<Entry> entries;
+    ModelVector<uint16_t> rankOfSymbol;  // Both models rescale long before a rank outgrows 16 bits.
     uint32_t symbolCount;
     uint32_t total;
     uint32_t peakRankCount = 0;

@@ -2,13 +2,8 @@
 
 namespace sinew {
 
-/// Whether the SSE routines are part of this build. Every processor that can run such a build has SSE.
-constexpr bool SSEIsAvailable() {
-#ifdef __SSE__
-    return true;
-#else
-    return false;
-#endif
-}
+/// Whether the SSE routines are part of this build and the processor runs them. The processor is asked once; later
+/// calls give the stored answer.
+bool SSEIsAvailable();
 
 }  // namespace sinew

@@ -28,8 +28,8 @@ public:
 
         // The same span, or, played forwards, the next one.
         int32_t& index = bucket.indices[way];
-        if (Holds(index, count, knots, t)) return index;
-        if (Holds(index + 1, count, knots, t)) return ++index;
+        if (KnotIndexHolds(index, count, knots, t)) return index;
+        if (KnotIndexHolds(index + 1, count, knots, t)) return ++index;
         return index = FindKnotIn(count, knots, t);
     }
 
@@ -55,13 +55,6 @@ private:
     /// The top bits of the address times an odd constant, which scatters the evenly spaced records of one block.
     static uint64_t BucketOf(const void* curve) {
         return (reinterpret_cast<uint64_t>(curve) * 0x9E3779B97F4A7C15u) >> (64 - kBucketBits);
-    }
-
-    /// Whether `index` is the first knot after `t` among all but the last, or the last when none is.
-    template <class Knot>
-    static bool Holds(int32_t index, int32_t count, const Knot* knots, Knot t) {
-        if (index < 0 || index >= count) return false;
-        return (index == 0 || knots[index - 1] <= t) && (index == count - 1 || t < knots[index]);
     }
 
     static inline thread_local Bucket buckets[1 << kBucketBits];

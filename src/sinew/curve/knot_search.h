@@ -22,6 +22,14 @@ inline int32_t FindKnotIn(int32_t count, const Knot* knots, Knot t) {
     return static_cast<int32_t>(first - knots) + (*first <= t ? 1 : 0);
 }
 
+/// Whether `index` is what FindKnotIn gives for `t`: the first knot after `t` among all but the last, or the last when
+/// none is. So a remembered index can be checked rather than searched for again.
+template <class Knot>
+inline bool KnotIndexHolds(int32_t index, int32_t count, const Knot* knots, Knot t) {
+    if (index < 0 || index >= count) return false;
+    return (index == 0 || knots[index - 1] <= t) && (index == count - 1 || t < knots[index]);
+}
+
 inline int32_t FindKnotReal32(int32_t count, const float* knots, float t) {
     return FindKnotIn(count, knots, t);
 }

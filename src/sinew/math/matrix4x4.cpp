@@ -1,8 +1,78 @@
 #include "sinew/math/matrix4x4.h"
 
+#include "sinew/core/cpu_features.h"
+#include "sinew/core/log.h"
 #include "sinew/math/matrix3x3.h"
+#include "sinew/math/matrix4x4_sse.h"
 
 namespace sinew {
+
+constinit RoutineSlot<MatrixProduct> matrixMultiply4x3Slot{
+    FirstUse<MatrixProduct>::Stub<matrixMultiply4x3Slot, InstallMatrixOperations>};
+constinit RoutineSlot<MatrixProduct> matrixMultiply4x3TransposeSlot{
+    FirstUse<MatrixProduct>::Stub<matrixMultiply4x3TransposeSlot, InstallMatrixOperations>};
+constinit RoutineSlot<MatrixProduct> matrixMultiply4x4Slot{
+    FirstUse<MatrixProduct>::Stub<matrixMultiply4x4Slot, InstallMatrixOperations>};
+
+namespace {
+
+struct MatrixOperation {
+    const char* name;
+    RoutineSlot<MatrixProduct>& slot;
+    MatrixProduct generic;
+    MatrixProduct sse;
+    int resultFloats;
+};
+
+#ifdef __SSE2__
+constexpr MatrixProduct kSSE[] = {SSEMatrixMultiply4x3, SSEMatrixMultiply4x3Transpose, SSEMatrixMultiply4x4};
+#else
+constexpr MatrixProduct kSSE[] = {nullptr, nullptr, nullptr};
+#endif
+
+const MatrixOperation kMatrixOperations[] = {
+    {"MatrixMultiply4x3", matrixMultiply4x3Slot, GenericMatrixMultiply4x3, kSSE[0], 16},
+    {"MatrixMultiply4x3Transpose", matrixMultiply4x3TransposeSlot, GenericMatrixMultiply4x3Transpose, kSSE[1], 12},
+    {"MatrixMultiply4x4", matrixMultiply4x4Slot, GenericMatrixMultiply4x4, kSSE[2], 16},
+};
+
+/// Whether the installed routine gives the generic one's bits with its operands where `offset` floats put them.
+bool AgreesWithGeneric(const MatrixOperation& operation, int offset) {
+    // Fractions that no float holds exactly, so that a change in the order of summation shows.
+    alignas(16) float scratch[2 * 16 + 4];
+    for (int i = 0; i < 2 * 16 + 4; ++i) scratch[i] = 1.0f / static_cast<float>(i + 3) - 0.125f;
+    alignas(16) float installed[16 + 4] = {}, generic[16 + 4] = {};
+    const float* a = scratch + offset;
+    const float* b = scratch + 16 + offset;
+    operation.slot.Get()(installed + offset, a, b);
+    operation.generic(generic + offset, a, b);
+    for (int i = 0; i < operation.resultFloats; ++i) {
+        if (installed[offset + i] != generic[offset + i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void InstallMatrixOperations() {
+    const bool sse = SSEIsAvailable();
+    for (const MatrixOperation& operation : kMatrixOperations) {
+        operation.slot.Set(sse && operation.sse ? operation.sse : operation.generic);
+    }
+    CheckMatrixOperations();
+}
+
+bool CheckMatrixOperations() {
+    bool allAgree = true;
+    for (const MatrixOperation& operation : kMatrixOperations) {
+        if (AgreesWithGeneric(operation, 0) && AgreesWithGeneric(operation, 1)) continue;
+        LogError(LogOrigin::Math, "%s does not give the results of its generic routine, which takes its place",
+                 operation.name);
+        operation.slot.Set(operation.generic);
+        allAgree = false;
+    }
+    return allAgree;
+}
 
 void GenericMatrixMultiply4x3(float* result, const float* a, const float* b) {
     float product[16];

@@ -7,6 +7,7 @@
 #include "sinew/playback/controlled_pose.h"
 #include "sinew/playback/sampling/animation_motion.h"
 #include "sinew/playback/sampling/animation_sampling.h"
+#include "sinew/playback/sampling/span_cache.h"
 #include "sinew/playback/tracks/track_group.h"
 
 namespace sinew {
@@ -43,7 +44,15 @@ bool InitState(ControlBinding& binding, const void* creationData) {
     const auto& entry = *static_cast<const TrackGroupEntry*>(creationData);
     ControlledAnimationState& state = StateOf(binding) = entry.State;
     state.Binding = state.Binding ? AddAnimationBindingReference(state.Binding) : LookUpAnimationBinding(entry.ID);
+    // Without its cache the binding plays the same, only slower.
+    const bool direct = state.Binding && !state.Binding->Retargeter && !state.MirrorSpecification;
+    state.Spans = direct ? NewSpanCache(*state.Binding) : nullptr;
     return state.Binding != nullptr;
+}
+
+void ReleaseState(ControlBinding& binding) {
+    FreeSpanCache(StateOf(binding).Spans);
+    RemoveAnimationBindingReference(StateOf(binding).Binding);
 }
 
 constexpr ControlBindingCallbacks kCallbacks = {
@@ -52,7 +61,7 @@ constexpr ControlBindingCallbacks kCallbacks = {
     .SampleIntoPose = SampleAnimationIntoPose,
     .BuildWorldPoseDirect = BuildAnimationWorldPose,
     .AccumulateMotion = AccumulateAnimationMotion,
-    .ReleaseState = [](ControlBinding& binding) { RemoveAnimationBindingReference(StateOf(binding).Binding); },
+    .ReleaseState = ReleaseState,
     .UsesRetargeter =
         [](ControlBinding& binding) { return StateOf(binding).Binding && StateOf(binding).Binding->Retargeter; },
     .UsesMirror =

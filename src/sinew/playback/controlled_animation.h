@@ -12,6 +12,7 @@ namespace sinew {
 
 struct AnimationBinding;
 struct MirrorSpecification;
+struct SpanCache;
 struct sinew_control;
 struct sinew_controlled_animation_builder;
 struct sinew_model;
@@ -32,6 +33,7 @@ struct ControlledAnimationState {
     const sinew_track_mask* TrackMask;  // By track.
     const sinew_track_mask* ModelMask;  // By bone.
     const sinew::MirrorSpecification* MirrorSpecification;
+    SpanCache* Spans;  // Owned. Null unless the binding may build world poses directly and has curves to keep.
 };
 
 AccumulationMode GetTrackGroupAccumulationMode(const sinew_track_group& trackGroup);

@@ -45,6 +45,8 @@ int32_t BuildWorldPoseDirect(ControlBinding& binding, int32_t boneCount, const f
         BuildWorldMatrix(pose.Transforms[bone].Transform, parent == kNoParentBone ? offset4x4 : result.World(parent),
                          result.World(bone));
     }
+    if (result.CompositeTransformBuffer)
+        BuildWorldPoseComposites(*binding.ModelInstance->Skeleton, 0, boneCount, result);
     return boneCount;
 }
 

@@ -25,14 +25,6 @@ constexpr char kKindLetters[kStatCurveKindCount] = {'I', 'C', 'A'};
 template <class Key, class Value, class Order = std::less<Key>>
 using Map = std::map<Key, Value, Order, LibraryAllocator<std::pair<const Key, Value>>>;
 
-int32_t StatKind(const sinew_curve2& curve) {
-    switch (GetCurveKind(curve)) {
-    case CurveKind::Identity: return 0;
-    case CurveKind::Constant: return 1;
-    default: return 2;
-    }
-}
-
 void CountInstances(StatHUD& hud) {
     Map<const sinew_model*, int32_t> perModel;
     for (sinew_model_instance* instance = ModelInstancesBegin(); instance != ModelInstancesEnd();
@@ -87,8 +79,8 @@ void CountBindings(StatHUD& hud) {
         const int32_t retargeted = binding->Retargeter != nullptr;
         for (const TrackBinding& track : binding->TrackBindings) {
             if (!track.Track) continue;
-            ++hud.TrackBindingKinds[StatKind(track.Track->PositionCurve)][StatKind(track.Track->OrientationCurve)]
-                                   [StatKind(track.Track->ScaleShearCurve)][retargeted];
+            ++hud.TrackBindingKinds[GetCurveKind(track.Track->PositionCurve)][GetCurveKind(
+                track.Track->OrientationCurve)][GetCurveKind(track.Track->ScaleShearCurve)][retargeted];
             ++hud.TrackBindingCount;
         }
     }

@@ -4,9 +4,24 @@
 #include <xmmintrin.h>
 #endif
 
+#include "sinew/core/cpu_features.h"
 #include "sinew/math/quaternion.h"
 
 namespace sinew {
+
+constinit RoutineSlot<ComposeIdentityRoutine> composeIdentitySlot{
+    FirstUse<ComposeIdentityRoutine>::Stub<composeIdentitySlot, InstallBoneMatrixRoutines>};
+constinit RoutineSlot<ComposePositionRoutine> composePositionSlot{
+    FirstUse<ComposePositionRoutine>::Stub<composePositionSlot, InstallBoneMatrixRoutines>};
+constinit RoutineSlot<ComposePositionOrientationRoutine> composePositionOrientationSlot{
+    FirstUse<ComposePositionOrientationRoutine>::Stub<composePositionOrientationSlot, InstallBoneMatrixRoutines>};
+constinit RoutineSlot<ComposeTransformRoutine> composeTransformSlot{
+    FirstUse<ComposeTransformRoutine>::Stub<composeTransformSlot, InstallBoneMatrixRoutines>};
+constinit RoutineSlot<CompositeMatrixRoutine> compositeMatrixSlot{
+    FirstUse<CompositeMatrixRoutine>::Stub<compositeMatrixSlot, InstallBoneMatrixRoutines>};
+constinit RoutineSlot<CompositeMatrixRoutine> compositeMatrixTransposedSlot{
+    FirstUse<CompositeMatrixRoutine>::Stub<compositeMatrixTransposedSlot, InstallBoneMatrixRoutines>};
+
 namespace {
 
 /// One column of (x, y, z, 0) times the parent.
@@ -18,12 +33,24 @@ float PlaceByParent(const float* position, const float* parent, int column) {
     return TurnByParent(position[0], position[1], position[2], parent, column) + parent[12 + column];
 }
 
-}  // namespace
+void CopyParent(const float* parent, float* result) {
+    MatrixCopy4x4(result, parent);
+}
 
-void ComposePositionWithParent(const float* position, const float* parent, float* result) {
+void PlaceInParent(const float* position, const float* parent, float* result) {
     MatrixCopy4x4(result, parent);
     for (int column = 0; column < 3; ++column) result[12 + column] = PlaceByParent(position, parent, column);
 }
+
+void MultiplyComposite(const float* inverseRest, const float* world, float* result) {
+    MatrixMultiply4x3(result, inverseRest, world);
+}
+
+void MultiplyCompositeTransposed(const float* inverseRest, const float* world, float* result) {
+    MatrixMultiply4x3Transpose(result, inverseRest, world);
+}
+
+}  // namespace
 
 void GenericComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
                                                  float* result) {
@@ -38,9 +65,16 @@ void GenericComposePositionOrientationWithParent(const float* position, const fl
     }
 }
 
-void ComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
-                                          float* result) {
+void GenericComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result) {
+    float local[16];
+    BuildCompositeTransform4x4(transform, local);
+    MatrixMultiply4x3(result, local, parent);
+}
+
 #ifdef __SSE__
+
+void SSEComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
+                                             float* result) {
     float rotation[9];
     QuaternionToMatrix3x3(rotation, orientation);
     const __m128 rowX = _mm_loadu_ps(parent), rowY = _mm_loadu_ps(parent + 4), rowZ = _mm_loadu_ps(parent + 8);
@@ -49,15 +83,30 @@ void ComposePositionOrientationWithParent(const float* position, const float* or
     _mm_storeu_ps(result, turn(rotation[0], rotation[3], rotation[6]));
     _mm_storeu_ps(result + 4, turn(rotation[1], rotation[4], rotation[7]));
     _mm_storeu_ps(result + 8, turn(rotation[2], rotation[5], rotation[8]));
-#else
-    GenericComposePositionOrientationWithParent(position, orientation, parent, result);
-#endif
 }
 
-void ComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result) {
-    float local[16];
+/// The SSE product takes its aligned path when the result and the parent are aligned too, as world poses keep them.
+void SSEComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result) {
+    alignas(16) float local[16];
     BuildCompositeTransform4x4(transform, local);
     MatrixMultiply4x3(result, local, parent);
+}
+
+#endif
+
+void InstallBoneMatrixRoutines() {
+    composeIdentitySlot.Set(CopyParent);
+    composePositionSlot.Set(PlaceInParent);
+    composePositionOrientationSlot.Set(GenericComposePositionOrientationWithParent);
+    composeTransformSlot.Set(GenericComposeTransformWithParent);
+    compositeMatrixSlot.Set(MultiplyComposite);
+    compositeMatrixTransposedSlot.Set(MultiplyCompositeTransposed);
+#ifdef __SSE__
+    if (SSEIsAvailable()) {
+        composePositionOrientationSlot.Set(SSEComposePositionOrientationWithParent);
+        composeTransformSlot.Set(SSEComposeTransformWithParent);
+    }
+#endif
 }
 
 }  // namespace sinew

@@ -1,27 +1,68 @@
 #pragma once
 
 /// A bone's world matrix from its local transform and its parent's world matrix, specialised by what the transform
-/// holds so that identity parts cost nothing. The result comes last and must not be the parent; nothing needs more
-/// than a float's alignment.
+/// holds so that identity parts cost nothing, and its skinning matrix from the world matrix. Each goes through a
+/// routine slot (see routine_slot.h) that holds the generic routine or, where the processor has SSE, its SSE form;
+/// both give the same bits. The result comes last and must not be the parent; nothing needs more than a float's
+/// alignment.
 
 #include "sinew/math/matrix4x4.h"
 #include "sinew/math/transform.h"
 
 namespace sinew {
 
+using ComposeIdentityRoutine = void (*)(const float* parent, float* result);
+using ComposePositionRoutine = void (*)(const float* position, const float* parent, float* result);
+using ComposePositionOrientationRoutine = void (*)(const float* position, const float* orientation, const float* parent,
+                                                   float* result);
+using ComposeTransformRoutine = void (*)(const sinew_transform& transform, const float* parent, float* result);
+using CompositeMatrixRoutine = void (*)(const float* inverseRest, const float* world, float* result);
+
+extern RoutineSlot<ComposeIdentityRoutine> composeIdentitySlot;
+extern RoutineSlot<ComposePositionRoutine> composePositionSlot;
+extern RoutineSlot<ComposePositionOrientationRoutine> composePositionOrientationSlot;
+extern RoutineSlot<ComposeTransformRoutine> composeTransformSlot;
+extern RoutineSlot<CompositeMatrixRoutine> compositeMatrixSlot;
+extern RoutineSlot<CompositeMatrixRoutine> compositeMatrixTransposedSlot;
+
+/// Fills the six slots. The first call through an empty slot does this itself.
+void InstallBoneMatrixRoutines();
+
 inline void ComposeIdentityWithParent(const float* parent, float* result) {
-    MatrixCopy4x4(result, parent);
+    composeIdentitySlot.Get()(parent, result);
 }
 
-void ComposePositionWithParent(const float* position, const float* parent, float* result);
+/// The parent with its translation moved by the position.
+inline void ComposePositionWithParent(const float* position, const float* parent, float* result) {
+    composePositionSlot.Get()(position, parent, result);
+}
 
-/// The quaternion is used as it stands. The first uses SSE where there is any; both give the same bits.
-void ComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
-                                          float* result);
+/// The quaternion is used as it stands, and the last column comes from the parent.
+inline void ComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
+                                                 float* result) {
+    composePositionOrientationSlot.Get()(position, orientation, parent, result);
+}
+
+inline void ComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result) {
+    composeTransformSlot.Get()(transform, parent, result);
+}
+
+inline void BuildCompositeMatrix(const float* inverseRest, const float* world, float* result) {
+    compositeMatrixSlot.Get()(inverseRest, world, result);
+}
+
+/// The result is three rows of four floats.
+inline void BuildCompositeMatrixTransposed(const float* inverseRest, const float* world, float* result) {
+    compositeMatrixTransposedSlot.Get()(inverseRest, world, result);
+}
+
+/// The plain routines behind the slots, and the SSE forms that take their place.
 void GenericComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
                                                  float* result);
-
-void ComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result);
+void GenericComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result);
+void SSEComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
+                                             float* result);
+void SSEComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result);
 
 /// Picks one of the above by the transform's flags.
 inline void BuildWorldMatrix(const sinew_transform& transform, const float* parent, float* result) {
@@ -34,15 +75,6 @@ inline void BuildWorldMatrix(const sinew_transform& transform, const float* pare
     } else {
         ComposeIdentityWithParent(parent, result);
     }
-}
-
-inline void BuildCompositeMatrix(const float* inverseRest, const float* world, float* result) {
-    MatrixMultiply4x3(result, inverseRest, world);
-}
-
-/// The result is three rows of four floats.
-inline void BuildCompositeMatrixTransposed(const float* inverseRest, const float* world, float* result) {
-    MatrixMultiply4x3Transpose(result, inverseRest, world);
 }
 
 }  // namespace sinew

@@ -116,7 +116,8 @@ bool GetAttachmentOffset(const sinew_skeleton& skeleton, int32_t boneIndex, cons
                          const float* offset4x4, float* result4x4, const int32_t* sparseBoneArray = nullptr,
                          const int32_t* sparseBoneArrayReverse = nullptr);
 
-/// Undo BuildWorldPose. The second is much quicker, and right only where nothing is scaled or sheared.
+/// Undo BuildWorldPose for every bone below firstBone + boneCount; firstBone itself only has to be in range. The
+/// second is much quicker, and right only where nothing is scaled or sheared.
 void LocalPoseFromWorldPose(const sinew_skeleton* skeleton, sinew_local_pose* result, const sinew_world_pose& worldPose,
                             const float* offset4x4, int32_t firstBone, int32_t boneCount);
 void LocalPoseFromWorldPoseNoScale(const sinew_skeleton* skeleton, sinew_local_pose* result,

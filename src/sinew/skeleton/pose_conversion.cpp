@@ -42,7 +42,8 @@ void WorldToLocal(const sinew_skeleton* skeleton, sinew_local_pose* result, cons
         return;
     }
     const float* root = offset4x4 ? offset4x4 : kIdentity4x4;
-    for (int32_t bone = firstBone; bone < end; ++bone) {
+    // Every bone below the end is converted: the first bone only bounds the checks above.
+    for (int32_t bone = static_cast<int32_t>(end) - 1; bone >= 0; --bone) {
         const int32_t parent = skeleton->Bones[bone].ParentIndex;
         float inverseParent[16], local[16], linear[9];
         MatrixCopy4x4(inverseParent, kIdentity4x4);  // Stands in if the parent is singular.

@@ -8,17 +8,17 @@ namespace {
 constexpr LogOrigin kOrigin = LogOrigin::LocalPose;
 
 /// Whether `to` maps back whatever `from` maps, the absent entries of a reverse array aside.
-bool MapsBack(const int32_t* from, int32_t fromCount, const char* fromName, bool mayBeAbsent, const int32_t* to,
-              int32_t toCount, const char* toName) {
+bool MapsBack(const int32_t* from, int32_t fromCount, LogFormat outOfRange, bool mayBeAbsent, const int32_t* to,
+              int32_t toCount, LogFormat shouldBe) {
     for (int32_t index = 0; index < fromCount; ++index) {
         const int32_t target = from[index];
         if (mayBeAbsent && target == kNoSparseBone) continue;
         if (target < 0 || target >= toCount) {
-            LogError(kOrigin, "%s[%d] is out of range", fromName, index);
+            LogError(kOrigin, outOfRange, index);
             return false;
         }
         if (to[target] != index) {
-            LogError(kOrigin, "%s[%d] should be %d", toName, target, index);
+            LogError(kOrigin, shouldBe, target, index);
             return false;
         }
     }
@@ -68,10 +68,10 @@ void SparseBoneArrayExpand(const sinew_skeleton& skeleton, const sinew_local_pos
 
 bool SparseBoneArrayIsValid(int32_t skeletonBoneCount, int32_t sparseBoneCount, const int32_t* sparseBoneArray,
                             const int32_t* sparseBoneArrayReverse) {
-    return MapsBack(sparseBoneArray, sparseBoneCount, "SparseBoneArray", false, sparseBoneArrayReverse,
-                    skeletonBoneCount, "SparseBoneArrayReverse") &&
-           MapsBack(sparseBoneArrayReverse, skeletonBoneCount, "SparseBoneArrayReverse", true, sparseBoneArray,
-                    sparseBoneCount, "SparseBoneArray");
+    return MapsBack(sparseBoneArray, sparseBoneCount, "SparseBoneArray[%i] is out of range", false,
+                    sparseBoneArrayReverse, skeletonBoneCount, "SparseBoneArrayReverse[%i] should be %i") &&
+           MapsBack(sparseBoneArrayReverse, skeletonBoneCount, "SparseBoneArrayReverse[%i] is out of range", true,
+                    sparseBoneArray, sparseBoneCount, "SparseBoneArray[%i] should be %i");
 }
 
 }  // namespace sinew

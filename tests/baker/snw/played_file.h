@@ -28,6 +28,8 @@ public:
     PlayedFile(const PlayedFile&) = delete;
     PlayedFile& operator=(const PlayedFile&) = delete;
 
+    const sinew::sinew_animation& Animation() const { return *info.Animations[0]; }
+
     /// Where the bone is in the world at that moment of the animation.
     Vector3 PositionAt(int bone, float seconds) {
         if (seconds != sampledAt) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -65,6 +66,32 @@ TEST_F(SnwWriter, APlayedHandStaysWithinTwoMillimetresOfItsSource) {
         clip.loops = loops;
         PlayedFile played(EncodeSnw(job, scene, {}));
 
+        for (int frame = 0; frame < 120; ++frame) {
+            const Vector3 expected = clip.skeleton.ToWorld(clip.frames[frame])[hand].position;
+            const Vector3 position = played.PositionAt(hand, static_cast<float>(frame) * clip.secondsPerFrame);
+            EXPECT_LT((position - expected).Length(), 0.002f) << frame;
+        }
+    }
+}
+
+/// Half a radian each way, twice a second, keyed thirty times a second: too quick for spans that must hold three
+/// keys, yet still stored in the small format and played within the tolerance.
+TEST_F(SnwWriter, AQuickTurnIsStoredSmallAndPlayedClose) {
+    Clip& clip = scene.clips[0];
+    clip.secondsPerFrame = 1.0f / 30;
+    const int arm = clip.skeleton.Find("bjRightUpperArm");
+    for (int frame = 0; frame <= 120; ++frame) {
+        const float angle = 0.5f * std::sin(static_cast<float>(frame) * 2 * 3.14159265f * 2 / 30);
+        clip.frames[frame][arm].orientation = {Vector3{1, 0.3f, 0.2f}.Normalized(), angle};
+    }
+    for (const bool loops : {false, true}) {
+        clip.loops = loops;
+        PlayedFile played(EncodeSnw(job, scene, {}));
+        for (const sinew_transform_track& track : played.Animation().TrackGroups[0]->TransformTracks) {
+            if (std::string_view(track.Name) == "bjRightUpperArm") {
+                EXPECT_FALSE(CurveIsTypeDaK32fC32f(track.OrientationCurve));
+            }
+        }
         for (int frame = 0; frame < 120; ++frame) {
             const Vector3 expected = clip.skeleton.ToWorld(clip.frames[frame])[hand].position;
             const Vector3 position = played.PositionAt(hand, static_cast<float>(frame) * clip.secondsPerFrame);

@@ -1,3 +1,4 @@
+#include "engine/text/text_manager.h"
 #include "game/menu/items/menu_button.h"
 #include "game/menu/items/menu_controller_icon.h"
 #include "game/menu/items/menu_slider.h"
@@ -107,6 +108,20 @@ TEST_F(MenuTest, RingTurnsAndRunsEachActionOnce) {
     MenuManager::Instance().Clear();
     static_cast<RingMenu&>(*clone).PressCurrent();
     EXPECT_EQ(TakeMessages(), Messages({"test/a"}));
+}
+
+TEST_F(MenuTest, RingCaptionsFollowAChangeOfLanguageAtOnce) {
+    Start();
+    auto* ring = menu->Add<RingMenu>();
+    ring->AddEntry(20010, "test/keyboard");
+    TextManager& texts = TextManager::Instance();
+    for (const auto& [language, caption] : {std::pair("EN", "Keyboard"), std::pair("DE", "Tastatur")}) {
+        texts.SetLanguage(language, "[CP]/Text/" + std::string(language) + "/");
+        ASSERT_TRUE(texts.LoadSheet("General", "TAVROLO"));
+        Step();
+        EXPECT_THAT(std::string(ring->GetCaption(RingMenu::kCurrentSlot).GetRows()[0].text),
+                    testing::HasSubstr(caption));
+    }
 }
 
 TEST_F(MenuTest, ScrollingRowsEnterInTurnAndLeave) {

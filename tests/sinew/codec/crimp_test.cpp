@@ -3,6 +3,7 @@
 
 #include "sinew/codec/compression.h"
 #include "sinew/codec/crimp1.h"
+#include "sinew/codec/crimp1_models.h"
 #include "sinew/codec/rank_model.h"
 #include "sinew/core/byte_order.h"
 #include "sinew/log_capture.h"
@@ -52,6 +53,28 @@ TEST(Crimp1, RoundTrips) {
 TEST(Crimp1, ARepeatedBlockCostsLittleMoreThanOne) {
     const std::string block = RandomBytes(4096);
     EXPECT_LT(Compress({block + block + block + block}).size(), Compress({block}).size() + 100);
+}
+
+// The decoder takes all of its models' memory in one block before it decodes: granted that, it needs nothing more
+// however far back its matches reach, and refused it, it says so and writes nothing.
+TEST(Crimp1, ADecoderRefusedItsModelsMemorySaysSoAndWritesNothing) {
+    const std::string block = RandomBytes(1500, 50);
+    const std::vector<std::string> parts = {block + block, "", block};
+    const std::string stream = Compress(parts), all = parts[0] + parts[1] + parts[2];
+
+    LogCapture log;
+    std::string output[2];
+    for (const int granted : {0, 1}) {
+        const RefusingHeap heap(granted);
+        output[granted].assign(all.size(), '?');
+        EXPECT_EQ(Crimp1Decompress(false, stream.size(), stream.data(), parts[0].size(), parts[0].size(), all.size(),
+                                   output[granted].data()),
+                  granted == 1);
+    }
+    EXPECT_EQ(output[0], std::string(all.size(), '?'));
+    EXPECT_TRUE(output[1] == all);
+    EXPECT_THAT(log.messages, testing::ElementsAre("Crimp1Decompress unable to alloc " +
+                                                   std::to_string(Crimp1Models::DecoderMemorySize()) + " bytes"));
 }
 
 TEST(Decompression, RefusesShortInputAndUnknownTypes) {
@@ -135,6 +158,19 @@ TEST(Crimp0, DecodesThreePartsInEitherByteOrderAndSurvivesDamage) {
         damaged[sizeof descriptors + bit / 8] ^= static_cast<char>(1 << bit % 8);
         EXPECT_FALSE(decode(damaged, false)) << bit;
     }
+
+    // All of the models' memory is one block, taken before anything is decoded; a window too wide for it is refused.
+    for (const int granted : {0, 1}) {
+        const RefusingHeap heap(granted);
+        std::fill(output.begin(), output.end(), '?');
+        EXPECT_EQ(decode(stream, false), granted == 1);
+        EXPECT_EQ(std::ranges::count(output, '?'), granted == 1 ? 0 : std::ssize(output));
+    }
+    std::string wide = stream;
+    wide[3] = 0x7F;
+    EXPECT_FALSE(
+        DecompressData(Crimp0Compression, false, wide.size(), wide.data(), 21, 21, output.size(), output.data()));
+
     Reverse32Array(stream.size(), stream.data());
     EXPECT_TRUE(decode(stream, true));
 }

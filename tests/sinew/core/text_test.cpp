@@ -151,6 +151,10 @@ TEST(SystemClock, SeesASleep) {
     GetSystemSeconds(&end);
     EXPECT_GE(GetSecondsElapsed(start, end), 0.0049f);
     EXPECT_EQ(GetSecondsElapsed(end, start), 0);
+
+    LogCapture log;
+    GetSystemSeconds(nullptr);
+    log.Expect("Result is not allowed to be NULL");
 }
 
 TEST(SystemClock, RunsByTheTickCountAcrossAJumpOfTheCounterAndNeverGoesBack) {

@@ -61,21 +61,45 @@ TEST_F(CurveCompression, ASmoothRotationShrinksAndPlaysBackWithinItsTolerance) {
     }
 }
 
-TEST_F(CurveCompression, AQuickTurnIsFittedInShortSpansRatherThanKeptWhole) {
-    // Half a radian each way, twice a second, keyed 30 times a second: only spans of two keys follow it closely.
-    const auto rotation = [](int i) { return Turn(1, 0.3, 0.2, 0.5 * std::sin(i * 2 * M_PI * 2 / 30)); };
-    const Floats identity = {0, 0, 0, 1};
-    params.IdentityVector = identity.data();
-    params.ErrorTolerance = GetOrientationToleranceFromDegrees(0.05f);
-    const auto curve =
-        Compress(SolverEvaluateAsQuaternions | SolverPinEnds | SolverExtraStartKnots, Tabulate(301, rotation), 4);
-    ASSERT_TRUE(curve && achieved);
-    EXPECT_EQ(CurveGetHeader(*curve).Format, D4nK16uC15u);
-    for (int i = 0; i < 301; ++i) {
-        const Floats played = ValueAt(*curve, i * kStep, true), wanted = rotation(i);
-        double chordSquared = 0;
-        for (int j = 0; j < 4; ++j) chordSquared += std::pow(played[j] - wanted[j], 2);
-        ASSERT_LE(2 * std::sqrt(chordSquared) * 180 / M_PI, 0.0502) << i;
+/// Noise that no line follows, so that every span with a sample in it is halved for as long as it may be: down to
+/// three samples, or six for a span that begins the curve or follows a break (here a step at sample 20). Then the fit
+/// gives up and returns its last curve.
+TEST_F(CurveCompression, AHopelessFitHalvesSpansDownToTheirFloors) {
+    const Floats noise = Tabulate(41, [](int i) { return Floats{std::sin(i * i * 1.0f) + (i < 20 ? 0 : 10)}; });
+    const struct {
+        uint32_t flags;
+        Floats knots;
+    } cases[] = {
+        {0, {0, 5, 7.5f, 10, 12.5f, 15, 17.5f, 20, 22.5f, 25, 27.5f, 30, 32.5f, 35, 37.5f, 40}},
+        // The step's two samples each take two knots, and the span between them holds too few samples to split.
+        {SolverAllowC0Splitting,
+         {0, 4.75f, 7.125f, 9.5f, 11.875f, 14.25f, 16.625f, 19, 19, 20, 20, 25, 27.5f, 30, 32.5f, 35, 37.5f, 40}},
+    };
+    for (const auto& [flags, expected] : cases) {
+        int32_t bytes = 0;
+        const Owned<sinew_curve2> curve(
+            FitBSplineToSamples(solver, flags, 1, 0, 5, 0, noise.data(), 1, 41, 1, nullptr, 0, &achieved, &bytes));
+        ASSERT_TRUE(curve);
+        EXPECT_FALSE(achieved);
+        EXPECT_EQ(bytes, -1);
+        Floats knots(CurveGetKnotCount(*curve));
+        CurveExtractKnotValues(*curve, 0, CurveGetKnotCount(*curve), knots.data(), nullptr, nullptr);
+        EXPECT_THAT(knots, IsNear(expected)) << flags;
+    }
+}
+
+/// A line whose first sample is off by more than the tolerance. Knots are added to meet it; where the shortest first
+/// span that may be split cannot bend far enough, the fit says that it missed.
+TEST_F(CurveCompression, AFitIsASuccessOnlyWhenTheFirstSampleIsMetToo) {
+    Floats line = Tabulate(41, [](int i) { return Floats{0.1f * i}; });
+    for (const auto& [offset, met] : {std::pair(0.3f, true), std::pair(1.0f, false)}) {
+        line[0] = offset;
+        const Owned<sinew_curve2> curve(
+            FitBSplineToSamples(solver, 0, 1, 0.2f, 0, 0, line.data(), 1, 41, 1, nullptr, 0, &achieved, nullptr));
+        ASSERT_TRUE(curve);
+        EXPECT_EQ(achieved, met) << offset;
+        EXPECT_EQ(std::abs(ValueAt(*curve, 0)[0] - offset) <= 0.2f, met) << offset;
+        EXPECT_GT(CurveGetKnotCount(*curve), 2) << "the line alone misses the first sample";
     }
 }
 

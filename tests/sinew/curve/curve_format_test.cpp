@@ -9,6 +9,7 @@ namespace sinew {
 namespace {
 
 using enum CurveFormat;
+using testing::ElementsAre;
 
 const Floats kKnots = {0, 0.3f, 0.5f, 1.1f, 1.6f, 2};
 
@@ -263,10 +264,48 @@ TEST(CurveFormat, BuildersRefuseWhatTheyCannotMake) {
     LogCapture log;
     const float values[6] = {};
     EXPECT_FALSE(EndCurve(BeginCurve(Real32Type, 0, 1, 1)));
-    EXPECT_FALSE(EndCurve(BeginCurve(GetCurveFormatType(DaK32fC32f), 1, 3, 2)));
-    EXPECT_FALSE(BuildCurve(GetCurveFormatType(DaK32fC32f), 1, 3, 2, nullptr, values));
-    EXPECT_FALSE(BuildCurve(GetCurveFormatType(D4nK8uC7u), 1, 3, 2, values, values));
-    EXPECT_EQ(log.messages.size(), 5u);
+    EXPECT_THAT(log.messages, ElementsAre("Invalid format specified for a sinew_curve2 - creating this curve will fail",
+                                          "Invalid format specified for a sinew_curve2 - returning NULL"));
+    log.messages.clear();
+    CurveBuilder unknown;
+    BeginCurveInPlace(&unknown, Real32Type, 0, 1, 1);
+    EXPECT_EQ(GetResultingCurveSize(&unknown), 0);
+    EXPECT_EQ(GetResultingCurveDataSize(&unknown), 0);
+    EXPECT_THAT(log.messages, ElementsAre("Invalid format specified for a sinew_curve2 - creating this curve will fail",
+                                          "Invalid format specified for a sinew_curve2 - returning size of 0",
+                                          "Invalid format specified for a sinew_curve2 - returning size of 0"));
+    log.messages.clear();
+
+    const struct {
+        CurveFormat format;
+        int32_t dimension;
+        bool knots;
+        bool controls;
+        const char* message;
+    } refusals[] = {
+        {DaK32fC32f, 3, false, false,
+         "Need either a source curve to copy, or both knot and control arrays - returning NULL"},
+        {DaK32fC32f, 3, false, true, "Unknown curve type - returning NULL"},
+        {D4nK8uC7u, 3, true, true, "Curve and argument dimensions do not match"},
+    };
+    for (const auto& r : refusals) {
+        EXPECT_FALSE(BuildCurve(GetCurveFormatType(r.format), 1, r.dimension, 2, r.knots ? values : nullptr,
+                                r.controls ? values : nullptr));
+        log.Expect(r.message);
+    }
+    EXPECT_FALSE(EndCurveInPlace(nullptr, nullptr));
+    log.Expect("Invalid curve_builder address - returning NULL");
+    EXPECT_FALSE(EndCurveDataInPlace(nullptr, nullptr, nullptr));
+    EXPECT_TRUE(log.messages.empty());
+    // Both end in place without anywhere to put the curve; the allocated builder is freed all the same.
+    CurveBuilder* builder = BeginCurve(GetCurveFormatType(DaK32fC32f), 1, 3, 0);
+    EXPECT_FALSE(EndCurveInPlace(builder, nullptr));
+    log.Expect("Out of memory or invalid address for curve - returning NULL");
+    CurveBuilder inPlace;
+    BeginCurveInPlace(&inPlace, GetCurveFormatType(DaK32fC32f), 1, 3, 0);
+    alignas(4) char memory[64];
+    EXPECT_FALSE(EndCurveDataInPlace(&inPlace, nullptr, memory));
+    log.Expect("Out of memory or invalid address for curve - returning NULL");
 
     for (int format = 0; format < kCurveFormatCount; ++format) {
         EXPECT_TRUE(

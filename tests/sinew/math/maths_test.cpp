@@ -2,12 +2,16 @@
 #include <bit>
 #include <random>
 #include <span>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "sinew/core/cpu_features.h"
+#include "sinew/log_capture.h"
 #include "sinew/math/half.h"
 #include "sinew/math/matrix3x3.h"
 #include "sinew/math/matrix4x4.h"
+#include "sinew/math/matrix4x4_sse.h"
 #include "sinew/math/quaternion.h"
 #include "sinew/math/ray.h"
 #include "sinew/math/scalar.h"
@@ -128,16 +132,98 @@ TEST(Matrix, PolarDecompositionRebuildsTheMatrix) {
     EXPECT_THAT(scale, testing::ElementsAreArray(flat));
 }
 
+struct Product {
+    RoutineSlot<MatrixProduct>& slot;
+    MatrixProduct generic;
+    MatrixProduct sse;
+    size_t resultFloats;
+};
+
+#ifdef __SSE2__
+const Product kProducts[] = {
+    {matrixMultiply4x3Slot, GenericMatrixMultiply4x3, SSEMatrixMultiply4x3, 16},
+    {matrixMultiply4x3TransposeSlot, GenericMatrixMultiply4x3Transpose, SSEMatrixMultiply4x3Transpose, 12},
+    {matrixMultiply4x4Slot, GenericMatrixMultiply4x4, SSEMatrixMultiply4x4, 16},
+};
+#else
+const Product kProducts[] = {
+    {matrixMultiply4x3Slot, GenericMatrixMultiply4x3, nullptr, 16},
+    {matrixMultiply4x3TransposeSlot, GenericMatrixMultiply4x3Transpose, nullptr, 12},
+    {matrixMultiply4x4Slot, GenericMatrixMultiply4x4, nullptr, 16},
+};
+#endif
+
+std::vector<float> Floats(const float* values, size_t count) {
+    return {values, values + count};
+}
+
+/// Every routine of a product, at every alignment of its operands and in place, gives the generic routine's bits.
 TEST(Matrix, VectorProductsEqualTheGenericOnes) {
-    float values[33];
-    for (int i = 0; i < 33; ++i) values[i] = std::sin(i * 1.7f);
-    for (const auto& [fast, plain] : {std::pair(&MatrixMultiply4x3, &GenericMatrixMultiply4x3),
-                                      std::pair(&MatrixMultiply4x4, &GenericMatrixMultiply4x4),
-                                      std::pair(&MatrixMultiply4x3Transpose, &GenericMatrixMultiply4x3Transpose)}) {
-        std::array<float, 16> actual = {}, expected = {};
-        fast(actual.data(), values, values + 17);
-        plain(expected.data(), values, values + 17);
-        EXPECT_EQ(actual, expected);
+    alignas(16) float values[40];
+    for (int i = 0; i < 40; ++i) values[i] = std::sin(i * 1.7f);
+    for (const Product& product : kProducts) {
+        for (const MatrixProduct routine : {product.slot.Get(), product.sse}) {
+            if (!routine) continue;
+            for (int offset = 0; offset < 4; ++offset) {
+                SCOPED_TRACE(offset);
+                alignas(16) float actual[20] = {}, expected[20] = {};
+                const float* a = values + offset;
+                const float* b = values + 20 + (offset + 1) % 4;
+                routine(actual + offset, a, b);
+                product.generic(expected + offset, a, b);
+                EXPECT_EQ(Floats(actual + offset, product.resultFloats),
+                          Floats(expected + offset, product.resultFloats));
+            }
+            if (product.resultFloats < 16) continue;
+            float inPlace[16];
+            std::copy_n(values, 16, inPlace);
+            float expected[16];
+            product.generic(expected, values, values + 20);
+            routine(inPlace, inPlace, values + 20);
+            EXPECT_EQ(Floats(inPlace, 16), Floats(expected, 16));
+        }
+    }
+}
+
+/// The generic routine with one bit of one element wrong.
+template <MatrixProduct kGeneric>
+void OneBitOut(float* result, const float* a, const float* b) {
+    kGeneric(result, a, b);
+    result[6] = std::bit_cast<float>(std::bit_cast<uint32_t>(result[6]) ^ 1);
+}
+
+TEST(Matrix, TheSelfCheckPutsTheGenericRoutineInPlaceOfAWrongOne) {
+    InstallMatrixOperations();
+    const MatrixProduct wrong[] = {OneBitOut<GenericMatrixMultiply4x3>, OneBitOut<GenericMatrixMultiply4x3Transpose>,
+                                   OneBitOut<GenericMatrixMultiply4x4>};
+    const char* names[] = {"MatrixMultiply4x3 ", "MatrixMultiply4x3Transpose ", "MatrixMultiply4x4 "};
+    LogCapture log;
+    EXPECT_TRUE(CheckMatrixOperations());
+    for (int i = 0; i < 3; ++i) {
+        const MatrixProduct installed = kProducts[i].slot.Get();
+        kProducts[i].slot.Set(wrong[i]);
+        EXPECT_FALSE(CheckMatrixOperations());
+        log.Expect(names[i]);
+        EXPECT_EQ(kProducts[i].slot.Get(), kProducts[i].generic);
+        EXPECT_TRUE(CheckMatrixOperations());
+        kProducts[i].slot.Set(installed);
+    }
+    EXPECT_TRUE(log.messages.empty());
+}
+
+TEST(Matrix, AProductBeforeAnyInstallationInstallsAllThree) {
+    constexpr MatrixProduct kStubs[] = {
+        FirstUse<MatrixProduct>::Stub<matrixMultiply4x3Slot, InstallMatrixOperations>,
+        FirstUse<MatrixProduct>::Stub<matrixMultiply4x3TransposeSlot, InstallMatrixOperations>,
+        FirstUse<MatrixProduct>::Stub<matrixMultiply4x4Slot, InstallMatrixOperations>,
+    };
+    for (int i = 0; i < 3; ++i) kProducts[i].slot.Set(kStubs[i]);
+    const float a[16] = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 1, 1, 1, 1};
+    float product[16];
+    MatrixMultiply4x3(product, a, a);
+    EXPECT_THAT(product, ElementsAre(30, 36, 42, 0, 66, 81, 96, 0, 102, 126, 150, 0, 13, 16, 19, 1));
+    for (const Product& each : kProducts) {
+        EXPECT_EQ(each.slot.Get(), SSEIsAvailable() && each.sse ? each.sse : each.generic);
     }
 }
 

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "sinew/core/cpu_features.h"
 #include "sinew/log_capture.h"
 #include "sinew/mesh/deform/deformer_registry.h"
+#include "sinew/mesh/deform/sse_deform_routines.h"
 #include "sinew/mesh/deform/wide_deform_routines.h"
 #include "sinew/sinew.h"
 #include "sinew/types/type_conversion.h"
@@ -87,6 +90,74 @@ TEST(Deformers, EveryRowIsLinearBlendSkinning) {
         }
     }
     EXPECT_LE(log.messages.size(), 8u) << "Each streaming routine reports misalignment once";
+}
+
+template <BoneInfluence Influence>
+void RearmBypassReports() {
+    SSEDeformRoutine<Influence, DeformationKind::PositionNormal, false>::bypassReported = false;
+    SSEDeformRoutine<Influence, DeformationKind::PositionNormal, true>::bypassReported = false;
+}
+
+/// The routines that write whole vertices report, once each, the pointers that sent a call to the generic routine;
+/// the others hand their calls on without a word.
+TEST(Deformers, TheStreamingRoutinesReportTheirFirstBypassOnce) {
+    if (!SSEIsAvailable()) GTEST_SKIP() << "No SSE routines to bypass";
+    constexpr DeformationKind kPN = DeformationKind::PositionNormal;
+    struct Row {
+        const TypeDefinition* source;
+        const TypeDefinition* dest;
+        DeformationKind kind;
+        void (*rearm)();
+        bool checksSource;
+    };
+    const Row rows[] = {
+        {layout::PI1NUV2, layout::PNUV2, kPN, RearmBypassReports<BoneInfluence::OneBone>, false},
+        {layout::PW2NUV2, layout::PNUV2, kPN, RearmBypassReports<BoneInfluence::TwoWeights>, false},
+        {layout::PW4NUV2, layout::PNUV2, kPN, RearmBypassReports<BoneInfluence::FourWeights>, false},
+        {layout::PNUV2, layout::PNUV2, kPN, RearmBypassReports<BoneInfluence::Rigid>, true},
+        {layout::PW4NTUV2, layout::PNTUV2, DeformationKind::PositionNormalTangent, nullptr, false},
+    };
+    struct Misplaced {
+        int matrices, source, dest;  // Bytes past a 16-byte boundary.
+        const char* pointers;
+    };
+    constexpr Misplaced kCases[] = {
+        {8, 0, 0, "MatrixBuffer4x4 "},
+        {8, 0, 8, "MatrixBuffer4x4 DestVertices "},
+        {0, 0, 4, "DestVertices "},
+        {0, 8, 0, "SourceVertices "},
+    };
+    constexpr int32_t indices[] = {0, 1, 2, 3};
+    const DeformerRegistry registry(true);
+    alignas(16) float matrices[16 * 4 + 4] = {};
+    alignas(16) uint8_t source[4 * 64 + 16] = {}, dest[4 * 64 + 16];
+    LogCapture log;
+    for (const Row& row : rows) {
+        sinew_mesh_deformer deformer;
+        ASSERT_TRUE(registry.FindDeformer(row.source, row.dest, row.kind, false, deformer));
+        ASSERT_TRUE(deformer.IsAccelerated);
+        for (const Misplaced& misplaced : kCases) {
+            for (const int32_t* boneIndices : {static_cast<const int32_t*>(nullptr), indices}) {
+                SCOPED_TRACE(testing::Message() << &row - rows << " " << misplaced.pointers << " " << !boneIndices);
+                if (row.rearm) row.rearm();
+                for (int call = 0; call < 2; ++call) {
+                    DeformVertices(deformer, boneIndices, matrices + misplaced.matrices / 4, 3,
+                                   source + misplaced.source, dest + misplaced.dest);
+                }
+                const bool reports = row.rearm && (row.checksSource || misplaced.source == 0);
+                if (reports) {
+                    const std::string expected = std::string(
+                                                     "SSE routine bypassed because the following pointers "
+                                                     "were not aligned: ") +
+                                                 misplaced.pointers + "  (this message will only appear once)";
+                    EXPECT_THAT(log.messages, testing::ElementsAre(expected));
+                } else {
+                    EXPECT_THAT(log.messages, testing::IsEmpty());
+                }
+                log.messages.clear();
+            }
+        }
+    }
 }
 
 TEST(Deformers, AcceleratedRowsGiveTheGenericRoutinesBits) {

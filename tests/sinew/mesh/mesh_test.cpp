@@ -141,26 +141,6 @@ TEST(MeshBuilder, SplitsMirroredVerticesAndSurvivesDegenerateCoordinates) {
     FreeMeshBuilder(builder);
 }
 
-/// Grants the library a number of allocations and refuses every one after them.
-class RefusingHeap {
-public:
-    explicit RefusingHeap(int granted) {
-        left = granted;
-        GetAllocator(allocate, deallocate);
-        SetAllocator([](const char* file, int32_t line, size_t alignment,
-                        size_t size) { return left-- > 0 ? allocate(file, line, alignment, size) : nullptr; },
-                     deallocate);
-    }
-    ~RefusingHeap() { SetAllocator(allocate, deallocate); }
-    RefusingHeap(const RefusingHeap&) = delete;
-    RefusingHeap& operator=(const RefusingHeap&) = delete;
-
-private:
-    static inline int left;
-    static inline sinew_allocate_callback allocate;
-    static inline sinew_deallocate_callback deallocate;
-};
-
 bool HasIdentityFrame(const MeshBuilder& builder, int32_t vertex) {
     const auto& v = *static_cast<const Vertex*>(GetVertex(builder, vertex));
     return Floats(v.tangent, v.tangent + 3) == Floats{1, 0, 0} && Floats(v.binormal, v.binormal + 3) == Floats{0, 1, 0};

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "sinew/playback/playback_fixture.h"
 
 namespace sinew {
@@ -22,6 +24,29 @@ TEST_F(Sampling, EveryMixOfCurveKindsPlaysTheSameOnBothPaths) {
             << mix;
         FreeControl(&control);
     }
+}
+
+TEST_F(Sampling, ChoosesASamplerForWhatTheCurvesHold) {
+    const auto curve = [](int kind, const Floats& identity, const Floats& value) {
+        return kind == 0 ? nullptr : kind == 1 ? Constant(value) : Ramp(identity, value);
+    };
+    // Only the mixes with no scale and a position that is there are placed without the general sampler.
+    const int specialised[] = {0, 9, 12, 15, 18, 21, 24};
+    std::set<TrackSampler> chosen;
+    for (int mix = 0; mix < 27; ++mix) {
+        Animate({{"mid", curve(mix / 9, {0, 0, 0}, {2, 0, 0}), curve(mix / 3 % 3, kNoTurn, kQuarterTurn),
+                  curve(mix % 3, {1, 0, 0, 0, 1, 0, 0, 0, 1}, {3, 0, 0, 0, 3, 0, 0, 0, 3})}});
+        const TrackSampler sampler = SelectTrackSampler(group->TransformTracks[0]);
+        const bool general = std::find(std::begin(specialised), std::end(specialised), mix) == std::end(specialised);
+        EXPECT_EQ(sampler == GetGeneralTrackSampler(), general) << mix;
+        EXPECT_EQ(sampler == GetIdentityTrackSampler(), mix == 0) << mix;
+        if (!general) chosen.insert(sampler);
+    }
+    EXPECT_EQ(chosen.size(), std::size(specialised));
+
+    // Keyframes go the general way whatever the other curves are.
+    Animate({{"mid", MakeCurve(CurveFormat::DaKeyframes32f, 0, {0, 0}, {1, 0, 0, 2, 0, 0})}});
+    EXPECT_EQ(SelectTrackSampler(group->TransformTracks[0]), GetGeneralTrackSampler());
 }
 
 TEST_F(Sampling, BlendsByWeightMaskAndActivity) {
@@ -57,6 +82,14 @@ TEST_F(Sampling, FadesToAConstantAsMoreErrorIsAllowed) {
     EXPECT_NEAR(Locate(0, 1, 1)[0], 2, 1e-5);
     EXPECT_NEAR(Locate(0, 1, 2)[0], 0, 1e-5);
     FreeLODErrorSpace(*group);
+}
+
+TEST_F(Sampling, ABoneWithoutATrackStaysAtRestWhateverErrorItIsGiven) {
+    // Put in the place of a track that is not there, its constant, the identity, would fold the bone onto its parent.
+    Animate({{"root", Constant({4, 0, 0})}});
+    sinew_control& control = Play();
+    SetAllLODErrors(*GetAnimationState(*FirstControlBinding(control))->Binding, 0);
+    EXPECT_THAT(Locate(2, 0, 0.5f), IsNear({4, 2, 0}));
 }
 
 TEST_F(Sampling, MeasuresWhatFreezingATrackCosts) {
@@ -196,6 +229,78 @@ TEST_F(Sampling, RetargetingTheSourceRestPoseGivesTheTargetRestPose) {
     FreeControl(&control);
 }
 
+TEST_F(Sampling, RetargetersGoOneWayAndRefuseWhatTheyCannotServe) {
+    // Of the tube's bones only the root has a namesake here.
+    sinew_bone sourceBones[] = {bones[0], {"elbow", 0, kIdentityTransform}};
+    sinew_skeleton sourceSkeleton = {"source", {2, sourceBones}}, empty = {"empty", {}};
+    const sinew_model source = {"source", &sourceSkeleton}, boneless = {"boneless", &empty}, bare = {"bare"};
+
+    Retargeter* forward = AcquireRetargeter(&source, &model);
+    ASSERT_TRUE(forward);
+    EXPECT_EQ(AcquireRetargeter(&source, &model), forward);
+    EXPECT_EQ(forward->ReferenceCount, 2);
+    Retargeter* backward = AcquireRetargeter(&model, &source);
+    EXPECT_NE(backward, forward);
+    EXPECT_EQ(backward->ReferenceCount, 1);
+    EXPECT_THAT(std::vector(forward->SourceIndices, forward->SourceIndices + 3), testing::ElementsAre(0, -1, -1));
+
+    // The unmatched bones take the tube's rest transforms whatever the source pose holds.
+    Owned<sinew_local_pose> sourcePose(NewLocalPose(2));
+    for (auto& entry : sourcePose->Transforms) {
+        entry.Transform = kIdentityTransform;
+        entry.Transform.Position[0] = 7;
+    }
+    EXPECT_TRUE(RetargetLocalPose(*sourcePose, *local, 0, 3, *forward));
+    for (int bone = 1; bone < 3; ++bone) {
+        EXPECT_EQ(std::memcmp(&local->Transforms[bone].Transform, &bones[bone].Transform, sizeof(sinew_transform)), 0);
+    }
+
+    // Onto itself every correction is the identity, sheared transforms included.
+    Retargeter* same = AcquireRetargeter(&model, &model);
+    sinew_transform sheared = kIdentityTransform, retargeted;
+    const float turn[4] = {0.6f, 0, 0, 0.8f}, shear[9] = {2, 0.5f, 0, 0, 1, 0, 0, 0, 3}, where[3] = {1, 2, 3};
+    SetTransform(sheared, where, turn, shear);
+    RetargetTransform(retargeted, sheared, same->Transforms[1]);
+    Floats expected(where, where + 3);
+    expected.insert(expected.end(), turn, turn + 4);
+    expected.insert(expected.end(), shear, shear + 9);
+    EXPECT_THAT(Floats(retargeted.Position, retargeted.Position + 16), IsNear(expected));
+    EXPECT_EQ(retargeted.Flags, HasPosition | HasOrientation | HasScaleShear);
+
+    const std::string before(reinterpret_cast<const char*>(local->Transforms.data()), 3 * sizeof local->Transforms[0]);
+    const struct {
+        int32_t start, count;
+        const char* message;
+    } ranges[] = {
+        {1, 3, "DestBoneStart + DestBoneCount <= DestPose.BoneCount was not true"},
+        {-1, 1, "DestBoneStart >= 0 was not true"},
+        {0, -1, "DestBoneCount >= 0 was not true"},
+    };
+    for (const auto& r : ranges) {
+        EXPECT_FALSE(RetargetLocalPose(*sourcePose, *local, r.start, r.count, *backward));
+        log.Expect(r.message);
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(local->Transforms.data()), before.size()), before);
+
+    const struct {
+        const sinew_model *from, *to;
+        const char* message;
+    } refusals[] = {
+        {nullptr, &model, "From is not allowed to be NULL"},
+        {&model, nullptr, "To is not allowed to be NULL"},
+        {&bare, &model, "From->Skeleton is not allowed to be NULL"},
+        {&model, &bare, "To->Skeleton is not allowed to be NULL"},
+        {&model, &boneless, "To->Skeleton->BoneCount != 0 was not true"},
+        {&boneless, &model, "From->Skeleton->BoneCount != 0 was not true"},
+    };
+    for (const auto& r : refusals) {
+        EXPECT_FALSE(AcquireRetargeter(r.from, r.to));
+        log.Expect(r.message);
+    }
+    ReleaseRetargeter(nullptr);
+    for (Retargeter* retargeter : {forward, forward, backward, same}) ReleaseRetargeter(retargeter);
+}
+
 TEST_F(Sampling, MirroringGivesEachArmTheOthersMotion) {
     // Arms that point outwards along their own y axes.
     bones[1] = {
@@ -206,7 +311,7 @@ TEST_F(Sampling, MirroringGivesEachArmTheOthersMotion) {
         "right",
         0,
         {HasPosition | HasOrientation, {1, 0, 0}, {0, 0, -0.70710678f, 0.70710678f}, {1, 0, 0, 0, 1, 0, 0, 0, 1}}};
-    const Owned<MirrorSpecification> mirror(NewMirrorSpecification(3, MirrorAxis::X));
+    const Owned<MirrorSpecification> mirror(NewMirrorSpecification(3, MirrorXAxis));
     const auto partner = [](const char* name, char* result, int32_t size, void*) {
         CopyStringMaxLength(result, size, name[0] == 'l' ? "right" : name[1] == 'i' ? "left" : name);
         return true;
@@ -223,6 +328,47 @@ TEST_F(Sampling, MirroringGivesEachArmTheOthersMotion) {
     sinew_transform two[2] = {kIdentityTransform, kIdentityTransform};
     MirrorLocalTransforms(mirror.get(), sizeof two[0], two, sizeof(sinew_bone), &bones[0].ParentIndex, 2);
     log.Expect("out of range");
+}
+
+TEST_F(Sampling, MirrorSpecificationsRefuseWhatTheyCannotBuild) {
+    EXPECT_FALSE(NewMirrorSpecification(0, MirrorXAxis));
+    log.Expect("BoneCount > 0 was not true");
+    EXPECT_FALSE(NewMirrorSpecification(3, MirrorAllAxes));
+    log.Expect("(MirrorAround == MirrorXAxis || MirrorAround == MirrorYAxis || MirrorAround == MirrorZAxis)");
+
+    // "mid" has no partner; every other bone is still asked for one.
+    struct Asked {
+        int count = 0;
+    } asked;
+    const auto partner = [](const char* name, char* result, int32_t size, void* user) {
+        ++static_cast<Asked*>(user)->count;
+        CopyStringMaxLength(result, size, name[0] == 'm' ? "elbow" : name);
+        return true;
+    };
+    const Owned<MirrorSpecification> mirror(NewMirrorSpecification(3, MirrorYAxis));
+    EXPECT_FALSE(BuildMirroringIndices(mirror.get(), &skeleton, partner, &asked));
+    log.Expect("Failed to construct mirroring remap buffer for Skeleton: tube\n");
+    EXPECT_EQ(asked.count, 3);
+
+    const Owned<MirrorSpecification> small(NewMirrorSpecification(2, MirrorYAxis));
+    EXPECT_FALSE(BuildMirroringIndices(small.get(), &skeleton, partner, nullptr));
+    log.Expect("Skeleton->BoneCount == Specification->RemapCount was not true");
+    EXPECT_FALSE(BuildMirroringIndices(mirror.get(), nullptr, partner, nullptr));
+    log.Expect("Skeleton is not allowed to be NULL");
+    EXPECT_FALSE(BuildMirroringIndices(nullptr, &skeleton, partner, nullptr));
+    log.Expect("Specification is not allowed to be NULL");
+    EXPECT_FALSE(BuildMirroringIndices(mirror.get(), &skeleton, nullptr, nullptr));
+    log.Expect("NameCallback is not allowed to be NULL");
+
+    sinew_transform transforms[4] = {kIdentityTransform, kIdentityTransform, kIdentityTransform, kIdentityTransform};
+    const int32_t parents[4] = {-1, 0, 1, 2};
+    MirrorLocalTransforms(mirror.get(), sizeof transforms[0], transforms, sizeof parents[0], parents, 4);
+    log.Expect("TransformCount 4 is out of range [0, 3]");
+    MirrorLocalTransforms(mirror.get(), sizeof transforms[0], nullptr, sizeof parents[0], parents, 3);
+    log.Expect("Transforms is not allowed to be NULL");
+    MirrorLocalTransforms(mirror.get(), sizeof transforms[0], transforms, sizeof parents[0], nullptr, 3);
+    log.Expect("SourceParents is not allowed to be NULL");
+    EXPECT_EQ(std::memcmp(&transforms[0], &kIdentityTransform, sizeof kIdentityTransform), 0);
 }
 
 TEST_F(Sampling, OneControlCanBeSampledAloneIntoASparsePose) {

@@ -71,6 +71,76 @@ TEST_F(TrackGroup, RemovingTheInitialTransformStartsAtTheIdentity) {
     EXPECT_EQ(initial.Flags, 0u);
 }
 
+TEST_F(TrackGroup, ACompressedCurveKeepsItsInitialTransform) {
+    const Floats knots = {0, 1};
+    Floats turns = Turn(0, 0, 1, 1);
+    for (const float value : Turn(0, 0, 1, 2)) turns.push_back(value);
+    for (const bool ofPosition : {true, false}) {
+        Animate({{"root", ofPosition ? MakeCurve(CurveFormat::D3K16uC16u, 1, knots, {1, 2, 3, 0, 1, -1}) : nullptr,
+                  ofPosition ? nullptr : MakeCurve(CurveFormat::D4nK16uC15u, 1, knots, turns),
+                  Ramp({2, 0, 0, 0, 3, 0, 0, 0, 4}, Floats(9, 1))}});
+        const sinew_transform_track& track = group->TransformTracks[0];
+        const Floats before = ControlsOf(track.ScaleShearCurve);
+        RemoveTrackInitialTransform(group->TransformTracks[0]);
+        log.Expect(ofPosition ? "Track contains compressed position curve type - can't remove initial transform"
+                              : "Track contains compressed orientation curve type - can't remove initial transform");
+        EXPECT_EQ(ControlsOf(track.ScaleShearCurve), before);
+    }
+}
+
+TEST_F(TrackGroup, CurvesThatCannotBeConvertedAreLeftAsTheyAre) {
+    constexpr float swap[9] = {0, 1, 0, 1, 0, 0, 0, 0, 1};
+    const Owned<sinew_curve2> identity(
+        BuildCurve(GetCurveFormatType(CurveFormat::DaIdentity), 0, 3, 0, nullptr, nullptr));
+    TransformCurve3(kZeroVector3, swap, 1, 1e-5f, identity.get());
+    log.Expect("Curve is the identity value - can't transform it");
+    TransformCurve3(kZeroVector3, swap, 1, 1e-5f, nullptr);
+    log.Expect("Curve is not allowed to be NULL");
+
+    const auto position = Ramp({1, 2, 3}, {4, 5, 6});
+    const auto turn = Ramp(Turn(1, 0, 0, 1), Turn(0, 1, 0, 1));
+    const Floats turnBefore = ControlsOf(*turn);
+    TransformCurve3(kZeroVector3, swap, 1, 1e-5f, turn.get());
+    log.Expect("Curve does not have dimension=3");
+    TransformCurve4(kZeroVector3, swap, swap, 1, 1e-5f, position.get());
+    log.Expect("Curve does not have dimension=4");
+    TransformCurve9(kZeroVector3, swap, swap, 1, 1e-5f, position.get());
+    log.Expect("Curve does not have dimension=9");
+    EXPECT_EQ(ControlsOf(*position), Floats({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(ControlsOf(*turn), turnBefore);
+}
+
+TEST(TrackBasis, OnlyASignedPermutationAtOneScaleKeepsCurvesCompressed) {
+    const struct {
+        Floats linear;
+        float tolerance;
+        bool requiresDecompression;
+    } cases[] = {
+        {{0, 2, 0, 0, 0, -2, 2, 0, 0}, 1e-5f, false},
+        {{0, 2.001f, 0, 0, 0, -2, 2, 0.004f, 0}, 0.01f, false},
+        {{0, 2, 0, 0, 0, -2, 2, 0.01f, 0}, 0.01f, true},  // An element off the pattern at the tolerance itself.
+        {{0, 2, 0, 0, 0, -2, 2.02f, 0, 0}, 0.01f, true},  // Scales that differ.
+        {{0, 2, 0, 0, 3, 0, 0, 0, 2}, 1e-5f, true},       // Two axes onto one.
+        {{0.7f, -0.7f, 0, 0.7f, 0.7f, 0, 0, 0, 1}, 1e-5f, true},
+    };
+    for (auto [linear, tolerance, requiresDecompression] : cases) {
+        SCOPED_TRACE(testing::PrintToString(linear));
+        EXPECT_EQ(BasisConversionRequiresCurveDecompression(kZeroVector3, linear.data(), nullptr, 0, tolerance, false),
+                  requiresDecompression);
+    }
+
+    // Snapping makes the matrix exact, and the inverse with it; a wrong inverse alone forces decoding.
+    Floats linear = {0, 2.001f, 0, 0, 0, -2, 2, 0.004f, 0}, inverse(9);
+    MatrixInvert3x3(inverse.data(), linear.data());
+    EXPECT_FALSE(
+        BasisConversionRequiresCurveDecompression(kZeroVector3, linear.data(), inverse.data(), 0, 0.01f, true));
+    EXPECT_EQ(linear, Floats({0, 2.001f, 0, 0, 0, -2.001f, 2.001f, 0, 0}));
+    EXPECT_THAT(inverse, IsNear({0, 0, 1 / 2.001f, 1 / 2.001f, 0, 0, 0, -1 / 2.001f, 0}, 1e-6f));
+    inverse[0] = 0.1f;
+    EXPECT_TRUE(
+        BasisConversionRequiresCurveDecompression(kZeroVector3, linear.data(), inverse.data(), 0, 0.01f, false));
+}
+
 TEST_F(TrackGroup, ChangingTheBasisOfTheTracksChangesThatOfThePose) {
     constexpr float r = 0.70710678f;
     const std::pair<Floats, bool> bases[] = {{{0, 2, 0, 0, 0, -2, 2, 0, 0}, false},

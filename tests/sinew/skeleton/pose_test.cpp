@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "sinew/log_capture.h"
@@ -51,16 +54,101 @@ TEST_F(PoseTest, AtRestEveryCompositeIsTheIdentity) {
     EXPECT_EQ(GetWorldPoseComposite4x4(*world, -1), nullptr);
 }
 
-TEST_F(PoseTest, WorldToLocalToWorldReturnsItsInputAndKeepsToItsRange) {
+TEST_F(PoseTest, WorldToLocalToWorldReturnsItsInputFromTheRootUp) {
     constexpr float offset[16] = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 3, 4, 5, 1};
     BuildRestWorldPose(*skeleton, 0, kCount, offset, *world);
     const auto before = Floats(world->World(0), 16 * kCount);
     Owned<sinew_local_pose> derived(NewLocalPose(kCount));
-    LocalPoseFromWorldPose(skeleton.get(), derived.get(), *world, offset, 1, kCount - 1);
-    EXPECT_EQ(derived->Transforms[0].Transform.Flags, 0u);
+    // The bones below the first are converted too, and those above the end are not.
+    LocalPoseFromWorldPose(skeleton.get(), derived.get(), *world, offset, 1, 1);
+    float root[16], rest[16];
+    BuildCompositeTransform4x4(derived->Transforms[0].Transform, root);
+    BuildCompositeTransform4x4(skeleton->Bones[0].Transform, rest);
+    EXPECT_THAT(root, IsNear(rest));
+    EXPECT_EQ(derived->Transforms[2].Transform.Flags, 0u);
+    LocalPoseFromWorldPose(skeleton.get(), derived.get(), *world, offset, 2, kCount - 2);
     LocalPoseFromWorldPoseNoScale(skeleton.get(), derived.get(), *world, offset, 0, 1);
     BuildWorldPose(*skeleton, 0, kCount, *derived, offset, *world);
     EXPECT_THAT(before, IsNear(world->World(0), 16 * kCount));
+}
+
+TEST_F(PoseTest, RefusalsAreReportedAndChangeNothing) {
+    Owned<sinew_local_pose> small(NewLocalPose(2));
+    Owned<sinew_world_pose> smallWorld(NewWorldPose(2));
+    BuildRestWorldPose(*skeleton, 0, kCount, nullptr, *world);
+    float result[16];
+    int32_t sparse[kCount], reverse[kCount];
+    const int32_t sparseCount = SparseBoneArrayCreateSingleBone(*skeleton, 3, sparse, reverse);
+    const auto bytesOf = [](const sinew_local_pose& pose) {
+        const auto* first = reinterpret_cast<const char*>(pose.Transforms.data());
+        return std::string(first, first + pose.Transforms.size() * sizeof pose.Transforms[0]);
+    };
+    const std::string localBefore = bytesOf(*local), smallBefore = bytesOf(*small);
+
+    const struct {
+        std::function<void()> call;
+        const char* message;
+    } cases[] = {
+        {[&] { EXPECT_FALSE(GetLocalPoseTransform(*local, kCount)); }, "BoneIndex 5 is out of range [0, 5)"},
+        {[&] { GetWorldMatrixFromLocalPose(*skeleton, kCount, *local, nullptr, result); },
+         "BoneIndex 5 is out of range [0, 5)"},
+        {[&] { BuildRestLocalPose(*skeleton, -1, 1, *local); }, "FirstBone -1 is out of range [0, 5)"},
+        {[&] { BuildRestLocalPose(*skeleton, 1, kCount, *local); }, "FirstBone + BoneCount 6 is out of range [0, 5]"},
+        {[&] { EndLocalPoseAccumulation(*local, 2, 4, *skeleton); }, "FirstBone + BoneCount 6 is out of range [0, 5]"},
+        {[&] { LocalPoseFromWorldPose(skeleton.get(), nullptr, *world, nullptr, 0, kCount); },
+         "Result is not allowed to be NULL"},
+        {[&] { LocalPoseFromWorldPoseNoScale(nullptr, local.get(), *world, nullptr, 0, kCount); },
+         "Skeleton is not allowed to be NULL"},
+        {[&] { LocalPoseFromWorldPose(skeleton.get(), local.get(), *world, nullptr, -1, 2); },
+         "FirstBone >= 0 was not true"},
+        {[&] { LocalPoseFromWorldPose(skeleton.get(), local.get(), *world, nullptr, 1, -1); },
+         "BoneCount >= 0 was not true"},
+        {[&] { LocalPoseFromWorldPose(skeleton.get(), local.get(), *world, nullptr, 1, kCount); },
+         "Skeleton->BoneCount >= FirstBone + BoneCount was not true"},
+        {[&] { LocalPoseFromWorldPose(skeleton.get(), small.get(), *world, nullptr, 0, 3); },
+         "GetLocalPoseBoneCount(*Result) >= FirstBone + BoneCount was not true"},
+        {[&] { LocalPoseFromWorldPoseNoScale(skeleton.get(), local.get(), *smallWorld, nullptr, 0, 3); },
+         "GetWorldPoseBoneCount(WorldPose) >= FirstBone + BoneCount was not true"},
+        {[&] { CopyLocalPoseBones(*local, *small, -1); }, "BoneCount >= 0 was not true"},
+        {[&] { CopyLocalPoseBones(*local, *small, 3); }, "Dst.BoneCount >= BoneCount was not true"},
+        {[&] { CopyLocalPoseBones(*small, *local, 3); }, "Src.BoneCount >= BoneCount was not true"},
+        {[&] { CopyLocalPose(*local, *small); }, "Dst.BoneCount >= Src.BoneCount was not true"},
+        {[&] { BlendCompositeIntoLocalPose(*local, 0.5f, 0.5f, nullptr, *small); },
+         "GetLocalPoseBoneCount(CompositePose) == BoneCount was not true"},
+        {[&] { SparseBoneArrayExpand(*skeleton, *small, sparseCount, sparse, reverse, kCount + 1, *local); },
+         "BoneCount 6 is out of range [0, 5]"},
+        {[&] { SparseBoneArrayExpand(*skeleton, *local, sparseCount, sparse, reverse, kCount, *small); },
+         "BoneCount 5 is out of range [0, 2]"},
+        {[&] { SparseBoneArrayExpand(*skeleton, *small, sparseCount, sparse, reverse, kCount, *local); },
+         "SparseBoneCount 3 is out of range [0, 2]"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        c.call();
+        EXPECT_THAT(log.messages, ElementsAre(c.message));
+        EXPECT_EQ(bytesOf(*local), localBefore) << c.message;
+        EXPECT_EQ(bytesOf(*small), smallBefore) << c.message;
+    }
+
+    LogCapture log;
+    alignas(16) char memory[2 * sizeof(sinew_local_pose_transform) + 64];
+    EXPECT_FALSE(NewLocalPoseInPlace(1, memory + 4));
+    log.Expect("IS_ALIGNED_16(Memory) was not true");
+
+    // A bad entry for the parent leaves the child's own matrix in the result.
+    const int32_t badParent[kCount] = {kCount, 1, 2, 3, 4};
+    GetWorldMatrixFromLocalPose(*skeleton, 1, *local, nullptr, result, nullptr, badParent);
+    log.Expect("SparseBoneArrayReverse[BoneIndex] 5 is out of range [0, 5)");
+    float arm[16];
+    BuildCompositeTransform4x4(local->Transforms[1].Transform, arm);
+    EXPECT_THAT(result, IsNear(arm));
+
+    // A bone squashed flat has no rotation to find; the others are still converted.
+    std::fill_n(world->World(4), 12, 0.0f);
+    LocalPoseFromWorldPose(skeleton.get(), local.get(), *world, nullptr, 0, kCount);
+    log.Expect("Unable to accurately decompose MAX transform Q");
+    EXPECT_THAT(local->Transforms[3].Transform.Orientation,
+                testing::Pointwise(testing::FloatNear(1e-5f), skeleton->Bones[3].Transform.Orientation));
 }
 
 TEST_F(PoseTest, SkinningMatricesAreTheSameInEveryForm) {
@@ -124,6 +212,39 @@ TEST_F(PoseTest, AccumulationFillsFadesAndNormalises) {
     EXPECT_EQ(GetBoneCountForLOD(skeleton.get(), 1), 3);
 }
 
+TEST_F(PoseTest, EachQuaternionModeChoosesTheSignItAdds) {
+    // The arm's rest orientation r is first added negated, as it stands; then r itself comes in each mode.
+    constexpr int kArm = 1;
+    const sinew_transform& rest = skeleton->Bones[kArm].Transform;
+    sinew_transform negated = rest;
+    VectorScale4(negated.Orientation, -1);
+    const struct {
+        QuaternionMode mode;
+        float multipleOfRest;
+    } cases[] = {
+        {QuaternionMode::Direct, 0},           {QuaternionMode::Inverted, -2},      {QuaternionMode::NearRest, 0},
+        {QuaternionMode::NearAccumulated, -2}, {static_cast<QuaternionMode>(7), 0},
+    };
+    for (const auto& c : cases) {
+        BeginLocalPoseAccumulation(*local);
+        AccumulateLocalTransform(*local, kArm, kArm, 1, *skeleton, QuaternionMode::Direct, negated);
+        AccumulateLocalTransform(*local, kArm, kArm, 1, *skeleton, c.mode, rest);
+        float expected[4];
+        VectorCopy4(expected, rest.Orientation);
+        VectorScale4(expected, c.multipleOfRest);
+        EXPECT_THAT(local->Transforms[kArm].Transform.Orientation,
+                    testing::Pointwise(testing::FloatNear(1e-6f), expected))
+            << static_cast<int>(c.mode);
+    }
+    // Written first, the accumulated orientation is compared with the rest one.
+    BeginLocalPoseAccumulation(*local);
+    AccumulateLocalTransform(*local, kArm, kArm, 0.5f, *skeleton, QuaternionMode::NearAccumulated, negated);
+    float half[4];
+    VectorCopy4(half, rest.Orientation);
+    VectorScale4(half, 0.5f);
+    EXPECT_THAT(local->Transforms[kArm].Transform.Orientation, testing::Pointwise(testing::FloatNear(1e-6f), half));
+}
+
 TEST_F(PoseTest, FadingToRestTurnsTheShortWayFromEitherSignOfTheAnimation) {
     // The hand rests unturned; its animation turns it 60 degrees, and halfway to rest is 30 degrees.
     constexpr int kHand = 3;
@@ -172,6 +293,30 @@ TEST_F(PoseTest, SparseArraysListBonesBeforeTheirAncestors) {
     EXPECT_EQ(SparseBoneArrayAddBone(*skeleton, 2, count, bones, reverse), 4);
     EXPECT_THAT(bones, ElementsAre(3, 2, 1, 0, 0));
     EXPECT_TRUE(SparseBoneArrayIsValid(kCount, 4, bones, reverse));
+}
+
+TEST_F(PoseTest, SparseArraysThatDisagreeAreReported) {
+    // Bones 3, 1, 0 of the five; each case spoils one entry of the pair.
+    const struct {
+        int place;
+        bool ofReverse;
+        int32_t value;
+        const char* message;
+    } cases[] = {
+        {1, false, kCount, "SparseBoneArray[1] is out of range"},
+        {1, false, 2, "SparseBoneArrayReverse[2] should be 1"},
+        {4, true, 3, "SparseBoneArrayReverse[4] is out of range"},
+        {4, true, 0, "SparseBoneArray[0] should be 4"},
+    };
+    for (const auto& c : cases) {
+        int32_t bones[kCount] = {}, reverse[kCount];
+        const int32_t count = SparseBoneArrayCreateSingleBone(*skeleton, 3, bones, reverse);
+        ASSERT_TRUE(SparseBoneArrayIsValid(kCount, count, bones, reverse));
+        (c.ofReverse ? reverse : bones)[c.place] = c.value;
+        LogCapture log;
+        EXPECT_FALSE(SparseBoneArrayIsValid(kCount, count, bones, reverse));
+        EXPECT_THAT(log.messages, ElementsAre(c.message));
+    }
 }
 
 TEST_F(PoseTest, EveryWayOfComposingAgrees) {

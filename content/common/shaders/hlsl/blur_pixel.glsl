@@ -1,21 +1,13 @@
-// A bell curve along AXIS, a step of blurSize between texels, clamped at the edges: nine texels wide, or five where
-// NARROW is defined. Each texel is read on its own, which the software rasteriser does faster than filtered reads that
-// blend two texels each.
+// A bell curve along AXIS, nine texels wide with a step of blurSize between them, clamped at the edges. Each texel is
+// read on its own, which the software rasteriser does faster than filtered reads that blend two texels each.
 uniform sampler2D Texture;
 uniform float blurSize;
 uniform float alpha;
 
 in vec2 texCoord0;
 
-#ifdef NARROW
-// Passes of it on a picture of half the size spread as far as the wide curve's, less what halving the picture and
-// stretching it back spread: a wide pass followed by narrow ones on the halved picture spreads as far as wide passes.
-const int kReach = 2;
-const float kWeights[3] = float[](0.5053, 0.2269, 0.0205);
-#else
 const int kReach = 4;
 const float kWeights[5] = float[](0.2270270, 0.1945946, 0.1216216, 0.0540541, 0.0162162);
-#endif
 
 // Converting cuts towards 0, which differs from rounding down only below 0, where the clamp takes both to the edge.
 vec4 Texel(vec2 at, ivec2 last) {

@@ -59,6 +59,7 @@ void DanceStage::Init(GameStateParameters& parameters) {
     Cast* cameras = CastManager::Instance().GetTree().GetOrCreateCast(kCameraCast);
     cameras->AddMember(&director);
     cameras->SetFileName("[LP]/cameras");
+    CharacterManager::Instance().CreateMaterials();
 }
 
 void DanceStage::Load(GameStateParameters& parameters) {
@@ -132,6 +133,7 @@ void DanceStage::UpdateShow(float dt, bool bonusActive) {
     AudienceManager::Instance().Update(dt);
     CharacterManager::Instance().SyncCamera(owner.GetPerspectiveCamera());
     CharacterManager::Instance().Update(dt);
+    PostProcessing::Instance().Update(dt);
 }
 
 void DanceStage::FollowSong(bool bonusActive) {
@@ -199,6 +201,7 @@ void DanceStage::RenderScene() {
 void DanceStage::RenderBloom() {
     RenderDevice& device = RenderDevice::Instance();
     PostProcessing& bloom = PostProcessing::Instance();
+    bloom.BindTarget();
     bloom.BeginScene(true);
     {
         const ScopedCamera camera(owner.GetPerspectiveCamera());

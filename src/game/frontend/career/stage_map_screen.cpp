@@ -245,7 +245,10 @@ void StageMapScreen::Leave(ScreenId next) {
 }
 
 bool StageMapScreen::HandleInput(float /*dt*/) {
-    if (!IsActionOn(GameAction::kMenuBack)) return false;
+    return IsActionOn(GameAction::kMenuBack) && Back();
+}
+
+bool StageMapScreen::Back() {
     if (ClosePopups()) return true;
     GoBack();
     return false;
@@ -297,6 +300,8 @@ bool StageMapScreen::OnMessage(MessageId id, const Variant& data) {
         if (IsMessage(id, String(kTrainingChosen) + choice.action)) return leaveFor(choice.screen);
     }
     if (IsMessage(id, "tavrolo/menu/stagemap/backtoMainMenu/continue")) return leaveFor(ScreenId::MainMenu);
+    // The panels' back buttons say the same as the map's.
+    if (IsMessage(id, kMenuBackMessage)) return Back();
     return MenuScreen::OnMessage(id, data);
 }
 
@@ -334,10 +339,7 @@ void StageMapScreen::ShowSongResults(int stage) {
 }
 
 void StageMapScreen::OpenStage(int stage) {
-    if (stage < 1) {
-        trainingMenu->SetVisible(true);
-        return trainingMenu->SetFocusByName(kTrainingChoices[0].itemName);
-    }
+    if (stage < 1) return trainingMenu->SetVisible(true);
     FillSongMenu(stage);
     ShowSongResults(stage);
     songMenu->SetVisible(true);
@@ -345,6 +347,9 @@ void StageMapScreen::OpenStage(int stage) {
 }
 
 void StageMapScreen::ChooseSong(int song) {
+    GameLogic& logic = GameLogic::Instance();
+    logic.SetRound(0);
+    logic.trainingFlag = false;
     for (const auto& story : kSongStories) {
         if (story.song == song && !Career().IsStorySegmentShown(story.segment)) {
             return static_cast<void>(Career().ShowStorySegment(story.segment, true));

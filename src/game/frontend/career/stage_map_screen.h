@@ -49,6 +49,8 @@ private:
     void BuildSongMenu();
     void BuildTrainingMenu();
     void GoBack() override;
+    /// Closes the open panel (true), or else asks whether to leave the career (false).
+    bool Back();
 
     /// Opens the stages that the career has reached, each forgetting that it was lit, and closes the others.
     void ApplyGating();

@@ -13,6 +13,7 @@
 #include "game/services/save/game_data.h"
 #include "game/stage/characters/character_manager.h"
 #include "game/stage/characters/customization_manager.h"
+#include "game/stage/models/sinew_resource_manager.h"
 
 namespace tavrolo {
 namespace {
@@ -32,13 +33,17 @@ struct Category {
     int textId;
     int garmentCount;
     Framing framing;
+    const char* icon;
 };
 constexpr Category kCategories[] = {
-    {Slot::Hair, "tavrolo/customize/hairChanged", 12500, 8, Framing::Head},
-    {Slot::Glasses, "tavrolo/customize/glassesChanged", 12501, 4, Framing::Head},
-    {Slot::UpperBody, "tavrolo/customize/upperBodyChanged", 12502, 8, Framing::Body},
-    {Slot::LowerBody, "tavrolo/customize/lowerBodyChanged", 12503, 8, Framing::Body},
-    {Slot::Shoes, "tavrolo/customize/shoesChanged", 12504, 8, Framing::Shoes},
+    {Slot::Hair, "tavrolo/customize/hairChanged", 12500, 8, Framing::Head, "[CP]/Menu/Textures/icons/head.tga"},
+    {Slot::Glasses, "tavrolo/customize/glassesChanged", 12501, 4, Framing::Head,
+     "[CP]/Menu/Textures/icons/glasses.tga"},
+    {Slot::UpperBody, "tavrolo/customize/upperBodyChanged", 12502, 8, Framing::Body,
+     "[CP]/Menu/Textures/icons/top.tga"},
+    {Slot::LowerBody, "tavrolo/customize/lowerBodyChanged", 12503, 8, Framing::Body,
+     "[CP]/Menu/Textures/icons/pants.tga"},
+    {Slot::Shoes, "tavrolo/customize/shoesChanged", 12504, 8, Framing::Shoes, "[CP]/Menu/Textures/icons/shoes.tga"},
 };
 
 int IndexOf(Slot slot) {
@@ -47,8 +52,37 @@ int IndexOf(Slot slot) {
 
 }  // namespace
 
+void CustomizationScreen::Create() {
+    MenuScreen::Create();
+    for (const Category& each : kCategories) slotIcons[IndexOf(each.slot)] = LoadMenuTexture(each.icon);
+    PreloadMenuLoops();
+}
+
+void CustomizationScreen::PreloadMenuLoops() {
+    CustomizationOptions look;
+    for (const Gender gender : kGenders) {
+        look.SetGender(gender);
+        for (int base = 0; base < look.GetMeshCount(Slot::Base); ++base) {
+            look.SetMesh(Slot::Base, base);
+            const String folder = look.GetAnimationFolder();
+            if (folder.empty()) continue;
+            if (Ref<SinewFile> file = SinewResourceManager::Instance().LoadFile(folder + "menuloop.snw")) {
+                menuLoops.push_back(std::move(file));
+            }
+        }
+    }
+}
+
+void CustomizationScreen::Destroy() {
+    slotIcons = {};
+    menuLoops.clear();
+    MenuScreen::Destroy();
+}
+
 void CustomizationScreen::Build() {
-    for (const char* name : {"Background_Left", "Background_Right"}) menu->Add<MenuScaleImage>(name);
+    for (const char* name : {"Background_Left", "Background_Right", "Background_Middle"}) {
+        menu->Add<MenuScaleImage>(name);
+    }
     MenuItem* container = menu->Add("Container");
     AddSelectors(container);
     AddSwatches(container);
@@ -56,6 +90,8 @@ void CustomizationScreen::Build() {
     nameButton = menu->Add<MenuScaleButton>("enterPlayerName");
     nameButton->SetEventAction(MenuEvent::Pressed, kNameSelected);
     nameButton->SetEventAction(MenuEvent::Activated, kEnterName);
+    multiplayerInfo = menu->Add<MenuText>("MultiplayerInfo");
+    categoryIcon = menu->Add<MenuImage>("currentCategoryIcon");
     categoryName = menu->Add<MenuText>("currentCategory");
     menu->Add<MenuScaleImage>("currentCategoryLine")->SetTexture("[CP]/Menu/Textures/slider.tga");
     categoryCount = menu->Add<MenuText>("currentCategoryUnlocked");
@@ -99,26 +135,34 @@ void CustomizationScreen::Enter(ScreenId previous) {
     playerIcon->SetIndex(controller);
     playerIcon->SetVisible(logic.IsMultiplayerMode());
 
+    const bool career = logic.IsCareerMode();
     options = GetCurrentPlayersLook();
     if (options.GetName().empty()) options.SetName(GetDefaultPlayerName());
-    isNewCareer =
-        GameLogic::Instance().IsCareerMode() && GameData::Instance().GetCurrentCareerRecord().customizationPending;
-    exit = Exit::None;
+    careerNameSet = career && GameData::Instance().GetCurrentCareerRecord().customizationPending;
+    nameEditable = !career || careerNameSet;
+    returnToCharacterSelect = careerNameSet;
+    leaving = leaveForward = false;
 
     auto character = std::make_unique<Character>();
     character->ApplyCustomization(options, true);
-    character->GetModel()->transform = Transform({0, 0, -3.5f});
     character->LoadMenuAnimation();
-    character->PlayAnimation(CharacterAnimation::MenuLoop);
     dancer = CharacterManager::Instance().AddCharacter(std::move(character), true);
-
-    cameraPath.Start(options.GetGender(), logic.GetChosenCharacter(logic.customizationSlot));
     FillSelectors();
+
+    cameraPath.SetCharacter(options.GetGender(), logic.GetChosenCharacter(logic.customizationSlot));
+    cameraPath.Enter();
+    PlaceCamera(0);
+    dancer->GetModel()->transform = Transform({0, 0, -3.5f});
+    dancer->PlayAnimation(CharacterAnimation::MenuLoop);
+
+    multiplayerInfo->SetVisible(false);
+    menu->SetFocus(selectors[IndexOf(Slot::UpperBody)]);
     SelectCategory(Slot::UpperBody);
-    menu->SetFocus(selectors[IndexOf(category)], MenuEvent::None);
-    nameButton->SetFocusable(isNewCareer || !GameLogic::Instance().IsCareerMode());
-    SetNameEntryOpen(isNewCareer);
-    Update(0);
+    nameButton->SetVisible(nameEditable);
+    nameButton->SetFocusable(nameEditable);
+    nameButton->SetText(options.GetName());
+    loadingItem->SetVisible(CustomizationManager::Instance().IsLoadPending());
+    SetNameEntryOpen(careerNameSet);
 }
 
 void CustomizationScreen::Leave(ScreenId next) {
@@ -146,47 +190,67 @@ void CustomizationScreen::FillSelectors() {
     }
 }
 
-bool CustomizationScreen::HandleInput(float dt) {
-    if (exit != Exit::None) return false;
-    if (MenuScreen::HandleInput(dt)) return true;
+bool CustomizationScreen::HandleInput(float /*dt*/) {
+    if (leaving) return false;
+    if (HandleBackKey()) return true;
     if (!IsActionOn(GameAction::kMenuForward)) return false;
 
     // That key means "forward" elsewhere, but here it may be part of a name.
     InputController& input = InputController::Instance();
     if (input.GetValue("keyboard/event up", kAnyDevice, static_cast<int>(Key::A)) != 0) return true;
 
-    MenuTextEntry* entry = FindNameEntry();
-    if (input.GetValue("mouse/event down left") > 0) return !(entry ? entry->GetMenu() : menu)->IsCursorOverItem();
-    if (entry) return false;
+    if (MenuTextEntry* entry = FindNameEntry()) return HandleNameEntryInput(*entry->GetMenu());
+    const float click = input.GetValue("mouse/event down left");
+    if (menu->IsCursorOverItem()) {
+        if (click != 0) return false;
+    } else if (click > 0) {
+        return true;
+    }
     MessageServer::Instance().SendMessage(kMenuContinueMessage);
     return true;
 }
 
-void CustomizationScreen::Update(float dt) {
-    cameraPath.Update(dt);
-    camera->transform = cameraPath.GetTransform();
-    camera->Update(dt);
+// Going forward presses the entry's own buttons, which the pointer or the keys have picked.
+bool CustomizationScreen::HandleNameEntryInput(Menu& entryMenu) {
+    const MenuItem* focus = entryMenu.GetFocusedItem();
+    for (const auto& [button, message] :
+         {std::pair(kContinueButtonName, kNameSelectedMessage), std::pair(kBackButtonName, kMenuBackMessage)}) {
+        if (!focus || focus->GetName() != button) continue;
+        MessageServer::Instance().SendMessage(message);
+        return true;
+    }
+    if (entryMenu.IsCursorOverItem()) return false;
+    return InputController::Instance().GetValue("mouse/event down left") > 0;
+}
 
+void CustomizationScreen::Update(float dt) {
     const bool loading = CustomizationManager::Instance().IsLoadPending();
-    menu->SetInputEnabled(!cameraPath.IsMoving() && exit == Exit::None);
+    if (leaving && !loading && !SaveState::IsUp()) host.RequestScreen(TakeNextScreen());
+    if (cameraPath.Step(dt)) PlaceCamera(dt);
+
+    menu->SetInputEnabled(!cameraPath.IsBlending() && !leaving);
     loadingItem->SetVisible(loading);
     nameButton->SetText(options.GetName());
-    if (exit != Exit::None && !loading && !SaveState::IsUp()) host.RequestScreen(TakeNextScreen());
+}
+
+void CustomizationScreen::PlaceCamera(float dt) {
+    camera->transform = cameraPath.GetTransform();
+    camera->Update(dt);
 }
 
 bool CustomizationScreen::OnMessage(MessageId id, const Variant& data) {
     if (MenuTextEntry* entry = FindNameEntry(); entry && entry->OnMessage(id, data)) return true;
-    if (exit != Exit::None) return false;
+    if (leaving) return false;
 
     if (IsMessage(id, kNameSelected)) {
         SelectCategory(Slot::Base);
     } else if (IsMessage(id, kEnterName)) {
-        SetNameEntryOpen(true);
+        if (nameEditable) SetNameEntryOpen(true);
     } else if (IsMessage(id, kNameSelectedMessage) || IsMessage(id, kTextEntrySuccessMessage)) {
         if (const String name = GetEnteredName(); !name.empty()) options.SetName(name);
         SetNameEntryOpen(false);
     } else if (IsMessage(id, kMenuContinueMessage)) {
-        BeginLeaving(Exit::Forward);
+        BeginLeaving(true);
         Store();
     } else {
         return OnWardrobeMessage(id) || MenuScreen::OnMessage(id, data);
@@ -217,12 +281,14 @@ void CustomizationScreen::SelectCategory(Slot slot) {
         selectors[IndexOf(each.slot)]->ShowFocus(each.slot == slot);
         if (each.slot != slot) continue;
         framing = each.framing;
+        categoryIcon->SetTexture(each.icon, slotIcons[IndexOf(slot)]);
         categoryName->SetTextId(each.textId);
         const int unlocked = std::min(options.CountMeshFlags(slot), each.garmentCount);
         categoryCount->SetText(String::CreateFormatted("%i/%i", unlocked, each.garmentCount));
     }
-    categoryName->SetVisible(slot != Slot::Base);
-    categoryCount->SetVisible(slot != Slot::Base);
+    for (MenuItem* label : std::initializer_list<MenuItem*>{categoryIcon, categoryName, categoryCount}) {
+        label->SetVisible(slot != Slot::Base);
+    }
     cameraPath.MoveTo(framing);
     RefreshSwatches();
 }
@@ -261,6 +327,7 @@ void CustomizationScreen::RefreshSwatches() {
 void CustomizationScreen::SetNameEntryOpen(bool open) {
     CloseNameEntryMenu();
     if (open) {
+        menu->ClearFocus();
         OpenNameEntryMenu();
         SetEnteredName(options.GetName());
     }
@@ -268,12 +335,13 @@ void CustomizationScreen::SetNameEntryOpen(bool open) {
 }
 
 void CustomizationScreen::GoBack() {
-    FindNameEntry() ? SetNameEntryOpen(false) : BeginLeaving(Exit::Back);
+    FindNameEntry() ? SetNameEntryOpen(false) : BeginLeaving(false);
 }
 
-void CustomizationScreen::BeginLeaving(Exit way) {
+void CustomizationScreen::BeginLeaving(bool forward) {
     CustomizationManager::Instance().CancelLoad();
-    exit = way;
+    leaving = true;
+    leaveForward = forward;
 }
 
 void CustomizationScreen::Store() {
@@ -288,13 +356,22 @@ void CustomizationScreen::Store() {
 }
 
 ScreenId CustomizationScreen::TakeNextScreen() {
-    const bool forward = std::exchange(exit, Exit::None) == Exit::Forward;
-    if (GameLogic::Instance().IsCareerMode() && !isNewCareer) return ScreenId::StageMap;
-    if (!forward) return ScreenId::SelectCharacter;
-    if (GameLogic::Instance().IsCareerMode()) return ScreenId::ControlsSelect;
-
     GameLogic& logic = GameLogic::Instance();
-    const bool othersWait = logic.IsMultiplayerMode() && logic.customizationSlot + 1 < logic.GetPlayerCount();
+    const bool career = logic.IsCareerMode();
+    leaving = false;
+    if (!leaveForward) {
+        if (!career) return ScreenId::SelectCharacter;
+        if (!returnToCharacterSelect) return ScreenId::StageMap;
+        GameData::Instance().GetCurrentCareerRecord().customizationPending = true;
+        return ScreenId::SelectCharacter;
+    }
+
+    returnToCharacterSelect = false;
+    if (logic.trainingFlag) return ScreenId::StageMap;
+    if (career) return careerNameSet ? ScreenId::ControlsSelect : ScreenId::StageMap;
+    if (!logic.IsMultiplayerMode()) return ScreenId::SelectSong;
+
+    const bool othersWait = logic.customizationSlot + 1 < logic.GetPlayerCount();
     logic.customizationSlot = othersWait ? logic.customizationSlot + 1 : 0;
     return othersWait ? ScreenId::SelectCharacter : ScreenId::SelectSong;
 }

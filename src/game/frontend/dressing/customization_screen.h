@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/frontend/dressing/dressing_camera.h"
 #include "game/frontend/screens/menu_screen.h"
 #include "game/menu/items/menu_controller_icon.h"
 #include "game/menu/items/menu_switch_image_item.h"
 #include "game/services/wardrobe/customization_options.h"
+#include "game/stage/models/sinew_file.h"
 
 namespace orvandel {
 class Camera;
@@ -24,18 +26,23 @@ public:
 
     /// Borrowed, and driven while the screen is current. Call it before the first `Enter`.
     void SetCamera(Camera& sceneCamera) { camera = &sceneCamera; }
+    const Camera* GetCamera() const { return camera; }
 
+    void Create() override;
+    void Destroy() override;
     bool SlidesIn() const override { return false; }
-    bool PlainBackdrop() const override { return true; }
     void Enter(ScreenId previous) override;
     void Leave(ScreenId next) override;
     bool HandleInput(float dt) override;
     void Update(float dt) override;
+    bool DrawsBackground() const override { return true; }
+    bool PlainBackdrop() const override { return true; }
     bool OnMessage(MessageId id, const Variant& data) override;
 
-private:
-    enum class Exit { None, Back, Forward };
+    /// Set on entering a new career, whose way back leads to the characters; the character screen clears it.
+    bool returnToCharacterSelect = false;
 
+private:
     struct Swatch {
         MenuItem* button = nullptr;
         MenuImage* circle = nullptr;
@@ -46,6 +53,7 @@ private:
     void AddSelectors(MenuItem* container);
     void AddSwatches(MenuItem* container);
     void GoBack() override;
+    void PreloadMenuLoops();
 
     void FillSelectors();
     bool OnWardrobeMessage(MessageId id);
@@ -54,8 +62,10 @@ private:
     void ChangeColor(int color);
     void RefreshSwatches();
     void SetNameEntryOpen(bool open);
+    bool HandleNameEntryInput(Menu& entryMenu);
+    void PlaceCamera(float dt);
 
-    void BeginLeaving(Exit way);
+    void BeginLeaving(bool forward);
     void Store();
     ScreenId TakeNextScreen();
 
@@ -63,20 +73,31 @@ private:
     /// The `CharacterManager`'s, while the screen is current.
     Character* dancer = nullptr;
     Slot category = Slot::UpperBody;
-    bool isNewCareer = false;
-    Exit exit = Exit::None;
+    bool nameEditable = true;
+    /// The career is new and its name still to be entered.
+    bool careerNameSet = false;
+    /// Until the customization manager has let go of the dancer's pieces.
+    bool leaving = false;
+    bool leaveForward = false;
 
     Camera* camera = nullptr;
     DressingCamera cameraPath;
+
+    /// By slot, from `Create` to `Destroy`; the base has none.
+    std::array<Ref<Texture>, kSlotCount> slotIcons;
+    /// Every base character's, so that a dancer starts moving at once.
+    std::vector<Ref<SinewFile>> menuLoops;
 
     /// By slot; the base has none.
     std::array<MenuSwitchImageItem*, kSlotCount> selectors{};
     std::array<Swatch, 4> swatches;
     MenuItem* swatchMarker = nullptr;
+    MenuImage* categoryIcon = nullptr;
     MenuText* categoryName = nullptr;
     MenuText* categoryCount = nullptr;
     MenuScaleButton* nameButton = nullptr;
     MenuControllerIcon* playerIcon = nullptr;
+    MenuItem* multiplayerInfo = nullptr;
     MenuItem* loadingItem = nullptr;
     std::array<MenuItem*, 2> cornerButtons{};
 };

@@ -2,59 +2,91 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "game/services/wardrobe/wardrobe.h"
 
 namespace tavrolo {
 namespace {
 
-float GetDuration() {
-    return Wardrobe::Instance().GetSettings().cameraAnimationDuration;
+const CustomizationSettings& GetSettings() {
+    return Wardrobe::Instance().GetSettings();
 }
 
-Transform MakeView(const Vector3& position, float degreesAcross, float degreesDown) {
+Quaternion MakeRotation(float degreesAcross, float degreesDown) {
     constexpr float kToRadians = kPi / 180;
-    return Transform(position,
-                     Quaternion(kAxisY, degreesAcross * kToRadians) * Quaternion(kAxisX, degreesDown * kToRadians));
+    return Quaternion(kAxisY, degreesAcross * kToRadians) * Quaternion(kAxisX, degreesDown * kToRadians);
+}
+
+/// Along the arc from `from` to `to`, even where the other way round would be shorter.
+Quaternion FollowArc(const Quaternion& from, const Quaternion& to, float weight) {
+    const float theta = std::acos(std::clamp(from.Dot(to), -1.0f, 1.0f));
+    if (std::abs(theta) < std::numeric_limits<float>::epsilon()) return from;
+    const float sine = std::sin(theta);
+    return from * (std::sin((1 - weight) * theta) / sine) + to * (std::sin(weight * theta) / sine);
 }
 
 }  // namespace
 
-void DressingCamera::Start(Gender gender, int character) {
+void DressingCamera::SetCharacter(Gender gender, int character) {
     using Settings = CustomizationSettings;
     const bool male = gender == Gender::Male;
     const int own = std::clamp(character - (male ? Settings::kSetupsPerGender : 0), 0, Settings::kSetupsPerGender - 1);
-    *this = {};
-    setup = Wardrobe::Instance()
-                .GetSettings()
-                .cameraSetups[(male ? Settings::kFirstMaleSetup : Settings::kFirstFemaleSetup) + own];
+    setupIndex = (male ? Settings::kFirstMaleSetup : Settings::kFirstFemaleSetup) + own;
 }
 
-void DressingCamera::MoveTo(Framing framing) {
-    if (!IsMoving()) blendTime = 0;
-    target = framing;
+void DressingCamera::Enter() {
+    shownFraming = framing;
+    Step(0, true);
+    if (framing == Framing::Body) blending = false;
+    framing = Framing::Body;
+    replace = true;
 }
 
-void DressingCamera::Update(float dt) {
-    blendTime += dt;
-    if (blendTime >= GetDuration()) shown = target;
+void DressingCamera::MoveTo(Framing next) {
+    if (next == framing) return;
+    if (blending && next == shownFraming) {
+        // Back the way it came, from where it is: the ease is symmetric, so this leaves the camera in place.
+        std::swap(shownFraming, framing);
+        blendTime = GetSettings().cameraAnimationDuration - blendTime;
+        return;
+    }
+    if (!blending) blendTime = 0;
+    blending = true;
+    framing = next;
 }
 
-Transform DressingCamera::GetTransform() const {
-    const Transform to = GetView(target);
-    if (!IsMoving() || blendTime >= GetDuration()) return to;
+bool DressingCamera::Step(float dt, bool forced) {
+    const float duration = GetSettings().cameraAnimationDuration;
+    if (forced || replace) {
+        replace = false;
+    } else if (shownFraming == framing) {
+        blending = false;
+        return false;
+    } else if ((blendTime += dt) >= duration) {
+        shownFraming = framing;
+        blending = false;
+    }
 
-    const Transform from = GetView(shown);
-    const float weight = 0.5f - 0.5f * std::cos(kPi * blendTime / GetDuration());
-    return Transform(from.GetTranslation() + (to.GetTranslation() - from.GetTranslation()) * weight,
-                     Slerp(from.GetRotation(), to.GetRotation(), weight));
+    const float weight = duration > 0 ? 0.5f - 0.5f * std::cos(kPi * blendTime / duration) : 1;
+    const Transform from = GetView(shownFraming);
+    const Transform to = GetView(framing);
+    transform = Transform(from.GetTranslation() + (to.GetTranslation() - from.GetTranslation()) * weight,
+                          FollowArc(from.GetRotation(), to.GetRotation(), weight));
+    return true;
 }
 
-Transform DressingCamera::GetView(Framing framing) const {
-    switch (framing) {
-    case Framing::Head: return MakeView(setup.posHead, setup.angleHHead, setup.angleVHead);
-    case Framing::Shoes: return MakeView(setup.posShoes, setup.angleHShoes, setup.angleVShoes);
-    default: return MakeView(setup.posBody, setup.angleHBody, setup.angleVBody);
+const CustomizationCameraSetup& DressingCamera::GetSetup() const {
+    return GetSettings().cameraSetups[setupIndex];
+}
+
+Transform DressingCamera::GetView(Framing view) const {
+    const CustomizationCameraSetup& setup = GetSetup();
+    switch (view) {
+    case Framing::Head: return Transform(setup.posHead, MakeRotation(setup.angleHHead, setup.angleVHead));
+    case Framing::Shoes: return Transform(setup.posShoes, MakeRotation(setup.angleHShoes, setup.angleVShoes));
+    default: return Transform(setup.posBody, MakeRotation(setup.angleHBody, setup.angleVBody));
     }
 }
 

@@ -23,6 +23,7 @@ DressingRoom::DressingRoom(GameStateParameters& parameters, PerspectiveCamera& s
     FxManager::Instance().CreateLevelSettings();
     level.Init(parameters);
     FxManager::Instance().Init(true, true);
+    CharacterManager::Instance().CreateMaterials();
 
     FileSystem::Instance().AddShortcut("[ANIMP]", "[PP]/Common/Characters/Animations");
     FileSystem::Instance().AddShortcut("[TEXP]", "[PP]/Common/Characters/Textures");

@@ -129,10 +129,8 @@ Menu* OpenAudioMenu(VolumeSliders& sliders) {
     back->SetEventAction(MenuEvent::FocusGained, kBackButtonSelectedMessage);
     sliders.ShowStoredVolumes();
     sliders.Select(nullptr);
-    // The sliders would announce the focus from the loader thread, where this menu is built; the audio page moves
-    // the focus in the same order, and announces it, when it opens.
-    menu.SetFocus(sliders.sfx, MenuEvent::None);
-    menu.SetFocus(sliders.music, MenuEvent::None);
+    menu.SetFocus(sliders.sfx);
+    menu.SetFocus(sliders.music);
     return Hide(menu);
 }
 

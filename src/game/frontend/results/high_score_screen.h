@@ -13,6 +13,7 @@ public:
 
     void Destroy() override;
     void Enter(ScreenId previous) override;
+    bool HandleInput(float /*dt*/) override { return HandleBackKey(); }
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:

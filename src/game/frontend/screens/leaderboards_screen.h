@@ -10,6 +10,7 @@ public:
     explicit LeaderboardsScreen(FrontEndHost& host)
         : RingScreen(host, "LeaderboardsSelectionMenu", ScreenId::MainMenu) {}
 
+    bool HandleInput(float /*dt*/) override { return HandleBackKey(); }
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:

@@ -41,6 +41,11 @@ void MenuScreen::Leave(ScreenId /*next*/) {
 }
 
 bool MenuScreen::HandleInput(float /*dt*/) {
+    HandleBackKey();
+    return false;
+}
+
+bool MenuScreen::HandleBackKey() {
     if (!IsActionOn(GameAction::kMenuBack)) return false;
     if (!ClosePopups()) GoBack();
     return true;

@@ -17,6 +17,7 @@ public:
     void Destroy() override;
     void Enter(ScreenId previous) override;
     void Leave(ScreenId next) override;
+    /// Leaves the frame's input to the menus as well, back key or not.
     bool HandleInput(float dt) override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
@@ -28,6 +29,9 @@ protected:
     /// Adds the items. The menu's cast is laid over them afterwards.
     virtual void Build() = 0;
     virtual void GoBack() { host.RequestScreen(parent); }
+    /// On the back key, closes the popups or else goes back. True when it did, for screens that then keep the frame's
+    /// input from the menus.
+    bool HandleBackKey();
 
     /// At the bottom left.
     MenuButton* AddCornerBackButton() { return AddCornerBackButton(*menu); }

@@ -2,6 +2,7 @@
 
 #include "engine/data/messages/message_server.h"
 #include "game/frontend/overlays/how_to_play_overlay.h"
+#include "game/services/rules/game_logic.h"
 #include "game/services/state/state_requests.h"
 
 namespace tavrolo {
@@ -28,14 +29,16 @@ constexpr RingEntry kTrainingEntries[] = {{10043, kControlsSelection}};
 constexpr std::pair<const char*, ScreenId> kRoutes[] = {
     {kAudio, ScreenId::Audio},
     {kResolution, ScreenId::Resolution},
-    {kHighScore, ScreenId::HighScores},
-    {kHighScoreCoop, ScreenId::HighScores},
-    {kHighScoreFaceOff, ScreenId::HighScores},
     {kHowToPlay, ScreenId::HowToPlay},
     {kControlsSelection, ScreenId::ControlsSelect},
 };
 
 }  // namespace
+
+void OptionsScreen::Create() {
+    offersControlsSelection = GameLogic::Instance().trainingFlag;
+    RingScreen::Create();
+}
 
 void OptionsScreen::FillRing() {
     AddEntries(kFirstEntries);
@@ -43,7 +46,7 @@ void OptionsScreen::FillRing() {
         ring->AddEntry(GetMenuText(kHighScoreText) + " " + GetMenuText(entry.textId), entry.action);
     }
     AddEntries(kHelpEntries);
-    if (host.openedFromTraining) AddEntries(kTrainingEntries);
+    if (offersControlsSelection) AddEntries(kTrainingEntries);
 }
 
 void OptionsScreen::GoBack() {
@@ -53,13 +56,18 @@ void OptionsScreen::GoBack() {
 bool OptionsScreen::OnMessage(MessageId id, const Variant& data) {
     for (const auto& [message, screen] : kRoutes) {
         if (!IsMessage(id, message)) continue;
-        host.useCoopTable = IsMessage(id, kHighScoreCoop);
-        host.useFaceOffTable = IsMessage(id, kHighScoreFaceOff);
         host.RequestScreen(screen);
         return true;
     }
 
-    if (IsMessage(id, kControls)) {
+    // The table screen forgets the two-player tables when it is left.
+    if (IsMessage(id, kHighScore) || IsMessage(id, kHighScoreCoop)) {
+        host.useCoopTable = IsMessage(id, kHighScoreCoop);
+        host.RequestScreen(ScreenId::HighScores);
+    } else if (IsMessage(id, kHighScoreFaceOff)) {
+        host.useFaceOffTable = true;
+        host.RequestScreen(ScreenId::HighScores);
+    } else if (IsMessage(id, kControls)) {
         HowToPlayOverlay::OpenControls();
     } else if (IsMessage(id, kCredits)) {
         RequestSwitch(GameStateParameters("CreditsState"));

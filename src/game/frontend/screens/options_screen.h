@@ -9,11 +9,16 @@ class OptionsScreen : public RingScreen {
 public:
     explicit OptionsScreen(FrontEndHost& host) : RingScreen(host, "OptionMenu", ScreenId::MainMenu) {}
 
+    /// Decides, once for the screen's life, whether the ring leads to the choice of controls: only when the studio's
+    /// training was under way as the front end was made.
+    void Create() override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:
     void FillRing() override;
     void GoBack() override;
+
+    bool offersControlsSelection = false;
 };
 
 }  // namespace tavrolo

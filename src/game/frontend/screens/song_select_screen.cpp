@@ -67,8 +67,8 @@ void SongSelectScreen::GoBack() {
     }
 }
 
-bool SongSelectScreen::HandleInput(float dt) {
-    if (SongRingScreen::HandleInput(dt)) return true;
+bool SongSelectScreen::HandleInput(float /*dt*/) {
+    if (HandleBackKey()) return true;
     if (!IsActionOn(GameAction::kMenuCustomization) || GameLogic::Instance().IsMultiplayerMode()) return false;
 
     // An item that has the focus already would not hear the event.

@@ -12,6 +12,7 @@ public:
     void SetCycling(bool on);
     /// Any but 0 to 3 leaves the picture as it is.
     void SetIndex(int controller);
+    int GetIndex() const { return current; }
 
     void Update(float dt) override;
 

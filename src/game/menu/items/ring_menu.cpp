@@ -2,6 +2,7 @@
 
 #include "engine/data/object/serializer.h"
 #include "engine/text/text_display.h"
+#include "engine/text/text_manager.h"
 #include "game/menu/effects/highlight_effects.h"
 #include "game/menu/effects/menu_scale_up_effect.h"
 #include "game/menu/menu_input.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr unsigned kStandsApart = MenuItem::kNewBlock | MenuItem::kIgnoreChildren;
 constexpr unsigned kSnapping = TextDisplay::kSnapX | TextDisplay::kSnapY;
 constexpr Vector2 kCaptionSize{300, 50};
+/// Where a caption's text starts scrolling from.
+constexpr float kCaptionOffset = 100;
 constexpr float kSlotOpacities[RingMenu::kSlotCount] = {0.5f, 0.9f, 1.0f, 0.9f, 0.5f};
 constexpr UVector2 kArrowPositions[] = {VPoint(-65, 130), VPoint(20, -142)};
 /// How much of a turn eases away in a second.
@@ -259,19 +262,18 @@ void RingMenu::PlaceSlot(int slot) {
 }
 
 void RingMenu::FillSlot(int slot) {
-    const Shown wanted{GetEntryInSlot(slot), slot == highlightedSlot};
-    if (std::exchange(shown[slot], wanted) == wanted) return;
+    const int shownEntry = GetEntryInSlot(slot);
+    const Entry& entry = entries[shownEntry];
+    Shown wanted{shownEntry, slot == highlightedSlot,
+                 entry.textId >= 0 ? TextManager::Instance().GetText(entry.textId) : entry.text};
+    if (shown[slot] == wanted) return;
 
-    const Entry& entry = entries[wanted.entry];
     MenuScrollText& caption = GetCaption(slot);
     caption.SetTextColor(wanted.highlighted ? selectedColor.WithAlpha(1)
                                             : ColorF::kWhite.WithAlpha(kSlotOpacities[slot]));
     caption.SetOutline(wanted.highlighted);
-    if (entry.textId >= 0) {
-        caption.SetRowTextFromId(0, entry.textId);
-    } else {
-        caption.SetRowText(0, entry.text);
-    }
+    caption.SetRowText(0, wanted.text, kCaptionOffset);
+    shown[slot] = std::move(wanted);
 
     GetMarker(slot).SetEventAction(MenuEvent::Activated, entry.action);
     caption.SetEventAction(MenuEvent::Activated, entry.action);

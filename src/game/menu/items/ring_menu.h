@@ -68,10 +68,12 @@ public:
     int secondController = kNone;
 
 private:
-    /// What a caption was last made from.
+    /// What a caption was last made from. The text is looked up again in every update, so that a caption follows a
+    /// change of language at once.
     struct Shown {
         int entry = kNone;
         bool highlighted = false;
+        String text;
 
         bool operator==(const Shown&) const = default;
     };

@@ -5,6 +5,7 @@
 #include "engine/render/device/render_device.h"
 #include "engine/render/render_engine.h"
 #include "engine/render/resources/texture_manager.h"
+#include "engine/render/resources/vertex_types.h"
 #include "engine/render/shaders/shader_manager.h"
 
 namespace tavrolo {
@@ -24,18 +25,17 @@ FloatRect ProjectToWindow(const BoundingBox& box) {
     }
     if (range.IsEmpty()) return {};
 
-    // Whole pixels, so that each is copied from exactly one texel.
+    // Rows grow downwards.
     const RenderDevice& device = RenderDevice::Instance();
-    const float halfWidth = device.GetWidth() / 2.0f, halfHeight = device.GetHeight() / 2.0f;
-    const float left = std::floor((1 + range.minimum.x) * halfWidth);
-    const float top = std::floor((1 - range.maximum.y) * halfHeight);
-    return {left, top, std::ceil((1 + range.maximum.x) * halfWidth) - left,
-            std::ceil((1 - range.minimum.y) * halfHeight) - top};
+    const auto width = static_cast<float>(device.GetWidth()), height = static_cast<float>(device.GetHeight());
+    const float left = (range.minimum.x + 1) / 2 * width, right = (range.maximum.x + 1) / 2 * width;
+    const float top = (1 - (range.maximum.y + 1) / 2) * height, bottom = (1 - (range.minimum.y + 1) / 2) * height;
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
 
-Transform CharacterManager::Entry::GetTransform() const {
+Transform CharacterManager::CharacterRenderRecord::GetTransform() const {
     Transform transform = character->GetModel()->transform;
     if (mirrored) {
         // A true reflection only for a dancer who faces along z, as all of them do.
@@ -46,7 +46,7 @@ Transform CharacterManager::Entry::GetTransform() const {
     return transform;
 }
 
-void CharacterManager::Entry::Locate() {
+void CharacterManager::CharacterRenderRecord::Locate() {
     const CustomizableModel& model = *character->GetModel();
     const Matrix4x4 world = GetTransform().GetMatrix();
     const Matrix4x4& view = RenderEngine::Instance().GetView();
@@ -55,6 +55,23 @@ void CharacterManager::Entry::Locate() {
     position = world.TransformPoint(centreOfGravity.GetTranslation());
     depth = view.TransformPoint(position).z;
     screenRect = ProjectToWindow(model.boundingBox.Transform(view * world));
+}
+
+CharacterManager::Outline CharacterManager::OutlineAt(float depth) {
+    // Under a pixel wide, a distant outline fades instead of thinning.
+    const float size = 2 / std::pow(depth, 0.3f);
+    return {size, ClampInt(0, TruncateToInt(std::round(size * 255)), 255)};
+}
+
+float CharacterManager::GlowGrowthAt(float depth) {
+    return 1 - ClampFloat(0, 1 / depth, 1);
+}
+
+void CharacterManager::CreateMaterials() {
+    textureColorMaterial = MakeRef<TextureColorShaderMaterial>();
+    textureColorShader = ShaderManager::Instance().GetShader("TextureColorShader");
+    quadDeclaration = ImmediateVertex::Declaration();
+    camera = std::make_unique<DepthBiasPerspectiveCamera>();
 }
 
 void CharacterManager::CreateOutlineMaterial() {
@@ -69,7 +86,10 @@ void CharacterManager::CreateOutlineMaterial() {
 
 void CharacterManager::ReleaseMaterials() {
     RemoveCharacters();
-    bodies.reset();
+    textureColorMaterial.Reset();
+    textureColorShader.Reset();
+    quadDeclaration.reset();
+    camera.reset();
     outlineMaterial.Reset();
     outlineShader.Reset();
     shadedShaders.clear();
@@ -80,31 +100,31 @@ void CharacterManager::ReleaseMaterials() {
 Character* CharacterManager::AddCharacter(std::unique_ptr<Character> character, bool mirrored) {
     if (!character || GetCharacterCount() + (mirrored ? 2 : 1) > kMaxEntries) return nullptr;
     Character* added = dancers.emplace_back(std::move(character)).get();
-    entries.push_back({.character = added});
-    if (mirrored) entries.push_back({.character = added, .mirrored = true});
+    records.push_back({.character = added});
+    if (mirrored) records.push_back({.character = added, .mirrored = true});
     return added;
 }
 
 void CharacterManager::RemoveCharacters() {
     drawOrder.clear();
-    entries.clear();
+    records.clear();
     dancers.clear();
 }
 
 Character* CharacterManager::GetCharacter(int entry) const {
-    return HasEntry(entry) ? entries[entry].character : nullptr;
+    return HasEntry(entry) ? records[entry].character : nullptr;
 }
 
 void CharacterManager::SetLimbParticles(int entry, bool on) {
-    if (HasEntry(entry)) entries[entry].character->limbTrails.enabled = on;
+    if (HasEntry(entry)) records[entry].character->limbTrails.enabled = on;
 }
 
 void CharacterManager::SetGlowColor(int entry, const ColorF& color) {
-    if (HasEntry(entry)) entries[entry].glowColor = color;
+    if (HasEntry(entry)) records[entry].glowColor = color;
 }
 
 Vector3 CharacterManager::GetPosition(int entry) const {
-    return HasEntry(entry) ? entries[entry].position : Vector3();
+    return HasEntry(entry) ? records[entry].position : Vector3();
 }
 
 Character* CharacterManager::GetDancer(int dancer) const {
@@ -112,8 +132,8 @@ Character* CharacterManager::GetDancer(int dancer) const {
 }
 
 int CharacterManager::GetEntryOfDancer(int dancer) const {
-    const auto entry = std::ranges::find(entries, GetDancer(dancer), &Entry::character);
-    return entry != entries.end() ? static_cast<int>(entry - entries.begin()) : -1;
+    const auto entry = std::ranges::find(records, GetDancer(dancer), &CharacterRenderRecord::character);
+    return entry != records.end() ? static_cast<int>(entry - records.begin()) : -1;
 }
 
 void CharacterManager::SetAnimationClock(float seconds) {
@@ -125,8 +145,9 @@ void CharacterManager::SetPaused(bool paused) {
 }
 
 void CharacterManager::SyncCamera(const PerspectiveCamera& sceneCamera) {
-    static_cast<PerspectiveCamera&>(camera) = sceneCamera;
-    camera.depthBias = kGlowDepthBias;
+    if (!camera) return;
+    static_cast<PerspectiveCamera&>(*camera) = sceneCamera;
+    camera->depthBias = kGlowDepthBias;
 }
 
 void CharacterManager::Update(float dt) {
@@ -134,15 +155,16 @@ void CharacterManager::Update(float dt) {
 
     drawOrder.clear();
     for (int i = 0; i < GetCharacterCount(); ++i) {
-        if (!entries[i].character->GetModel()) continue;
-        entries[i].Locate();
-        if (entries[i].depth >= kLeastOutlinedDepth) drawOrder.push_back(i);
+        if (!records[i].character->GetModel()) continue;
+        records[i].Locate();
+        if (records[i].depth >= kLeastOutlinedDepth) drawOrder.push_back(i);
     }
-    std::ranges::sort(drawOrder, std::greater(), [this](int i) { return entries[i].depth; });
+    std::ranges::sort(drawOrder, std::greater(), [this](int i) { return records[i].depth; });
 
-    camera.Update(dt);
+    if (!camera) return;
+    camera->Update(dt);
     // A frame without `SyncCamera` must not move the near plane again.
-    camera.depthBias = 0;
+    camera->depthBias = 0;
 }
 
 }  // namespace tavrolo

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/foundation/math/rect.h"
 #include "engine/foundation/singleton.h"
-#include "engine/render/device/render_target.h"
+#include "engine/render/resources/vertex_format.h"
 #include "game/stage/characters/character.h"
 #include "game/stage/characters/depth_bias_perspective_camera.h"
 
@@ -28,18 +29,20 @@ struct CharacterStage {
 
 /// Owns the dancers in the scene and draws them in the game's style.
 ///
-/// Bodies are drawn before everything else, into a picture of their own that shares the screen's depth, and leave their
-/// depth behind; their picture is then laid on the cleared screen with an outline, and the level fills in round them.
-/// Hair, shadows and glow are passes of their own.
+/// Bodies are drawn on the screen before everything else, and leave their depth behind; their picture is then laid on
+/// the cleared screen with an outline, and the level fills in round them. Hair, shadows and glow are passes of their
+/// own.
 ///
-/// It has up to four *entries*. A mirrored dancer takes two, itself and then its reflection, so entries and dancers
-/// count alike only where there is no mirror. An index out of range gives null, or is ignored.
+/// It has up to four *entries*, each with its record. A mirrored dancer takes two, itself and then its reflection, so
+/// entries and dancers count alike only where there is no mirror. An index out of range gives null, or is ignored.
 class CharacterManager : public Singleton<CharacterManager> {
 public:
     static constexpr int kMaxEntries = 4;
     static constexpr float kMirrorPlaneZ = -4.653f;
 
-    /// For a state's `Load` and `Exit`. The last also removes the characters.
+    /// For a state's `Init`, `Load` and `Exit`. The last also removes the characters. Without the first two, the
+    /// passes that need what they make draw nothing.
+    void CreateMaterials();
     void CreateOutlineMaterial();
     void ReleaseMaterials();
 
@@ -50,7 +53,7 @@ public:
     Character* AddCharacter(std::unique_ptr<Character> character, bool mirrored);
     void RemoveCharacters();
 
-    int GetCharacterCount() const { return static_cast<int>(entries.size()); }
+    int GetCharacterCount() const { return static_cast<int>(records.size()); }
     Character* GetCharacter(int entry) const;
     void SetLimbParticles(int entry, bool on);
     void SetGlowColor(int entry, const ColorF& color);
@@ -69,6 +72,17 @@ public:
     void SyncCamera(const PerspectiveCamera& sceneCamera);
     void Update(float dt);
 
+    /// Of a dancer at a view depth, at least the least one that is outlined.
+    struct Outline {
+        /// In pixels.
+        float size;
+        /// How strongly it inks.
+        int alpha;
+    };
+    static Outline OutlineAt(float depth);
+    /// How far, in units of the level's glow size, a dancer's glowing copy swells at a view depth.
+    static float GlowGrowthAt(float depth);
+
     /// The passes, in their order. `RenderOutlines` draws in pixels; the others want the scene's camera.
     void RenderOffscreenPass();
     void RenderOutlines();
@@ -77,7 +91,7 @@ public:
     void RenderGlowSources();
 
 private:
-    struct Entry {
+    struct CharacterRenderRecord {
         Character* character = nullptr;
         bool mirrored = false;
         Vector3 position{};
@@ -90,24 +104,27 @@ private:
     };
 
     bool HasEntry(int entry) const { return entry >= 0 && entry < GetCharacterCount(); }
-    void Draw(const Entry& entry, CustomizableModel::DrawMask mask) const;
-    void DrawOutlined(const Entry& entry);
+    void Draw(const CharacterRenderRecord& entry, CustomizableModel::DrawMask mask) const;
+    void DrawOutlined(const CharacterRenderRecord& entry);
 
     CharacterStage stage;
     std::vector<std::unique_ptr<Character>> dancers;
-    std::vector<Entry> entries;
-    /// The entries that are far enough in front of the camera for an outline and a glow, the farthest first.
+    std::vector<CharacterRenderRecord> records;
+    /// The records that are far enough in front of the camera for an outline and a glow, the farthest first.
     std::vector<int> drawOrder;
 
-    /// The bodies' picture, made at the first pass; the screen keeps its size.
-    std::unique_ptr<RenderTarget> bodies;
+    /// What the bodies' picture is laid down with, and the blob shadows too.
+    Ref<TextureColorShaderMaterial> textureColorMaterial;
+    Ref<Shader> textureColorShader;
+    std::optional<VertexDeclaration> quadDeclaration;
     Ref<CharacterOutlineShaderMaterial> outlineMaterial;
     Ref<Shader> outlineShader;
     /// The glow's sources are drawn with `glowShader` in place of these.
     std::vector<Ref<Shader>> shadedShaders;
     Ref<Shader> glowShader;
     Ref<Texture> blobShadowTexture;
-    DepthBiasPerspectiveCamera camera;
+    /// Films the glow's sources.
+    std::unique_ptr<DepthBiasPerspectiveCamera> camera;
 };
 
 }  // namespace tavrolo

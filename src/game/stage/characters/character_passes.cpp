@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/device/render_device.h"
+#include "engine/render/immediate_batch.h"
 #include "engine/render/render_engine.h"
 #include "engine/render/renderer.h"
 #include "game/stage/characters/character_manager.h"
@@ -48,7 +49,7 @@ Cull BackFaces(bool mirrored) {
 
 }  // namespace
 
-void CharacterManager::Draw(const Entry& entry, DrawMask mask) const {
+void CharacterManager::Draw(const CharacterRenderRecord& entry, DrawMask mask) const {
     CustomizableModel* model = entry.character->GetModel();
     if (!model) return;
 
@@ -76,71 +77,99 @@ void CharacterManager::Draw(const Entry& entry, DrawMask mask) const {
 void CharacterManager::RenderOffscreenPass() {
     RenderDevice& device = RenderDevice::Instance();
     RenderWindow& window = device.GetMainWindow();
-    if (!bodies) {
-        bodies = std::make_unique<RenderTarget>(RenderTarget::DepthOf{window});
-        // Its alpha holds depths, which must not be mixed.
-        bodies->GetTexture()->SetFilter(Filter::Point);
-        bodies->GetTexture()->SetAddressing(AddressMode::Clamp);
-    }
-    bodies->Bind();
+    window.Bind();
     device.BeginScene();
     device.Clear(ClearFlags::All, Color32(0, 0, 0, 0));
 
     const RenderState::AlphaBlendEnable alphaIsDepth(false);
-    for (const Entry& entry : entries) {
+    for (const CharacterRenderRecord& entry : records) {
         const RenderState::CullMode cull(BackFaces(entry.mirrored));
         Draw(entry, DrawMask::Body);
     }
 
     device.EndScene();
-    window.Bind();
-    if (outlineMaterial) outlineMaterial->texture = bodies->GetTexture();
+    window.RequestResolve();
+    const Ref<Texture>& bodies = window.GetResolvedTexture();
+    // Its alpha holds depths, which must not be mixed; and a dancer cut by the screen's edge must not be inked along
+    // it.
+    bodies->SetFilter(Filter::Point);
+    bodies->SetAddressing(AddressMode::Clamp);
+    if (textureColorMaterial) textureColorMaterial->texture = bodies;
+    if (outlineMaterial) outlineMaterial->texture = bodies;
 }
 
 void CharacterManager::RenderOutlines() {
-    if (!outlineMaterial || !outlineMaterial->texture) return;
+    if (!outlineMaterial || !outlineMaterial->texture || !textureColorMaterial || !textureColorMaterial->texture)
+        return;
     const RenderState::ZWriteEnable noWrite(false);
     const RenderState::ZEnable noTest(false);
     const ScopedWorld unmoved({});
-    for (const int entry : drawOrder) DrawOutlined(entries[entry]);
+
+    for (const int entry : drawOrder) DrawOutlined(records[entry]);
+    // The glow halves the same picture later in the frame, and wants it smooth.
+    outlineMaterial->texture->SetFilter(Filter::Linear);
 }
 
-void CharacterManager::DrawOutlined(const Entry& entry) {
+void CharacterManager::DrawOutlined(const CharacterRenderRecord& entry) {
     const FloatRect& area = entry.screenRect;
     const Vector2 size = outlineMaterial->texture->GetSize();
     const FloatRect texCoords{area.x / size.x, area.y / size.y, area.width / size.x, area.height / size.y};
-    // Under a pixel wide, a distant outline fades instead of thinning.
-    outlineMaterial->outlineSize = 2 / std::pow(entry.depth, 0.3f);
-    const Color32 ink = Color32::kBlack.WithAlpha(TruncateToInt(std::round(outlineMaterial->outlineSize * 255)));
-    DrawScreenQuad(*outlineShader, outlineMaterial.Get(), area, texCoords, ink);
+    {
+        // Only the bodies are laid down: the level fills in round them.
+        const RenderState::AlphaTest bodyOnly(Compare::Greater, 0);
+        const RenderState::AlphaBlendEnable alphaIsDepth(false);
+        DrawScreenQuad(*textureColorShader, textureColorMaterial.Get(), area, texCoords, Color32::kWhite,
+                       *quadDeclaration);
+    }
+
+    const Outline outline = OutlineAt(entry.depth);
+    outlineMaterial->outlineSize = outline.size;
+    const Color32 ink = Color32::kBlack.WithAlpha(outline.alpha);
+    using enum CharacterOutlineShaderMaterial::Direction;
+    for (const auto direction : {Right, Down, Left, Up}) {
+        outlineMaterial->direction = direction;
+        DrawScreenQuad(*outlineShader, outlineMaterial.Get(), area, texCoords, ink, *quadDeclaration);
+    }
 }
 
 void CharacterManager::RenderCharacters() {
     const RenderState::CullMode bothSides(Cull::None);
     const RenderState::AlphaTest cutOut(Compare::GreaterEqual, kHairAlphaReference);
     const RenderState::AlphaBlendEnable alphaIsDepth(false);
-    for (const Entry& entry : entries) Draw(entry, DrawMask::Hair);
+    for (const CharacterRenderRecord& entry : records) Draw(entry, DrawMask::Hair);
 }
 
 void CharacterManager::RenderBlobShadows() {
-    if (entries.empty() || !blobShadowTexture) return;
+    if (records.empty() || !blobShadowTexture || !textureColorMaterial) return;
     const RenderState::Blending blending;
     const RenderState::ZWriteEnable noWrite(false);
     const RenderState::CullMode bothSides(Cull::None);
     const ScopedWorld unmoved({});
 
-    for (const Entry& entry : entries) {
+    textureColorMaterial->texture = blobShadowTexture;
+    const auto count = static_cast<int>(records.size());
+    const std::span<ImmediateVertex> vertices =
+        ImmediateBatch::Begin(*textureColorShader, textureColorMaterial.Get(), *quadDeclaration,
+                              PrimitiveType::TriangleList, 6 * count, 2 * count);
+    const Color32 color(stage.shadowColor);
+    for (int i = 0; i < count; ++i) {
+        const Vector3& at = records[i].position;
         const auto corner = [&](float x, float z) {
-            return Vector3(entry.position.x + x * stage.shadowSize.x, kShadowHeight,
-                           entry.position.z + z * stage.shadowSize.y);
+            return ImmediateVertex{{at.x + x * stage.shadowSize.x, kShadowHeight, at.z + z * stage.shadowSize.y},
+                                   color,
+                                   {(x + 1) / 2, (1 - z) / 2}};
         };
-        ImmediateDrawTexturedQuad({corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)},
-                                  SameColor(Color32(stage.shadowColor)), kWholeTexture, blobShadowTexture.Get());
+        const ImmediateVertex farLeft = corner(-1, 1), farRight = corner(1, 1);
+        const ImmediateVertex nearRight = corner(1, -1), nearLeft = corner(-1, -1);
+        const ImmediateVertex rectangle[] = {farLeft, farRight, nearRight, farLeft, nearRight, nearLeft};
+        std::ranges::copy(rectangle, vertices.begin() + 6 * i);
     }
+    ImmediateBatch::End();
 }
 
 void CharacterManager::RenderGlowSources() {
-    const ScopedCamera biased(camera);
+    if (!camera) return;
+    const ScopedCamera biased(*camera);
     // Their glow is flat colour, which a program without the shading gives alike.
     RendererInterface& before = GetDefaultRenderer();
     std::optional<SubstitutingRenderer> flat;
@@ -149,11 +178,11 @@ void CharacterManager::RenderGlowSources() {
         SetDefaultRenderer(&*flat);
     }
     for (const int index : drawOrder) {
-        const Entry& entry = entries[index];
+        const CharacterRenderRecord& entry = records[index];
         for (CharacterShaderMaterial* material : entry.character->materials) {
             material->glowEnabled = true;
             material->glowColor = entry.glowColor;
-            material->meshGrowFactor = (1 - ClampFloat(0, 1 / entry.depth, 1)) * stage.outlineGlowSize;
+            material->meshGrowFactor = GlowGrowthAt(entry.depth) * stage.outlineGlowSize;
         }
         const RenderState::CullMode cull(BackFaces(entry.mirrored));
         Draw(entry, DrawMask::All);

@@ -29,4 +29,8 @@ void Model::Render(RendererInterface& renderer) {
     }
 }
 
+void Model::UpdateMeshes(float dt) {
+    for (const auto& mesh : meshes) mesh->Update(dt);
+}
+
 }  // namespace tavrolo

@@ -28,6 +28,9 @@ public:
     void Draw(RendererInterface& renderer) const;
     void DrawGroup(int group, RendererInterface& renderer) const;
 
+    /// A mesh has nothing of its own that moves with time: skinning is the animated model's.
+    void Update(float) {}
+
     int GetGroupCount() const { return static_cast<int>(groups.size()); }
     void SetMaterial(int group, Ref<ShaderMaterial> material) { groups[group].material = std::move(material); }
 
@@ -42,6 +45,8 @@ public:
 class Model : public RenderObject {
 public:
     void Render(RendererInterface& renderer) override;
+    /// Each mesh's `Update`.
+    void UpdateMeshes(float dt);
 
     std::vector<std::unique_ptr<ModelMesh>> meshes;
 };

@@ -34,6 +34,7 @@ struct UsageMapping {
     int index = 0;
 };
 
+// Of the rows for one usage, the first is the way back.
 constexpr UsageMapping kUsages[] = {
     {"Position", VertexUsage::Position},
     {"Normal", VertexUsage::Normal},
@@ -51,14 +52,20 @@ constexpr UsageMapping kUsages[] = {
     {"TextureCoordinates5", VertexUsage::TexCoord, 5},
     {"TextureCoordinates6", VertexUsage::TexCoord, 6},
     {"TextureCoordinates7", VertexUsage::TexCoord, 7},
+    {"SpecularColor", VertexUsage::Unused},
+    {"TangentBinormalCross", VertexUsage::Unused},
+    {"VertexMorphCurve", VertexUsage::Unused},
 };
 
+/// A member of a name that the engine does not know is carried along unused: as a position, its first thought, it
+/// would stand in front of the real one.
 std::optional<VertexElement> ToElement(const SinewLayout& member) {
-    if (!member.Name) return {};
     const auto component = std::ranges::find(kComponents, member.Type, &ComponentMapping::member);
-    const auto usage = std::ranges::find(kUsages, std::string_view(member.Name), &UsageMapping::name);
-    if (component == std::end(kComponents) || usage == std::end(kUsages)) return {};
-    return VertexElement{usage->usage, component->component, sinew::GetMemberArrayWidth(member), usage->index};
+    if (component == std::end(kComponents)) return {};
+    const std::string_view name = member.Name ? member.Name.Get() : "";
+    const auto usage = std::ranges::find(kUsages, name, &UsageMapping::name);
+    const UsageMapping mapping = usage != std::end(kUsages) ? *usage : UsageMapping{"", VertexUsage::Unused};
+    return VertexElement{mapping.usage, component->component, sinew::GetMemberArrayWidth(member), mapping.index};
 }
 
 void CopyElement(const SinewLayout& member, const VertexElement& element, const uint8_t* from, std::byte* to) {

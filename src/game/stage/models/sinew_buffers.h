@@ -19,7 +19,7 @@ Ref<IndexBuffer> CreateIndexBufferFromSinewMesh(const sinew::sinew_mesh& mesh);
 /// Holds what a shader can read: no bone indices or weights. A dynamic one has both of its buffers filled.
 Ref<VertexBuffer> CreateVertexBufferFromSinew(const sinew::sinew_vertex_data& vertexData, bool dynamic);
 
-/// Members that the engine has no use for are left out, and half floats become floats.
+/// Members that the engine has no use for are carried along unused, and half floats become floats.
 void AddSinewLayoutToVertexFormat(VertexFormat& format, const SinewLayout* layout);
 
 /// With its end record.

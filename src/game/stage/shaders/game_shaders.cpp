@@ -73,18 +73,15 @@ class CharacterOutlineShader : public GameShaderFor<CharacterOutlineShaderMateri
 public:
     using GameShaderFor::GameShaderFor;
 
-    // The program gives its colour multiplied by its alpha.
-    void Begin() override {
-        states.PushAlphaBlendEnable(true);
-        states.PushSrcBlend(Blend::One);
-        states.PushDestBlend(Blend::InvSrcAlpha);
-    }
+    void Begin() override { states.PushAlphaBlendEnable(true); }
     void FinishParameters(ShaderMaterial*) override { states.Restore(); }
 
     void Apply(const CharacterOutlineShaderMaterial& material) override {
+        constexpr Vector2 kSteps[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        const auto direction = static_cast<size_t>(material.direction);
+        const Vector2 pixels = direction < std::size(kSteps) ? kSteps[direction] * material.outlineSize : Vector2();
         const RenderDevice& device = RenderDevice::Instance();
-        const float pixels = material.outlineSize;
-        FindConstant("offset").SetVector3({pixels / device.GetWidth(), pixels / device.GetHeight(), 0});
+        FindConstant("offset").SetVector3({pixels.x / device.GetWidth(), pixels.y / device.GetHeight(), 0});
     }
 
 private:
@@ -121,8 +118,6 @@ void RegisterGameShaders() {
     Register("VideoWallBlendShader", {"Unlit", "VideoWallBlend", {0}});
     Register<BlurShader>("BlurHorizontalShader", {"Blur", "BlurHorizontal", {0}});
     Register<BlurShader>("BlurVerticalShader", {"Blur", "BlurVertical", {0}});
-    Register<BlurShader>("BlurNarrowHorizontalShader", {"Blur", "BlurNarrowHorizontal", {0}});
-    Register<BlurShader>("BlurNarrowVerticalShader", {"Blur", "BlurNarrowVertical", {0}});
 
     Register("BlendTextureShader", {"Unlit", "BlendTexture", {0, 1}});
     Register("MaskTextureShader", {"Unlit", "MaskTexture", {0, 1}});

@@ -127,10 +127,16 @@ struct CharacterShaderMaterial : TexturedMaterial {
     float meshGrowFactor = 0;
 };
 
-/// For "CharacterOutlineShader", which darkens the edges of the figures in `texture`.
+/// For "CharacterOutlineShader", which darkens one side of the figures in `texture`: the side that `direction` names.
+/// A full outline is one pass for each direction.
 struct CharacterOutlineShaderMaterial : TexturedMaterial {
+    /// Which way the program looks for an edge, in texture space, where +y runs down the screen.
+    enum class Direction : uint32_t { Right, Down, Left, Up };
+
     CharacterOutlineShaderMaterial() : TexturedMaterial("CharacterOutlineShaderMaterial") {}
 
+    /// Any other value looks nowhere, which inks nothing.
+    Direction direction = Direction::Right;
     /// In pixels.
     float outlineSize = 1;
 };

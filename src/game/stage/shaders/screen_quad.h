@@ -6,9 +6,10 @@
 
 namespace tavrolo {
 
-/// Covers a rectangle of pixels, with a shader of the caller's choice.
+/// Covers a rectangle of pixels, with a shader of the caller's choice. The declaration is of an `ImmediateVertex`.
 inline void DrawScreenQuad(GpuShader& shader, ShaderMaterial* material, const FloatRect& pixels,
-                           const FloatRect& texCoords = {0, 0, 1, 1}, Color32 color = Color32::kWhite) {
+                           const FloatRect& texCoords = {0, 0, 1, 1}, Color32 color = Color32::kWhite,
+                           const VertexDeclaration& declaration = ImmediateVertex::Declaration()) {
     const QuadCorners corners = RectToQuadCorners(pixels);
     const ImmediateVertex strip[] = {
         {corners[0], color, {texCoords.x, texCoords.y}},
@@ -16,7 +17,7 @@ inline void DrawScreenQuad(GpuShader& shader, ShaderMaterial* material, const Fl
         {corners[3], color, {texCoords.x, texCoords.Bottom()}},
         {corners[2], color, {texCoords.Right(), texCoords.Bottom()}},
     };
-    ImmediateBatch::Draw(shader, material, ImmediateVertex::Declaration(), PrimitiveType::TriangleStrip, strip);
+    ImmediateBatch::Draw(shader, material, declaration, PrimitiveType::TriangleStrip, strip);
 }
 
 }  // namespace tavrolo

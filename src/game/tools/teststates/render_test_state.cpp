@@ -6,6 +6,7 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/device/render_state.h"
+#include "engine/render/immediate_batch.h"
 #include "engine/render/immediate_draw.h"
 #include "engine/render/render_engine.h"
 #include "engine/render/resources/texture_manager.h"
@@ -17,7 +18,6 @@
 #include "game/stage/models/sinew_file.h"
 #include "game/stage/models/sinew_resource_manager.h"
 #include "game/stage/shaders/dynamic_lightmap.h"
-#include "game/stage/shaders/screen_quad.h"
 #include "game/stage/shaders/shader_utility.h"
 
 namespace tavrolo {
@@ -54,6 +54,13 @@ constexpr LightSetup kLights[] = {
 bool IsHeld(InputId action) {
     return InputController::Instance().GetValue(action) != 0;
 }
+
+/// The vertex of the outline's passes.
+struct QuadVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 texCoord;
+};
 
 }  // namespace
 
@@ -97,6 +104,7 @@ void RenderTestState::Init(GameStateParameters&) {
 
     outlineMaterial = MakeRef<CharacterOutlineShaderMaterial>();
     outlineShader = ShaderManager::Instance().GetShader("CharacterOutlineShader");
+    quadDeclaration = VertexFormat{kPositionElement, kNormalElement, kTexCoord0Element}.CreateDeclaration();
 
     cameraController = std::make_unique<FreeFlyController>();
     cameraController->SetSpeed(kCameraSpeed);
@@ -122,9 +130,8 @@ void RenderTestState::Init(GameStateParameters&) {
     MaterialShaderAssembly::RemoveCallback(materialCallback);
 
     GetPerspectiveCamera().transform = Transform(kCameraStart);
-    const RenderDevice& device = RenderDevice::Instance();
-    // With depth, or the model's own triangles would overdraw each other in submission order.
-    sceneTarget = std::make_unique<RenderTarget>(device.GetWidth(), device.GetHeight(), RenderTarget::Depth::With);
+    // No depth of its own: it draws against the window's.
+    sceneTarget = std::make_unique<RenderTarget>(RenderTarget::DepthOf{RenderDevice::Instance().GetMainWindow()});
     Update(1.0f / 60);
 }
 
@@ -166,6 +173,7 @@ void RenderTestState::Exit() {
     if (lightmap) lightmap->Release();
     lightmap.reset();
     sceneTarget.reset();
+    quadDeclaration.reset();
     outlineMaterial.Reset();
     outlineShader.Reset();
     FileSystem& files = FileSystem::Instance();
@@ -186,21 +194,27 @@ void RenderTestState::Update(float dt) {
             const Quaternion a(inverse.Rotate(kAxisY), rx);
             const Quaternion b(inverse.Rotate(kAxisX), ry);
             model->transform.SetRotation((q * (a * b)).Normalized());
+            model->UpdateMeshes(dt);
         }
     } else if (IsHeld(kRenderTestMoveObject)) {
-        for (const auto& model : models)
+        for (const auto& model : models) {
             model->transform.SetTranslation(model->transform.GetTranslation() + Vector3(rx, 0, ry));
+            model->UpdateMeshes(dt);
+        }
     } else {
         cameraController->Update(dt);
         GetPerspectiveCamera().transform = cameraController->GetTransform();
     }
 
     BoundingBox bounds;
-    for (const auto& model : models) bounds.Merge(model->boundingBox.Transform(model->transform.GetMatrix()));
+    for (const auto& model : models) {
+        model->UpdateMeshes(dt);
+        bounds.Merge(model->boundingBox.Transform(model->transform.GetMatrix()));
+    }
     UpdateCameras(dt);
     const Vector2 range = DepthRange(bounds, GetPerspectiveCamera().GetView());
-    nearDepth = range.x;
-    farDepth = range.y;
+    near = range.x;
+    far = range.y;
 
     const ScopedCamera camera(GetPerspectiveCamera());
     lightmap->UpdateCamera(dt);
@@ -213,7 +227,7 @@ void RenderTestState::Render() {
     }
     for (const Ref<CharacterShaderMaterial>& material : materials) {
         material->lightMap = lightmap->GetTexture();
-        material->depthRange = {nearDepth, farDepth};
+        material->depthRange = {near, far};
     }
 
     RenderDevice& device = RenderDevice::Instance();
@@ -241,11 +255,24 @@ void RenderTestState::Render() {
         DrawTexturedRect(0, 0, width, height, Color32::kWhite, sceneTarget->GetTexture().Get());
     }
 
+    // Two sides of the figure are inked, towards +x and towards +y.
     outlineMaterial->texture = sceneTarget->GetTexture();
-    DrawScreenQuad(*outlineShader, outlineMaterial.Get(), {0, 0, width, height}, {0, 0, 1, 1}, Color32::kBlack);
+    constexpr Vector3 kNormal = kAxisX;
+    const QuadVertex strip[] = {
+        {{0, 0, 0}, kNormal, {0, 0}},
+        {{width, 0, 0}, kNormal, {1, 0}},
+        {{0, height, 0}, kNormal, {0, 1}},
+        {{width, height, 0}, kNormal, {1, 1}},
+    };
+    using enum CharacterOutlineShaderMaterial::Direction;
+    for (const auto direction : {Right, Down}) {
+        outlineMaterial->direction = direction;
+        ImmediateBatch::Draw(*outlineShader, outlineMaterial.Get(), *quadDeclaration, PrimitiveType::TriangleStrip,
+                             strip);
+    }
 
     constexpr Color32 kYellow{255, 255, 0, 255};
-    DrawDebugText(String::CreateFormatted("%f %f", nearDepth, farDepth), 20, 20, kYellow);
+    DrawDebugText(String::CreateFormatted("%f %f", near, far), 20, 20, kYellow);
     DrawDebugText(String::CreateFormatted("%f", outlineMaterial->outlineSize), 20, 36, kYellow);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/foundation/math/bounds.h"
 #include "engine/render/cameras/free_fly_controller.h"
 #include "engine/render/device/render_target.h"
+#include "engine/render/resources/vertex_format.h"
 #include "engine/render/shaders/material_shader_assembly.h"
 #include "game/stage/shaders/materials.h"
 #include "game/tools/teststates/test_state.h"
@@ -40,7 +42,7 @@ public:
 
     const std::vector<std::unique_ptr<Model>>& GetModels() const { return models; }
     const std::vector<Ref<CharacterShaderMaterial>>& GetMaterials() const { return materials; }
-    Vector2 GetDepthRange() const { return {nearDepth, farDepth}; }
+    Vector2 GetDepthRange() const { return {near, far}; }
 
 private:
     bool CreateCharacterMaterial(const MaterialShaderAssembly::Description& description, Ref<ShaderMaterial>& material,
@@ -54,9 +56,11 @@ private:
     std::vector<Ref<CharacterShaderMaterial>> materials;
     Ref<CharacterOutlineShaderMaterial> outlineMaterial;
     Ref<Shader> outlineShader;
+    /// Of the outline's quad: position, normal and texture coordinates.
+    std::optional<VertexDeclaration> quadDeclaration;
     std::unique_ptr<RenderTarget> sceneTarget;
-    float nearDepth = 0;
-    float farDepth = 0;
+    float near = 0;
+    float far = 0;
     /// The default material's texture folder as `Init` found it, which `Exit` puts back.
     String previousTexturePath;
 };

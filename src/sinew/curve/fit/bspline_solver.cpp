@@ -110,32 +110,36 @@ struct Fitting {
         return meter.At(curve, static_cast<float>(sample) * dT, samples[sample]) > allowedError;
     }
 
-    /// A span is halved down to two samples, so that each half still holds one: quick turns keyed at 30 Hz need spans
-    /// that short, and a fit that gives up keeps every sample in floats. The first span, and one that follows a
-    /// break, must leave more samples to each half.
+    /// A span must hold three samples to be halved, and twice that when it is the first or follows a break, where
+    /// the curve has the fewest controls to bend with.
     bool IsLongEnoughToSplit(int32_t rightKnot) const {
+        constexpr float kShortestSplit = 3.0f, kShortestSplitAfterBreak = 6.0f;
         const bool startsPiece = rightKnot == 1 || knots[rightKnot - 1] == knots[rightKnot - 2];
-        return knots[rightKnot] - knots[rightKnot - 1] >= (startsPiece ? 4.0f : 2.0f);
+        return knots[rightKnot] - knots[rightKnot - 1] >= (startsPiece ? kShortestSplitAfterBreak : kShortestSplit);
     }
 
-    /// Halves each span that holds a sample which misses the tolerance, and says whether there was one to halve.
+    /// Halves each span that holds a sample which misses the tolerance, and says whether there was one to halve. Every
+    /// sample is measured, the ends too: an end that is not pinned can miss, and skipping it would call such a fit a
+    /// success. The spans between the extra start knots hold no sample but the first and can never be split, so the
+    /// span after them answers for it; the last span holds the last sample.
     bool Refine(const sinew_curve2& curve) {
         Vector<float>& refined = solver.otherKnots;
         refined.assign(1, knots[0]);
         gaveUp = false;
-        int32_t sample = 0, added = 0;
+        int32_t added = 0, sample = 0;
         for (int32_t right = 1; right < KnotCount(); ++right) {
-            // The spans between the extra start knots can never be split, so the one after them answers for sample 0.
-            int32_t end = knots[right] < 1 ? 0 : CeilToInt32(knots[right]);
-            if (right == KnotCount() - 1) end = samples.count;
-            while (sample < end && !Misses(curve, sample)) ++sample;
-            if (sample < end && IsLongEnoughToSplit(right) && KnotCount() + added + 1 < MaxKnotCount()) {
+            const bool last = right == KnotCount() - 1;
+            bool missed = false;
+            for (; knots[right] >= 1 && sample < samples.count && (static_cast<float>(sample) < knots[right] || last);
+                 ++sample) {
+                missed = missed || Misses(curve, sample);
+            }
+            if (missed && IsLongEnoughToSplit(right) && KnotCount() + added + 1 < MaxKnotCount()) {
                 refined.push_back((knots[right - 1] + knots[right]) / 2);
                 ++added;
-            } else if (sample < end) {
+            } else if (missed) {
                 gaveUp = true;
             }
-            sample = end;
             refined.push_back(knots[right]);
         }
         knots.swap(refined);
@@ -169,7 +173,9 @@ struct Fitting {
     bool Run(int32_t maxCurveBytes, Owned<sinew_curve2>& curve) {
         do {
             curve = Build();
-            if (!curve || (maxCurveBytes > 0 && GetResultingCurveSizeOfCopy(*curve) > maxCurveBytes)) return false;
+            if (!curve || (maxCurveBytes > 0 && GetResultingCurveSizeOfCopy(*curve) > maxCurveBytes) ||
+                KnotCount() >= MaxKnotCount())
+                return false;
         } while (Refine(*curve));
         if (gaveUp) return false;
         if (flags & SolverReduceKnots) RemoveKnots(curve);

@@ -2,8 +2,8 @@
 
 /// Fits a B-spline with as few knots as it can to equally spaced samples: it solves for the controls, measures the
 /// curve as playback will see it, halves the spans that miss the tolerance, and repeats. A span shorter than three
-/// samples is never split, so quick motion needs dense samples. A solver keeps its buffers between fits and serves one
-/// thread at a time.
+/// samples (six for the first span, or one after a break) is never split, so quick motion needs dense samples or knots
+/// seeded where it turns. A solver keeps its buffers between fits and serves one thread at a time.
 
 #include <cstdint>
 

@@ -65,8 +65,14 @@ struct Row {
 
     template <int Degree>
     static bool SampleInteriorOfDegree(const Record& data, float t, bool normalize, float* result) {
-        // The last knot counts as an end as well, because looping replaces it.
-        const int32_t first = Codec::FindKnot(data, t) - Degree;
+        // The last knot counts as an end as well, because looping replaces it. The hints never change the answer.
+        int32_t knot;
+        if constexpr (requires { Codec::FindKnotFromHint(data, t); }) {
+            knot = Codec::FindKnotFromHint(data, t);
+        } else {
+            knot = Codec::FindKnot(data, t);
+        }
+        const int32_t first = knot - Degree;
         if (first < 0 || first + 2 * Degree >= Codec::KnotCount(data)) return false;
 
         constexpr int32_t kDimension = Codec::kDimension;

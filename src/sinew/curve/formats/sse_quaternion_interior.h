@@ -100,17 +100,23 @@ public:
             }
         }
 
-        // ((x x + y y) + z z) + w w, then a square root and a division, as in the plain.
-        const __m128 dot = _mm_add_ps(
-            _mm_add_ps(_mm_add_ps(_mm_mul_ps(sum[0], sum[0]), _mm_mul_ps(sum[1], sum[1])), _mm_mul_ps(sum[2], sum[2])),
-            _mm_mul_ps(sum[3], sum[3]));
-        const __m128 length = _mm_sqrt_ps(dot);
-#pragma GCC unroll 4
-        for (__m128& component : sum) component = _mm_div_ps(component, length);
-        _MM_TRANSPOSE4_PS(sum[0], sum[1], sum[2], sum[3]);
+        NormalizeFour(sum);
         for (int lane = 0; lane < 4; ++lane) {
             if (sampled[lane]) _mm_storeu_ps(results[lane], sum[lane]);
         }
+    }
+
+    /// Four quaternions held a register to a component, a lane to each, normalised and turned into one register each:
+    /// ((x x + y y) + z z) + w w, then a square root and a division, as in the plain.
+    [[gnu::always_inline]] static void NormalizeFour(__m128 (&components)[4]) {
+        const __m128 dot = _mm_add_ps(
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(components[0], components[0]), _mm_mul_ps(components[1], components[1])),
+                       _mm_mul_ps(components[2], components[2])),
+            _mm_mul_ps(components[3], components[3]));
+        const __m128 length = _mm_sqrt_ps(dot);
+#pragma GCC unroll 4
+        for (__m128& component : components) component = _mm_div_ps(component, length);
+        _MM_TRANSPOSE4_PS(components[0], components[1], components[2], components[3]);
     }
 
     /// Four floats that the basis weights are worked out on together, each operation that of the scalar routine.

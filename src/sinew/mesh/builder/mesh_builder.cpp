@@ -161,11 +161,11 @@ void SetChannelTolerance(MeshBuilder& builder, int32_t channelIndex, float toler
 }
 
 void SetTangentMergingTolerance(MeshBuilder& builder, float tolerance) {
-    builder.tangentSettings.mergingTolerance = tolerance;
+    builder.tangentSettings.TangentMergingTolerance = tolerance;
 }
 
 void DisableTangentSplitting(MeshBuilder& builder) {
-    builder.tangentSettings.splitOnMismatch = false;
+    builder.tangentSettings.SplitOnTangentMismatch = false;
 }
 
 void SetChannelComponentNames(MeshBuilder& builder, int32_t channelCount, const char* const* names) {

@@ -140,7 +140,7 @@ private:
                    HandednessAgrees(Frame(other), frame);
         });
         if (chosen < 0) chosen = vertex;
-        if (settings.splitOnMismatch && !Accepts(Frame(chosen), frame)) {
+        if (settings.SplitOnTangentMismatch && !Accepts(Frame(chosen), frame)) {
             if (!NewStackUnit(frames)) return false;
             chosen = draft.CloneVertex(vertex);
             if (chosen < 0) {
@@ -155,8 +155,9 @@ private:
     }
 
     bool Accepts(const TangentFrame& sum, const TangentFrame& frame) const {
-        return HandednessAgrees(sum, frame) && DirectionAgrees(sum.Tangent, frame.Tangent, settings.mergingTolerance) &&
-               DirectionAgrees(sum.Binormal, frame.Binormal, settings.mergingTolerance);
+        return HandednessAgrees(sum, frame) &&
+               DirectionAgrees(sum.Tangent, frame.Tangent, settings.TangentMergingTolerance) &&
+               DirectionAgrees(sum.Binormal, frame.Binormal, settings.TangentMergingTolerance);
     }
 
     void Redirect(int32_t corner, int32_t newVertex) {
@@ -183,7 +184,8 @@ private:
     bool ShouldMerge(int32_t a, int32_t b) const {
         constexpr float kSamePlace = 0.00001f;
         const auto isAligned = [&](Direction direction) {
-            return std::abs(VectorInnerProduct3(Frame(a).*direction, Frame(b).*direction)) > settings.mergingTolerance;
+            return std::abs(VectorInnerProduct3(Frame(a).*direction, Frame(b).*direction)) >
+                   settings.TangentMergingTolerance;
         };
         return AreClose(3, points[a].position, points[b].position, kSamePlace) && isAligned(&TangentFrame::Tangent) &&
                isAligned(&TangentFrame::Binormal);

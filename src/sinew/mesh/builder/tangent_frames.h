@@ -14,8 +14,8 @@ inline constexpr TypeDefinition TangentFrameType[] = {layout::T, layout::B, layo
 static_assert(Describes<TangentFrame>(TangentFrameType));
 
 struct TangentSettings {
-    bool splitOnMismatch = true;
-    float mergingTolerance = 0.25f;  // A cosine.
+    bool SplitOnTangentMismatch = true;
+    float TangentMergingTolerance = 0.25f;  // A cosine.
 };
 
 struct MeshBuilder;

@@ -12,11 +12,46 @@ namespace sinew {
 /// Logs which of a call's pointers kept it from its SSE routine.
 void ReportBypassedSSERoutine(bool matricesAligned, bool sourceAligned, bool destAligned);
 
+/// A matrix as four rows of four floats, loaded from 16-byte aligned memory.
+struct MatrixRows {
+    __m128 x, y, z, translation;
+};
+
+inline MatrixRows LoadMatrixRows(const float* matrix) {
+    return {_mm_load_ps(matrix), _mm_load_ps(matrix + 4), _mm_load_ps(matrix + 8), _mm_load_ps(matrix + 12)};
+}
+
+inline MatrixRows WeightedMatrix(uint8_t weightByte, const float* matrix) {
+    const __m128 weight = _mm_set1_ps(kWeightOfByte.values[weightByte]);
+    const MatrixRows rows = LoadMatrixRows(matrix);
+    return {weight * rows.x, weight * rows.y, weight * rows.z, weight * rows.translation};
+}
+
+inline MatrixRows AddMatrixRows(const MatrixRows& a, const MatrixRows& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.translation + b.translation};
+}
+
+/// The two matrices blended by the first two weight bytes of a vertex.
+inline MatrixRows WeightedMatrixSum2SSE(const uint8_t* weights, const float* first, const float* second) {
+    return AddMatrixRows(WeightedMatrix(weights[0], first), WeightedMatrix(weights[1], second));
+}
+
+/// The four blended by four weight bytes, summed in the generic routine's order: the first two, then each other one.
+inline MatrixRows WeightedMatrixSum4SSE(const uint8_t* weights, const float* first, const float* second,
+                                        const float* third, const float* fourth) {
+    const MatrixRows firstThree =
+        AddMatrixRows(WeightedMatrixSum2SSE(weights, first, second), WeightedMatrix(weights[2], third));
+    return AddMatrixRows(firstThree, WeightedMatrix(weights[3], fourth));
+}
+
 /// Linear blend skinning four floats at a time, for vertices that end in texture coordinates, of which two are
 /// copied. A call whose pointers are not aligned goes to the generic routine instead.
 template <BoneInfluence Influence, DeformationKind Kind, bool Indexed>
 class SSEDeformRoutine {
 public:
+    /// Set by the routine's first report of a call that it had to hand on; the tests clear it to see that again.
+    static inline constinit std::atomic<bool> bypassReported = false;
+
     static void Run(const DeformJob& job) {
         const bool matricesAligned = IsAligned(job.matrices);
         const bool sourceAligned = !kWholeStores || Influence != BoneInfluence::Rigid || IsAligned(job.source);
@@ -38,9 +73,7 @@ private:
     /// They go through the cache: the caller reads them again soon, and writing past it was the slower.
     static constexpr bool kWholeStores = Kind == DeformationKind::PositionNormal;
 
-    struct Rows {
-        __m128 x, y, z, translation;
-    };
+    using Rows = MatrixRows;
 
     static bool IsAligned(const void* address) { return reinterpret_cast<uintptr_t>(address) % 16 == 0; }
 
@@ -63,30 +96,20 @@ private:
         }
     }
 
-    static Rows Load(const float* matrix) {
-        return {_mm_load_ps(matrix), _mm_load_ps(matrix + 4), _mm_load_ps(matrix + 8), _mm_load_ps(matrix + 12)};
-    }
-
-    static Rows Weighted(const DeformJob& job, const std::byte* source, int slot) {
-        const __m128 weight = _mm_set1_ps(kWeightOfByte.values[Vertex::WeightByte(source, slot)]);
-        const Rows bone = Load(Vertex::Matrix(job, source, slot));
-        return {weight * bone.x, weight * bone.y, weight * bone.z, weight * bone.translation};
-    }
+    static Rows Load(const float* matrix) { return LoadMatrixRows(matrix); }
 
     static Rows WeightedMatrixSum(const DeformJob& job, const std::byte* source) {
-        Rows sum = Weighted(job, source, 0);
-#pragma GCC unroll 3
-        for (int slot = 1; slot < Vertex::kBoneCount; ++slot) {
-            const Rows term = Weighted(job, source, slot);
-            sum = {sum.x + term.x, sum.y + term.y, sum.z + term.z, sum.translation + term.translation};
+        const auto* weights = reinterpret_cast<const uint8_t*>(source + Vertex::kVectorSize);
+        const auto matrix = [&](int slot) { return Vertex::Matrix(job, source, slot); };
+        if constexpr (Vertex::kBoneCount == 2) {
+            return WeightedMatrixSum2SSE(weights, matrix(0), matrix(1));
+        } else {
+            return WeightedMatrixSum4SSE(weights, matrix(0), matrix(1), matrix(2), matrix(3));
         }
-        return sum;
     }
 
     /// Every vector has at least one more word after it in its vertex, so loading four floats stays inside.
-    static __m128 LoadFour(const std::byte* address) {
-        return _mm_loadu_ps(reinterpret_cast<const float*>(address));
-    }
+    static __m128 LoadFour(const std::byte* address) { return _mm_loadu_ps(reinterpret_cast<const float*>(address)); }
 
     static __m128 Transform(const Rows& rows, const std::byte* source, int vector) {
         const __m128 v = LoadFour(Vertex::Vector(source, vector));
@@ -119,8 +142,6 @@ private:
         _mm_store_ps(out, _mm_shuffle_ps(position, seam, _MM_SHUFFLE(2, 0, 1, 0)));
         _mm_store_ps(out + 4, _mm_shuffle_ps(normal, endsInCoordinates, _MM_SHUFFLE(3, 2, 2, 1)));
     }
-
-    static inline constinit std::atomic<bool> bypassReported = false;
 };
 
 }  // namespace sinew

@@ -36,6 +36,7 @@ struct AnimationBinding {
     AnimationBindingID ID;
     sinew::Retargeter* Retargeter = nullptr;
     Array<TrackBinding> TrackBindings = {};  // One for each bone.
+    uint32_t TrackGeneration = 0;            // Counts the times that the tracks have been bound afresh.
 
     int32_t ReferenceCount = 0;
     AnimationBinding* Older = nullptr;

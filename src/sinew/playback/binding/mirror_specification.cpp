@@ -16,7 +16,7 @@ sinew_transform Reflection(MirrorAxis axis) {
     sinew_transform reflection = kIdentityTransform;
     reflection.Flags = HasScaleShear;
     for (int j = 0; j < 3; ++j) {
-        if (axis == MirrorAxis::All || axis == static_cast<MirrorAxis>(j)) reflection.ScaleShear[4 * j] = -1;
+        if (axis == MirrorAllAxes || axis == static_cast<MirrorAxis>(j)) reflection.ScaleShear[4 * j] = -1;
     }
     return reflection;
 }
@@ -31,8 +31,8 @@ MirrorAxis ChooseFlip(MirrorAxis around, const sinew_transform& world, const sin
         axes[3 * k + static_cast<int>(around)] *= -1;
         opposed[k] = VectorInnerProduct3(axes + 3 * k, partnerAxes + 3 * k) < 0;
     }
-    if (!opposed[0]) return opposed[1] ? MirrorAxis::Y : MirrorAxis::Z;
-    return opposed[1] && opposed[2] ? MirrorAxis::All : MirrorAxis::X;
+    if (!opposed[0]) return opposed[1] ? MirrorYAxis : MirrorZAxis;
+    return opposed[1] && opposed[2] ? MirrorAllAxes : MirrorXAxis;
 }
 
 sinew_transform Mirrored(sinew_transform transform, MirrorAxis around, MirrorAxis flip) {
@@ -74,7 +74,7 @@ bool FindPartners(MirrorSpecification& specification, const sinew_skeleton& skel
 
 MirrorSpecification* NewMirrorSpecification(int32_t boneCount, MirrorAxis mirrorAround) {
     if (!Require(boneCount > 0, kOrigin, "BoneCount > 0") ||
-        !Require(mirrorAround < MirrorAxis::All, kOrigin,
+        !Require(mirrorAround < MirrorAllAxes, kOrigin,
                  "(MirrorAround == MirrorXAxis || MirrorAround == MirrorYAxis || MirrorAround == MirrorZAxis)")) {
         return nullptr;
     }

@@ -13,7 +13,7 @@ namespace sinew {
 struct sinew_skeleton;
 
 /// The coordinate that is negated. Only a bone's own frame is ever flipped in all three.
-enum class MirrorAxis : uint8_t { X, Y, Z, All };
+enum MirrorAxis : uint8_t { MirrorXAxis, MirrorYAxis, MirrorZAxis, MirrorAllAxes };
 
 struct MirrorSpecification {
     MirrorAxis MirrorAround;

@@ -121,6 +121,7 @@ void RefreshTrackBindings(AnimationBinding& binding) {
         // A track that used to stand still would otherwise never move.
         if (fresh.CurveKinds == old.CurveKinds) fresh.LODError = old.LODError;
     }
+    ++binding.TrackGeneration;
 }
 
 void GetAnimationBindingLoopDeltas(const AnimationBinding* binding, float* totalPositionDelta,

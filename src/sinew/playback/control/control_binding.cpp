@@ -109,7 +109,6 @@ void BuildBindingWorldPoseDirect(ControlBinding& binding, int32_t boneCount, con
 
     const auto build = binding.Callbacks->BuildWorldPoseDirect;
     const int32_t built = build ? build(binding, boneCount, offset4x4, result, allowedError) : 0;
-    if (built > 0 && result.CompositeTransformBuffer) BuildWorldPoseComposites(skeleton, 0, built, result);
     if (built < boneCount) BuildRestWorldPose(skeleton, built, boneCount - built, offset4x4, result);
 }
 

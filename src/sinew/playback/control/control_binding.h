@@ -46,7 +46,8 @@ struct ControlBindingCallbacks {
     bool (*InitState)(ControlBinding& binding, const void* creationData);
     void (*SampleIntoPose)(ControlBinding& binding, const PoseSampleRange& range, sinew_local_pose& pose);
 
-    /// Writes the world matrices of the first bones, at most `boneCount`, and says how many.
+    /// Writes the world matrices of the first bones, at most `boneCount`, with their composites when the pose keeps
+    /// them, and says how many.
     int32_t (*BuildWorldPoseDirect)(ControlBinding& binding, int32_t boneCount, const float* offset4x4,
                                     sinew_world_pose& result, float allowedError);
 

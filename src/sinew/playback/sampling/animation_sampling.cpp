@@ -9,6 +9,7 @@
 #include "sinew/playback/binding/retargeter.h"
 #include "sinew/playback/control/model_instance.h"
 #include "sinew/playback/controlled_animation.h"
+#include "sinew/playback/sampling/span_cache.h"
 #include "sinew/skeleton/bone_matrices.h"
 #include "sinew/skeleton/track_mask.h"
 #include "sinew/skeleton/world_pose.h"
@@ -118,37 +119,21 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
     const auto& state = binding.State<ControlledAnimationState>();
     if (!state.Binding) return 0;
 
-    const TrackSampleContext context = ContextOf(*binding.Control);
+    TrackSampleContext context = ContextOf(*binding.Control);
     const LODFade fade(allowedError);
+    const sinew_skeleton& skeleton = *binding.ModelInstance->Skeleton;
     const sinew_bone* bones = binding.ModelInstance->Bones;
     const bool masked = state.TrackMask || state.ModelMask;
     boneCount = std::min(boneCount, state.Binding->TrackBindings.Count);
 
-    enum class Route { RootMotionFree, Rest, Faded, Sampler };
-    const auto routeOf = [&](int32_t index, const TrackBinding& track) {
-        if (index == 0 && track.Track && state.AccumulationMode == AccumulationMode::VariableDelta)
-            return Route::RootMotionFree;
-        if (masked && std::min(MaskWeight(state.TrackMask, track.SourceTrackIndex),
-                               MaskWeight(state.ModelMask, index)) < kNegligibleWeight)
-            return Route::Rest;
-        return track.Track && track.LODError <= std::max(allowedError, 0.0f) ? Route::Faded : Route::Sampler;
-    };
-
-    // The orientations of the bones that only turn and move are sampled together first, so that the chain of
-    // dependent steps in one curve overlaps those of the others. Bones past the first kBatched go one by one.
-    constexpr int32_t kBatched = 128;
-    const sinew_curve2* curves[kBatched];
-    int16_t slots[kBatched];
-    alignas(16) float orientations[4 * kBatched];
-    int32_t batched = 0;
-    for (int32_t index = 0; index < std::min(boneCount, kBatched); ++index) {
-        const TrackBinding& track = state.Binding->TrackBindings[index];
-        const sinew_curve2* curve = routeOf(index, track) == Route::Sampler ? GetRigidOrientationCurve(track) : nullptr;
-        slots[index] = static_cast<int16_t>(curve ? batched : -1);
-        if (curve) curves[batched++] = curve;
+    // The orientations that the cache keeps are sampled together first, so that the steps of one curve overlap
+    // those of the others; each bone's own sampler then takes its orientation from the context.
+    // Only the samplers that take an orientation from the context read it.
+    const float* const* orientations = nullptr;
+    if (state.Spans) {
+        SampleSpanCache(*state.Spans, *state.Binding, context);
+        orientations = GetCachedOrientations(*state.Spans);
     }
-    EvaluateOrientationCurvesAtT(batched, curves, context.WrapBefore, context.WrapAfter, context.LoopLength,
-                                 context.Time, orientations, kIdentityQuaternion);
 
     for (int32_t index = 0; index < boneCount; ++index) {
         const sinew_bone& bone = bones[index];
@@ -156,23 +141,24 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
         const float* parent = bone.ParentIndex == kNoParentBone ? offset4x4 : result.World(bone.ParentIndex);
         float* world = result.World(index);
 
-        switch (routeOf(index, track)) {
-        case Route::RootMotionFree: GetRootMotionFreeSampler()(context, track, bone.Transform, parent, world); break;
-        case Route::Rest: ComposeTransformWithParent(bone.Transform, parent, world); break;
-        case Route::Faded: {
-            sinew_transform local;
-            SampleTrackLocalLOD(context, track, fade, local);
-            BuildWorldMatrix(local, parent, world);
-            break;
+        if (index == 0 && track.Track && state.AccumulationMode == AccumulationMode::VariableDelta) {
+            GetRootMotionFreeSampler()(context, track, bone.Transform, parent, world);
+        } else if (masked && std::min(MaskWeight(state.TrackMask, track.SourceTrackIndex),
+                                      MaskWeight(state.ModelMask, index)) < kNegligibleWeight) {
+            GetUnboundTrackSampler()(context, track, bone.Transform, parent, world);
+        } else if (track.Track && track.LODError <= fade.AllowedErrorEnd) {
+            // A bone without a track keeps to its own sampler, which leaves it at rest, whatever error it is given.
+            SampleTrackToWorldFromLOD(context, track, bone.Transform, parent, world);
+        } else if (track.Track && track.LODError <= allowedError) {
+            SampleTrackToWorldBlendedLOD(context, track, bone.Transform, parent, world,
+                                         fade.RestFraction(track.LODError));
+        } else {
+            context.Orientation = orientations ? orientations[index] : nullptr;
+            track.Sampler(context, track, bone.Transform, parent, world);
         }
-        case Route::Sampler:
-            if (index < kBatched && slots[index] >= 0) {
-                ComposeRigidTrack(context, track, orientations + 4 * slots[index], parent, world);
-            } else {
-                track.Sampler(context, track, bone.Transform, parent, world);
-            }
-            break;
-        }
+        // Made in the same pass, which works while the next bone waits for its parent's matrix.
+        if (result.CompositeTransformBuffer)
+            BuildCompositeMatrix(skeleton.Bones[index].InverseWorldTransform, world, result.Composite(index));
     }
     return boneCount;
 }

@@ -8,6 +8,8 @@
 namespace sinew {
 
 void SampleAnimationIntoPose(ControlBinding& binding, const PoseSampleRange& range, sinew_local_pose& pose);
+
+/// World matrices from each bone's own sampler, and the composites with them when the pose keeps composites.
 int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, const float* offset4x4,
                                 sinew_world_pose& result, float allowedError);
 

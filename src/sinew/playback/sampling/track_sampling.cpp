@@ -1,11 +1,13 @@
 #include "sinew/playback/sampling/track_sampling.h"
 
 #include <algorithm>
+#include <array>
 
 #include "sinew/curve/curve.h"
 #include "sinew/curve/curve_evaluation.h"
 #include "sinew/math/matrix3x3.h"
 #include "sinew/math/quaternion.h"
+#include "sinew/playback/tracks/track_group.h"
 #include "sinew/skeleton/bone_matrices.h"
 
 namespace sinew {
@@ -43,78 +45,106 @@ void SampleGeneralTrack(const TrackSampleContext& context, const TrackBinding& b
 
 void SampleRootMotionFreeTrack(const TrackSampleContext& context, const TrackBinding& binding, const sinew_transform&,
                                const float* parent, float* result) {
+    if (binding.CurveKinds.ScaleShear == CurveKind::Identity) return ComposeIdentityWithParent(parent, result);
     sinew_transform local = kIdentityTransform;
-    local.Flags = binding.LODTransform.Flags & HasScaleShear;
+    local.Flags = HasScaleShear;
     MatrixCopy3x3(local.ScaleShear, binding.LODTransform.ScaleShear);
     SampleCurve<9>(context, binding.CurveKinds.ScaleShear, binding.Track->ScaleShearCurve, kIdentity3x3,
                    local.ScaleShear);
-    BuildWorldMatrix(local, parent, result);
+    ComposeTransformWithParent(local, parent, result);
 }
 
-/// The bone's place from its parent's, once the orientation is known.
+/// The track's position, from its first control when it stands still.
 template <bool Moves>
-void ComposeRigid([[maybe_unused]] const TrackSampleContext& context, const TrackBinding& binding,
-                  const float* orientation, const float* parent, float* result) {
-    float sampledPosition[3];
-    if constexpr (Moves)
-        SampleCurve<3>(context, CurveKind::Animated, binding.Track->PositionCurve, kZeroVector3, sampledPosition);
-    const float* position = Moves ? sampledPosition : binding.LODTransform.Position;
-    if (orientation) {
-        ComposePositionOrientationWithParent(position, orientation, parent, result);
-    } else {
-        ComposePositionWithParent(position, parent, result);
-    }
+const float* PositionOf(const TrackSampleContext& context, const TrackBinding& binding, float* sampled) {
+    if constexpr (!Moves) return binding.LODTransform.Position;
+    EvaluateCurveAtContext(3, sampled, kZeroVector3, false, context, binding.Track->PositionCurve);
+    return sampled;
 }
 
-/// For a track that neither scales nor has keyframes, which is nearly every one.
-template <bool Moves, CurveKind Orientation>
-void SampleRigidTrack(const TrackSampleContext& context, const TrackBinding& binding, const sinew_transform&,
-                      const float* parent, float* result) {
-    if constexpr (Orientation == CurveKind::Identity) {
-        ComposeRigid<Moves>(context, binding, nullptr, parent, result);
-    } else if constexpr (Orientation == CurveKind::Constant) {
-        ComposeRigid<Moves>(context, binding, binding.LODTransform.Orientation, parent, result);
-    } else {
-        float sampledOrientation[4];
-        SampleCurve<4>(context, CurveKind::Animated, binding.Track->OrientationCurve, kIdentityQuaternion,
-                       sampledOrientation);
-        ComposeRigid<Moves>(context, binding, sampledOrientation, parent, result);
-    }
+/// The samplers of tracks that only move and turn, by whether each of the two curves moves.
+template <bool Moves>
+void SampleStillOrientationTrack(const TrackSampleContext& context, const TrackBinding& binding, const sinew_transform&,
+                                 const float* parent, float* result) {
+    float position[3];
+    ComposePositionOrientationWithParent(PositionOf<Moves>(context, binding, position),
+                                         binding.LODTransform.Orientation, parent, result);
 }
 
 template <bool Moves>
-TrackSampler SelectRigidSampler(CurveKind orientation) {
-    switch (orientation) {
-    case CurveKind::Identity: return SampleRigidTrack<Moves, CurveKind::Identity>;
-    case CurveKind::Constant: return SampleRigidTrack<Moves, CurveKind::Constant>;
-    case CurveKind::Animated: return SampleRigidTrack<Moves, CurveKind::Animated>;
-    default: return SampleGeneralTrack;
+void SampleTurningTrack(const TrackSampleContext& context, const TrackBinding& binding, const sinew_transform&,
+                        const float* parent, float* result) {
+    float position[3], sampled[4];
+    const float* orientation = context.Orientation;
+    if (!orientation) {
+        EvaluateCurveAtContext(4, sampled, kIdentityQuaternion, true, context, binding.Track->OrientationCurve);
+        orientation = sampled;
     }
+    ComposePositionOrientationWithParent(PositionOf<Moves>(context, binding, position), orientation, parent, result);
+}
+
+void SampleConstantPositionTrack(const TrackSampleContext&, const TrackBinding& binding, const sinew_transform&,
+                                 const float* parent, float* result) {
+    ComposePositionWithParent(binding.LODTransform.Position, parent, result);
+}
+
+void SampleAnimatedPositionTrack(const TrackSampleContext& context, const TrackBinding& binding, const sinew_transform&,
+                                 const float* parent, float* result) {
+    float position[3];
+    ComposePositionWithParent(PositionOf<true>(context, binding, position), parent, result);
+}
+
+constexpr TrackSampler SampleConstantTrack = SampleStillOrientationTrack<false>;
+constexpr TrackSampler SampleAnimatedPositionConstantOrientationTrack = SampleStillOrientationTrack<true>;
+constexpr TrackSampler SampleConstantPositionAnimatedOrientationTrack = SampleTurningTrack<false>;
+constexpr TrackSampler SampleAnimatedTrack = SampleTurningTrack<true>;
+
+/// By position kind x 9 + orientation kind x 3 + scale/shear kind, each kind as GetCurveKind gives it.
+constexpr auto kSamplerTable = [] {
+    std::array<TrackSampler, 27> table;
+    table.fill(SampleGeneralTrack);
+    table[0] = SampleIdentityTrack;
+    table[9] = SampleConstantPositionTrack;
+    table[12] = SampleConstantTrack;
+    table[15] = SampleConstantPositionAnimatedOrientationTrack;
+    table[18] = SampleAnimatedPositionTrack;
+    table[21] = SampleAnimatedPositionConstantOrientationTrack;
+    table[24] = SampleAnimatedTrack;
+    return table;
+}();
+
+/// The transform that the level of detail puts in the track's place, `toward` of the way from the sampled one.
+void BlendTowardLOD(const TrackSampleContext& context, const TrackBinding& binding, float toward,
+                    sinew_transform& result) {
+    SampleTrackLocal(context, binding, result);
+    // The binding's quaternion mode speaks of the sample's hemisphere, so it is the constant that changes sign.
+    sinew_transform constant = binding.LODTransform;
+    if (VectorInnerProduct4(constant.Orientation, result.Orientation) < 0) VectorScale4(constant.Orientation, -1);
+    LinearBlendTransform(result, result, toward, constant);
 }
 
 }  // namespace
 
 TrackSampler SelectTrackSampler(const sinew_transform_track& track) {
-    const TrackCurveKinds kinds = GetTrackCurveKinds(track);
-    if (kinds == TrackCurveKinds{}) return SampleIdentityTrack;
-    if (kinds.ScaleShear != CurveKind::Identity || kinds.Position == CurveKind::Keyframed) return SampleGeneralTrack;
-    return kinds.Position == CurveKind::Animated ? SelectRigidSampler<true>(kinds.Orientation)
-                                                 : SelectRigidSampler<false>(kinds.Orientation);
+    if (TransformTrackHasKeyframedCurves(track)) return SampleGeneralTrack;
+    return kSamplerTable[GetCurveKind(track.PositionCurve) * 9 + GetCurveKind(track.OrientationCurve) * 3 +
+                         GetCurveKind(track.ScaleShearCurve)];
 }
 
-const sinew_curve2* GetRigidOrientationCurve(const TrackBinding& binding) {
-    const bool rigid = binding.Sampler == SampleRigidTrack<true, CurveKind::Animated> ||
-                       binding.Sampler == SampleRigidTrack<false, CurveKind::Animated>;
-    return rigid ? &binding.Track->OrientationCurve : nullptr;
+bool TrackSamplerTakesOrientation(const TrackBinding& binding) {
+    return binding.Sampler == SampleConstantPositionAnimatedOrientationTrack || binding.Sampler == SampleAnimatedTrack;
 }
 
-void ComposeRigidTrack(const TrackSampleContext& context, const TrackBinding& binding, const float* orientation,
-                       const float* parent, float* result) {
-    if (binding.Sampler == SampleRigidTrack<true, CurveKind::Animated>) {
-        ComposeRigid<true>(context, binding, orientation, parent, result);
-    } else {
-        ComposeRigid<false>(context, binding, orientation, parent, result);
-    }
+void SampleTrackToWorldFromLOD(const TrackSampleContext&, const TrackBinding& binding, const sinew_transform&,
+                               const float* parent, float* result) {
+    ComposeTransformWithParent(binding.LODTransform, parent, result);
+}
+
+void SampleTrackToWorldBlendedLOD(const TrackSampleContext& context, const TrackBinding& binding,
+                                  const sinew_transform&, const float* parent, float* result, float blendFactor) {
+    sinew_transform local;
+    BlendTowardLOD(context, binding, blendFactor, local);
+    ComposeTransformWithParent(local, parent, result);
 }
 
 TrackSampler GetGeneralTrackSampler() {
@@ -133,15 +163,20 @@ TrackSampler GetRootMotionFreeSampler() {
     return SampleRootMotionFreeTrack;
 }
 
-CurveKind GetCurveKind(const sinew_curve2& curve) {
+int32_t GetCurveKind(const sinew_curve2& curve) {
+    if (CurveIsIdentity(curve)) return 0;
+    return CurveIsConstantOrIdentity(curve) ? 1 : 2;
+}
+
+CurveKind ClassifyCurve(const sinew_curve2& curve) {
     if (CurveIsIdentity(curve)) return CurveKind::Identity;
     if (CurveIsConstantNotIdentity(curve)) return CurveKind::Constant;
     return CurveIsKeyframed(curve) ? CurveKind::Keyframed : CurveKind::Animated;
 }
 
 TrackCurveKinds GetTrackCurveKinds(const sinew_transform_track& track) {
-    return {GetCurveKind(track.PositionCurve), GetCurveKind(track.OrientationCurve),
-            GetCurveKind(track.ScaleShearCurve)};
+    return {ClassifyCurve(track.PositionCurve), ClassifyCurve(track.OrientationCurve),
+            ClassifyCurve(track.ScaleShearCurve)};
 }
 
 bool TrackBindingKindsAreCurrent(const TrackBinding& binding) {
@@ -182,13 +217,8 @@ void SampleTrackLocalLOD(const TrackSampleContext& context, const TrackBinding& 
         result = binding.LODTransform;
         return;
     }
-    SampleTrackLocal(context, binding, result);
-    if (binding.LODError > fade.AllowedError) return;
-
-    // The binding's quaternion mode speaks of the sample's hemisphere, so it is the constant that changes sign.
-    sinew_transform constant = binding.LODTransform;
-    if (VectorInnerProduct4(constant.Orientation, result.Orientation) < 0) VectorScale4(constant.Orientation, -1);
-    LinearBlendTransform(result, result, fade.RestFraction(binding.LODError), constant);
+    if (binding.LODError > fade.AllowedError) return SampleTrackLocal(context, binding, result);
+    BlendTowardLOD(context, binding, fade.RestFraction(binding.LODError), result);
 }
 
 void SampleTrackPositionOrientation(const TrackSampleContext& context, const sinew_transform_track& track,

@@ -17,8 +17,13 @@ struct TrackSampleContext {
     bool WrapBefore = false;  // There is a loop before this one to blend from.
     bool WrapAfter = false;
     int32_t FrameNumber = 0;  // Where keyframed curves are read, clamped to their frames.
+
+    /// The bone's orientation when it was sampled beforehand, with those of other bones, or null. Only the samplers
+    /// for which TrackSamplerTakesOrientation holds read it, in place of their orientation curve's value at `Time`.
+    const float* Orientation = nullptr;
 };
 
+/// How a track binding keeps each of its curves.
 enum class CurveKind : uint8_t { Identity, Constant, Keyframed, Animated };
 
 struct TrackCurveKinds {
@@ -35,6 +40,8 @@ struct TrackBinding;
 using TrackSampler = void (*)(const TrackSampleContext& context, const TrackBinding& binding,
                               const sinew_transform& rest, const float* parent, float* result);
 
+/// The general sampler for a track with keyframed curves; otherwise the one for what its three curves are, which
+/// evaluates only the curves that move and places the bone by the cheapest composition for what they hold.
 TrackSampler SelectTrackSampler(const sinew_transform_track& track);
 TrackSampler GetGeneralTrackSampler();
 TrackSampler GetIdentityTrackSampler();
@@ -44,6 +51,9 @@ TrackSampler GetUnboundTrackSampler();
 
 /// Follows only the scale/shear, for a root whose motion goes to the model instead.
 TrackSampler GetRootMotionFreeSampler();
+
+/// Whether a binding's sampler takes a context's Orientation, when there is one, for its animated orientation.
+bool TrackSamplerTakesOrientation(const TrackBinding& binding);
 
 /// How one bone is driven. As initialised, by nothing.
 struct TrackBinding {
@@ -56,14 +66,18 @@ struct TrackBinding {
     sinew_transform LODTransform = kIdentityTransform;  // Each curve's first control.
 };
 
-/// The orientation curve of a binding whose sampler only moves and turns the bone by its curves, or null. Such
-/// orientations may be sampled beforehand, several together, and the bone then placed by ComposeRigidTrack with the
-/// same result as its sampler gives.
-const sinew_curve2* GetRigidOrientationCurve(const TrackBinding& binding);
-void ComposeRigidTrack(const TrackSampleContext& context, const TrackBinding& binding, const float* orientation,
-                       const float* parent, float* result);
+/// A bone whose track the level of detail replaces by its constant transform, and one on its way there: the sampled
+/// transform blended toward the constant by `blendFactor`.
+void SampleTrackToWorldFromLOD(const TrackSampleContext& context, const TrackBinding& binding,
+                               const sinew_transform& rest, const float* parent, float* result);
+void SampleTrackToWorldBlendedLOD(const TrackSampleContext& context, const TrackBinding& binding,
+                                  const sinew_transform& rest, const float* parent, float* result, float blendFactor);
 
-CurveKind GetCurveKind(const sinew_curve2& curve);
+/// 0 for the identity, 1 for a constant, 2 for anything that moves, keyframed curves included.
+int32_t GetCurveKind(const sinew_curve2& curve);
+
+/// The kinds that a binding keeps, which tell keyframes from splines.
+CurveKind ClassifyCurve(const sinew_curve2& curve);
 TrackCurveKinds GetTrackCurveKinds(const sinew_transform_track& track);
 
 /// False when a curve has been changed to another kind since the track was bound.

@@ -19,6 +19,7 @@ int32_t IndexOfLargest(const float* values, int32_t count) {
 /// Whether each axis goes to just one other, all at one scale. `columns` gets the axis that each comes from.
 bool FindPermutation(const float* linear, const float* inverseLinear, float tolerance, int32_t* columns) {
     const auto isNegligible = [&](float value) { return value * value <= tolerance * tolerance; };
+    const auto isBelow = [&](float value) { return value * value < tolerance * tolerance; };
     if (inverseLinear) {
         float error[9];
         MatrixMultiply3x3(error, linear, inverseLinear);
@@ -30,8 +31,7 @@ bool FindPermutation(const float* linear, const float* inverseLinear, float tole
         const float* elements = linear + 3 * row;
         columns[row] = IndexOfLargest(elements, 3);
         magnitudes[row] = std::abs(elements[columns[row]]);
-        if (!isNegligible(elements[(columns[row] + 1) % 3]) || !isNegligible(elements[(columns[row] + 2) % 3]))
-            return false;
+        if (!isBelow(elements[(columns[row] + 1) % 3]) || !isBelow(elements[(columns[row] + 2) % 3])) return false;
         for (int earlier = 0; earlier < row; ++earlier) {
             if (columns[earlier] == columns[row] || !isNegligible(magnitudes[earlier] - magnitudes[row])) return false;
         }
@@ -152,7 +152,8 @@ void TransformCurve9(const float*, const float* linear, const float* inverseLine
 }
 
 void TransformTrackGroup(sinew_track_group& group, const float* affine, const float* linear, const float* inverseLinear,
-                         float affineTolerance, float linearTolerance) {
+                         float, float linearTolerance) {
+    constexpr float affineTolerance = 1;
     for (sinew_transform_track& track : group.TransformTracks) {
         if (!CurveIsIdentity(track.PositionCurve))
             TransformCurve3(kZeroVector3, linear, affineTolerance, linearTolerance, &track.PositionCurve);

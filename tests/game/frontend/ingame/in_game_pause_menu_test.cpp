@@ -100,10 +100,19 @@ TEST_F(PauseMenuTest, WhatTheMenusSetAfterTheirCastsWinsOverThem) {
     OverrideCast("IngameAudioMenu", audioCast);
     OverrideCast("IngamePauseMenuNormal",
                  {.members = {{"Container|Background Image", "", {FieldNode::Numbers("Visible", {1})}}}});
+    Messages focusNews;
+    onMessage = [&](MessageId id, const Variant&) {
+        const std::string name = MessageServer::Instance().GetMessageName(id);
+        if (name.ends_with("Selected") || name.ends_with("Unselected")) focusNews.push_back(name);
+    };
     BuildPauseMenu();
 
     Menu& audio = *MenuManager::Instance().FindMenu("IngameAudioMenu");
     EXPECT_EQ(audio.GetFocusedItem(), audio.FindItem("Container|MusicVolumeSlider"));
+    // The cast's load gives the music the focus quietly; then it passes to the sound effects and back, and each
+    // slider says so.
+    EXPECT_THAT(focusNews, ElementsAre(kVolumeUnselectedMessage, kSfxVolumeSelectedMessage, kVolumeUnselectedMessage,
+                                       kMusicVolumeSelectedMessage));
     for (const char* frame : kFrames) {
         EXPECT_EQ(audio.Find<MenuImage>(frame)->GetTextureName(), "[CP]\\Menu\\TexturesXbox\\soundbar.TGA") << frame;
     }

@@ -314,5 +314,23 @@ TEST_F(Dancers, StageCameraSnapsToABoneAndThenFollowsItSmoothly) {
     EXPECT_THAT(sight(), IsCloseTo(Vector3(3, 0, 6).Normalized()));
 }
 
+TEST(DancerOutline, ThinsAndFadesWithDepthAndTheGlowSwellsBeyondAMetre) {
+    struct Case {
+        float depth;
+        float size;
+        int alpha;
+        float growth;
+    };
+    // 2 / depth^0.3 pixels, inked at that times 255, at most 255; the glow swells by 1 - 1 / depth, and not nearer.
+    constexpr Case kCases[] = {
+        {0.5f, 2.4623f, 255, 0}, {1, 2, 255, 0}, {2, 1.6245f, 255, 0.5f}, {20, 0.8142f, 208, 0.95f}};
+    for (const Case& c : kCases) {
+        const CharacterManager::Outline outline = CharacterManager::OutlineAt(c.depth);
+        EXPECT_NEAR(outline.size, c.size, 1e-4f) << c.depth;
+        EXPECT_EQ(outline.alpha, c.alpha) << c.depth;
+        EXPECT_FLOAT_EQ(CharacterManager::GlowGrowthAt(c.depth), c.growth) << c.depth;
+    }
+}
+
 }  // namespace
 }  // namespace tavrolo

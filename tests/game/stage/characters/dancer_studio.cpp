@@ -44,6 +44,7 @@ void DancerStudio::SetUpStage() {
     CharacterStage stage;
     stage.lightmap = &lightmap;
     CharacterManager::Instance().SetStage(stage);
+    CharacterManager::Instance().CreateMaterials();
     CharacterManager::Instance().CreateOutlineMaterial();
 
     camera.autoAspect = true;

@@ -74,14 +74,16 @@ protected:
     ~Bloom() override { PostProcessing::Instance().Deinit(); }
 
     /// A wall at depth 0.5 over the top half, and a glow source of 8 x 8 pixels with its middle at (40, 32).
-    Image Compose(int blendFactor, float sourceDepth) {
+    Image Compose(int blendFactor, float sourceDepth, int blurSamples = 2) {
         Show().GetLevelSettings().blendFactor = blendFactor;
+        Show().GetLevelSettings().blurSamples = blurSamples;
         return Screenshot("show_bloom_" + std::to_string(blendFactor), [&] {
             const RenderState::ZEnable test(true);
             const RenderState::ZWriteEnable write(true);
             ImmediateDrawColoredQuad(RectToQuadCorners({0, 0, kSide, kSide / 2}, 0.5f), SameColor(kWall));
 
             PostProcessing& bloom = PostProcessing::Instance();
+            bloom.BindTarget();
             bloom.BeginScene(true);
             ImmediateDrawColoredQuad(RectToQuadCorners({36, 28, 8, 8}, sourceDepth), SameColor(Color32::kWhite));
             bloom.EndScene();
@@ -92,7 +94,8 @@ protected:
 };
 
 TEST_F(Bloom, SceneIsUnchangedWithoutBlendOrWithTheSourceBehindAWall) {
-    for (const Image& picture : {Compose(0, 0.25f), Compose(255, 0.75f)}) {
+    // The glow's strength is the lowest byte of the setting.
+    for (const Image& picture : {Compose(0, 0.25f), Compose(256, 0.25f), Compose(255, 0.75f)}) {
         EXPECT_EQ(CountPixels(picture, kWall), kSide * kSide / 2);
         EXPECT_EQ(CountPixels(picture, Color32::kBlack), kSide * kSide / 2);
         EXPECT_EQ(Rgb(picture.GetPixel(0, 0)), Rgb(kWall));
@@ -111,6 +114,15 @@ TEST_F(Bloom, BrightSpotSpreadsEvenlyWithoutMoving) {
     }
     EXPECT_GT(glowAt(48, 32), 10);
     EXPECT_EQ(glowAt(70, 32), 0);
+}
+
+TEST_F(Bloom, WithoutBlurPassesTheHalvedSourceIsAddedAsItIs) {
+    const Image picture = Compose(255, 0.25f, 0);
+    EXPECT_EQ(Rgb(picture.GetPixel(40, 32)), Vector3(255, 255, 255));
+    // Stretching the half-size picture back blends in its neighbours only within a pixel of the edge.
+    EXPECT_EQ(Rgb(picture.GetPixel(46, 32)), Rgb(kWall));
+    EXPECT_EQ(Rgb(picture.GetPixel(40, 38)), Rgb(kWall));
+    EXPECT_GT(Compose(255, 0.25f, 1).GetPixel(46, 32).R(), kWall.R() + 10);
 }
 
 }  // namespace

@@ -138,24 +138,60 @@ TEST(SinewConversions, AnEngineTransformFlagsOnlyWhatDiffersFromTheIdentity) {
     }
 }
 
-TEST(SinewConversions, VertexBuffersWidenHalvesAndDropWhatNoShaderReads) {
+// A member that no shader reads is carried along as unused, whether its name is known or not: taken for a position,
+// an unknown one would stand in front of the real position.
+TEST(SinewConversions, VertexBuffersWidenHalvesAndCarryWhatNoShaderReadsAsUnused) {
     namespace member = sinew::member;
-    constexpr SinewLayout kLayout[] = {member::Real32("Mystery"), member::Real32("Position", 3),
-                                       member::UInt8("BoneIndices", 4), member::Real16("TextureCoordinates0", 2),
-                                       member::End()};
-    struct {
+    constexpr SinewLayout kLayout[] = {member::Real32("Mystery"),         member::Real32("Position", 3),
+                                       member::UInt8("BoneIndices", 4),   member::Real16("TextureCoordinates0", 2),
+                                       member::UInt8("SpecularColor", 3), member::End()};
+    struct [[gnu::packed]] {
         float mystery, position[3];
         uint8_t bones[4];
         uint16_t uv[2];
-    } vertices[] = {{9, {1, 2, 3}, {}, {0x3C00, 0x3800}}, {9, {4, 5, 6}, {}, {0x4000, 0xBC00}}};
+        uint8_t specular[3];  // A size that no one copy of a whole number type covers.
+    } vertices[] = {{9, {1, 2, 3}, {}, {0x3C00, 0x3800}, {7, 8, 9}}, {-9, {4, 5, 6}, {}, {0x4000, 0xBC00}, {4, 5, 6}}};
+    static_assert(sizeof vertices[0] == 27);
     sinew::sinew_vertex_data data{};
     data.Vertices = {kLayout, 2, vertices};
 
     const Ref<VertexBuffer> buffer = CreateVertexBufferFromSinew(data, false);
-    ASSERT_EQ(buffer->GetFormat(), (VertexFormat{kPositionElement, kTexCoord0Element}));
-    float values[10];
-    std::memcpy(values, buffer->GetData().data(), sizeof values);
-    EXPECT_THAT(values, testing::ElementsAre(1, 2, 3, 1, 0.5f, 4, 5, 6, 2, -1));
+    constexpr VertexElement kUnusedFloat{VertexUsage::Unused, ComponentType::Float, 1};
+    constexpr VertexElement kUnusedBytes{VertexUsage::Unused, ComponentType::UInt8, 3};
+    ASSERT_EQ(buffer->GetFormat(), (VertexFormat{kUnusedFloat, kPositionElement, kTexCoord0Element, kUnusedBytes}));
+    ASSERT_EQ(buffer->GetStride(), 27);
+    struct {
+        float values[6];
+        uint8_t specular[3];
+    } converted[2];
+    for (int v = 0; v < 2; ++v) std::memcpy(&converted[v], buffer->GetData().data() + 27 * v, 27);
+    EXPECT_THAT(converted[0].values, testing::ElementsAre(9, 1, 2, 3, 1, 0.5f));
+    EXPECT_THAT(converted[0].specular, testing::ElementsAre(7, 8, 9));
+    EXPECT_THAT(converted[1].values, testing::ElementsAre(-9, 4, 5, 6, 2, -1));
+    EXPECT_THAT(converted[1].specular, testing::ElementsAre(4, 5, 6));
+}
+
+TEST(SinewConversions, LayoutsAreMeasuredByTheirMembersAndComeBackFromEngineFormats) {
+    namespace member = sinew::member;
+    constexpr SinewLayout kLayout[] = {member::Real16("TextureCoordinates0", 2), member::Real32("Position", 3),
+                                       member::UInt8("DiffuseColor1", 4), member::End()};
+    EXPECT_EQ(GetSinewVertexSize(kLayout), 20);
+    for (const auto& [name, offset] : {std::pair{"Position", 4}, {"DiffuseColor1", 16}, {"Normal", 0}})
+        EXPECT_EQ(GetSinewMemberOffset(kLayout, name), offset) << name;
+
+    VertexFormat format;
+    AddSinewLayoutToVertexFormat(format, kLayout);
+    const std::vector<SinewLayout> back = VertexFormatToSinewLayout(format);
+    ASSERT_EQ(back.size(), 4u);
+    const std::tuple<sinew::MemberType, std::string, int> expected[] = {
+        {sinew::MemberType::Real32Member, "TextureCoordinates0", 2},  // The engine holds halves as floats.
+        {sinew::MemberType::Real32Member, "Position", 3},
+        {sinew::MemberType::UInt8Member, "DiffuseColor1", 4},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(std::tuple(back[i].Type, std::string(back[i].Name.Get()), back[i].ArrayWidth), expected[i]) << i;
+    }
+    EXPECT_EQ(back.back().Type, sinew::MemberType::EndMember);
 }
 
 }  // namespace

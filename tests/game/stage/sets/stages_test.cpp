@@ -140,6 +140,7 @@ private:
 
     void AddGlow() {
         PostProcessing& bloom = PostProcessing::Instance();
+        bloom.BindTarget();
         bloom.BeginScene(true);
         {
             const ScopedCamera scene(camera);

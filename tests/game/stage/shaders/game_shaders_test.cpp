@@ -84,6 +84,38 @@ TEST_F(GameShaders, BlurSpreadsATexelByTheTrimmedBinomialAndClampsAtTheEdge) {
     EXPECT_EQ(picture.GetPixel(6, 0).R(), 0);
 }
 
+TEST_F(GameShaders, OutlineInksTheSideThatItsDirectionLooksTowards) {
+    // A near body over the top left quarter of the window, and nothing elsewhere.
+    constexpr int kSide = 256, kEdge = kSide / 2;
+    Image bodies(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) bodies.SetPixel(x, y, Color32(255, 255, 255, x < kEdge && y < kEdge ? 255 : 0));
+    }
+    const auto outline = MakeRef<CharacterOutlineShaderMaterial>();
+    outline->texture = MakeRef<Texture>(bodies);
+    outline->texture->SetFilter(Filter::Point);
+    const Ref<Shader> shader = ShaderManager::Instance().GetShader("CharacterOutlineShader");
+
+    using enum CharacterOutlineShaderMaterial::Direction;
+    struct Case {
+        CharacterOutlineShaderMaterial::Direction direction;
+        bool rightInked, bottomInked;
+    };
+    const Case cases[] = {{Right, true, false},
+                          {Down, false, true},
+                          {Left, false, false},
+                          {Up, false, false},
+                          {static_cast<CharacterOutlineShaderMaterial::Direction>(4), false, false}};
+    for (const Case& c : cases) {
+        outline->direction = c.direction;
+        const Image picture = Draw([&] { DrawScreenQuad(*shader, outline.Get(), {0, 0, kSide, kSide}); });
+        EXPECT_EQ(picture.GetPixel(kEdge - 1, kEdge / 2) != Color32::kBlack, c.rightInked) << int(c.direction);
+        EXPECT_EQ(picture.GetPixel(kEdge / 2, kEdge - 1) != Color32::kBlack, c.bottomInked) << int(c.direction);
+        // Nothing inside the body.
+        EXPECT_EQ(picture.GetPixel(kEdge / 2, kEdge / 2), Color32::kBlack) << int(c.direction);
+    }
+}
+
 TEST_F(GameShaders, DynamicLightsAddUpOnTheSidesThatTheyComeFrom) {
     DynamicLightmap lightmap;
     lightmap.Init();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/cameras/camera.h"
+
 namespace tavrolo {
 namespace {
 
@@ -45,6 +47,33 @@ TEST(RenderTestDepth, SpansTheBoxDiagonalAroundItsCentreAndNeverGoesNegative) {
     const BoundingBox behind({-0.3f, -0.4f, -2}, {0.3f, 0.4f, -2});
     EXPECT_EQ(RenderTestState::DepthRange(behind, Matrix4x4()), Vector2(0, 0));
     EXPECT_EQ(RenderTestState::DepthRange(BoundingBox(), Matrix4x4()), Vector2(0, 0));
+}
+
+TEST(RenderTestDepth, IsMeasuredAlongTheCamerasSight) {
+    struct Case {
+        Transform camera;
+        Vector2 range;
+    };
+    // A box of diagonal 1 round the origin; the camera starts half a metre in front of it, looking along +z.
+    const BoundingBox box({-0.3f, -0.4f, 0}, {0.3f, 0.4f, 0});
+    const Quaternion turned(kAxisY, kPi);
+    const Case cases[] = {
+        {Transform({0, 0, -0.5f}), {0, 1.5f}},
+        {Transform({0, 0, -3}), {2, 4}},
+        {Transform({2, 1, -3}), {2, 4}},
+        {Transform({0, 0, 3}, turned), {2, 4}},
+        // Looking away, with the box behind by less than its diagonal and then by more.
+        {Transform({0, 0, -0.5f}, turned), {0, 0.5f}},
+        {Transform({0, 0, -3}, turned), {0, 0}},
+    };
+    for (const Case& c : cases) {
+        PerspectiveCamera camera;
+        camera.transform = c.camera;
+        camera.Update(0);
+        const Vector2 range = RenderTestState::DepthRange(box, camera.GetView());
+        EXPECT_NEAR(range.x, c.range.x, 1e-5f) << c.camera.GetTranslation().z;
+        EXPECT_NEAR(range.y, c.range.y, 1e-5f) << c.camera.GetTranslation().z;
+    }
 }
 
 }  // namespace
