@@ -42,6 +42,14 @@ protected:
         ASSERT_TRUE(Reach(DancePhase::Dancing, 1));
     }
 
+    /// A face-off of two at the keyboard, each half of which skips its side's intro.
+    void StartMatch() {
+        Enter({"PlayerCount=2"}, {.graphics = false});
+        Game().Tap(Key::Space);
+        Game().Tap(Key::Return);
+        ASSERT_TRUE(Reach(DancePhase::Dancing, 1));
+    }
+
     [[nodiscard]] bool Reach(DancePhase phase, float seconds) {
         return Game().RunUntil([&] { return Top<DanceState>() && Top<DanceState>()->GetPhase() == phase; }, seconds);
     }
@@ -166,11 +174,8 @@ TEST_F(Dance, TheStarPowerShowStartsAndEndsInTheFramesOfTheBonus) {
 }
 
 TEST_F(Dance, EveryDancerOfAFaceOffWhoTiesForTheBestScoreWins) {
-    Enter({"PlayerCount=2"}, {.graphics = false});
-    // Each half of the keyboard skips its side's intro. Nobody dances, so both have the best score.
-    Game().Tap(Key::Space);
-    Game().Tap(Key::Return);
-    ASSERT_TRUE(Reach(DancePhase::Dancing, 1));
+    // Nobody dances, so both have the best score.
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
     ASSERT_TRUE(Reach(DancePhase::SongEnded, 600));
     ASSERT_EQ(Player(0).GetScore(), Player(1).GetScore());
     for (int dancer = 0; dancer < 2; ++dancer) {
@@ -181,10 +186,7 @@ TEST_F(Dance, EveryDancerOfAFaceOffWhoTiesForTheBestScoreWins) {
 }
 
 TEST_F(Dance, AMatchReplayedFromItsResultsPassesTheIntroThatItsPlayersSkipped) {
-    Enter({"PlayerCount=2"}, {.graphics = false});
-    Game().Tap(Key::Space);
-    Game().Tap(Key::Return);
-    ASSERT_TRUE(Reach(DancePhase::Dancing, 1));
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
     ASSERT_TRUE(Reach(DancePhase::Results, 600));
     Game().RunFor(1.5f);
 
