@@ -175,9 +175,10 @@ void DancingController::PushHud() {
     danceBar->multiplier = tally.level;
 }
 
-void DancingController::HandleBonusInput() {
-    if (GameSettings::Instance().IsPaused() || tally.bonusPower <= 0) return;
+bool DancingController::HandleBonusInput() {
+    if (GameSettings::Instance().IsPaused() || tally.bonusPower <= 0) return false;
     if (InputController::Instance().GetValue(GameAction::kActivateBonus, device) != 0) SetBonusActive(true);
+    return false;
 }
 
 void DancingController::SetBonusActive(bool active) {
