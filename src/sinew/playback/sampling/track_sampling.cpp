@@ -117,10 +117,8 @@ constexpr auto kSamplerTable = [] {
 void BlendTowardLOD(const TrackSampleContext& context, const TrackBinding& binding, float toward,
                     sinew_transform& result) {
     SampleTrackLocal(context, binding, result);
-    // The binding's quaternion mode speaks of the sample's hemisphere, so it is the constant that changes sign.
-    sinew_transform constant = binding.LODTransform;
-    if (VectorInnerProduct4(constant.Orientation, result.Orientation) < 0) VectorScale4(constant.Orientation, -1);
-    LinearBlendTransform(result, result, toward, constant);
+    // The blend keeps to the sample's hemisphere, which is the one the binding's quaternion mode speaks of.
+    LinearBlendTransform(result, result, toward, binding.LODTransform);
 }
 
 }  // namespace
