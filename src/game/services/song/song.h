@@ -118,7 +118,7 @@ public:
     /// Gives each event of negative duration, but the last, the gap to the next.
     void ReindexEvents();
     /// A name that no event has yet.
-    String MakeEventName() const;
+    String MakeUniqueEventName() const;
     /// Null until events are loaded or added.
     Cast* GetEventsCast() const;
 
