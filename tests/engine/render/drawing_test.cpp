@@ -195,7 +195,7 @@ TEST_F(Drawing, MeshWithoutColoursIsWhiteAndFollowsItsCurrentBuffer) {
     // A triangle that fills the quarter above and to one side of the view's centre.
     for (const float side : {1.0f, -1.0f, 1.0f}) {
         const Vector3 kCorners[] = {{0, 0, 0}, {0, 9, 0}, {9 * side, 0, 0}};
-        vertices->Flip();
+        vertices->SwapBuffers();
         std::memcpy(vertices->Lock(1, 3), kCorners, sizeof kCorners);
         vertices->Unlock();
 

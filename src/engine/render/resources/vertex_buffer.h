@@ -30,7 +30,7 @@ public:
     std::span<const std::byte> GetData() const { return buffers[current].Bytes(); }
 
     /// Makes the other buffer the one that is locked and drawn. Does nothing without a second buffer.
-    void Flip() { current = hasSecondBuffer ? 1 - current : 0; }
+    void SwapBuffers() { current = hasSecondBuffer ? 1 - current : 0; }
 
     platform::GpuBuffer& Gpu() { return buffers[current]; }
 

@@ -48,7 +48,7 @@ void ModelMeshBinding::Deform(const WorldPose& pose) {
     if (!deformer) return;
 
     VertexBuffer& buffer = *mesh->vertexBuffer;
-    buffer.Flip();
+    buffer.SwapBuffers();
     sinew::DeformVertices(*deformer, sinew::GetMeshBindingToBoneIndices(*binding),
                           sinew::GetWorldPoseComposite4x4Array(pose.Get()), buffer.GetVertexCount(),
                           sinew::GetMeshVertices(meshData.Get()), buffer.Lock());

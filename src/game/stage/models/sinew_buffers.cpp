@@ -118,7 +118,7 @@ Ref<VertexBuffer> CreateVertexBufferFromSinew(const sinew::sinew_vertex_data& ve
     auto buffer = MakeRef<VertexBuffer>(format, vertexData.Vertices.Count, dynamic);
     Fill(*buffer, vertexData.Vertices);
     if (dynamic) {
-        buffer->Flip();
+        buffer->SwapBuffers();
         Fill(*buffer, vertexData.Vertices);
     }
     return buffer;
