@@ -118,7 +118,7 @@ public:
     /// Gives each event of negative duration, but the last, the gap to the next.
     void ReindexEvents();
     /// A name that no event has yet.
-    String MakeUniqueEventName() const;
+    String MakeEventName() const;
     /// Null until events are loaded or added.
     Cast* GetEventsCast() const;
 

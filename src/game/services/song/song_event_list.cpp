@@ -83,7 +83,7 @@ void Song::ResetEvents() {
 SongEvent* Song::AddEvent(float start, float duration, int track) {
     std::unique_ptr<SongEvent> created = hooks.createEvent ? hooks.createEvent() : nullptr;
     if (!created) return nullptr;
-    created->SetName(MakeUniqueEventName());
+    created->SetName(MakeEventName());
     created->time = start;
     created->duration = duration;
     created->track = track;
@@ -117,7 +117,7 @@ void Song::ReindexEvents() {
     }
 }
 
-String Song::MakeUniqueEventName() const {
+String Song::MakeEventName() const {
     const Cast* cast = GetEventsCast();
     for (int number = 0;; ++number) {
         String name = String::CreateFormatted("GestureEvent%d", number);

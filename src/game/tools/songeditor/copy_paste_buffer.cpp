@@ -58,7 +58,7 @@ void CopyPasteBuffer::Paste() {
     Song& song = Song::Instance();
     for (const auto& event : events) {
         std::unique_ptr<SongEvent> pasted = event->Clone();
-        pasted->SetName(song.MakeUniqueEventName());
+        pasted->SetName(song.MakeEventName());
         pasted->time = event->time - anchor + track.GetCursorTime();
         // A copy of a step that has been danced would keep its result, and be passed over.
         pasted->Reset();

@@ -26,7 +26,7 @@ EditorTest::~EditorTest() {
 
 ControllerEvent& EditorTest::AddStep(float time, float duration, int lane, InputType type) {
     auto step = std::make_unique<ControllerEvent>();
-    step->SetName(TheSong().MakeUniqueEventName());
+    step->SetName(TheSong().MakeEventName());
     step->time = time;
     step->duration = duration;
     step->track = lane;
