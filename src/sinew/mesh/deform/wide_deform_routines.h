@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <type_traits>
@@ -49,6 +50,16 @@ inline constexpr int kMostBones = 256;
 struct alignas(32) PaletteBone {
     float rows[4][8];
 };
+
+/// Each weight of a byte in all eight lanes, so that it is read straight into the multiply.
+struct alignas(32) BroadcastWeight {
+    float lanes[8];
+};
+inline constexpr auto kBroadcastWeights = [] {
+    std::array<BroadcastWeight, 256> weights{};
+    for (int byte = 0; byte < 256; ++byte) std::ranges::fill(weights[byte].lanes, kSSEWeightOfByte.values[byte]);
+    return weights;
+}();
 
 /// The largest of the bone numbers gathered lane by lane in `highest`, which holds vertices' weight and bone bytes.
 template <typename Vertex>
@@ -112,19 +123,15 @@ struct Components {
 template <typename Vertex, int kSlot>
 [[gnu::target("avx,bmi2"), gnu::always_inline]] inline __m256 ByBone(BoneData<Vertex> bytes, const PaletteBone* palette,
                                                                      Components v) {
-    static_assert(sizeof(kSSEWeightOfByte.values[0]) == 1 << 2 && sizeof(PaletteBone) == 1 << 7);
-    // The first two weights are the register's two low bytes, which a move alone can take.
-    const float* weightAddress = kSSEWeightOfByte.values + ((bytes >> (8 * kSlot)) & 0xFF);
-    if constexpr (kSlot >= 2) {
-        weightAddress = reinterpret_cast<const float*>(reinterpret_cast<const std::byte*>(kSSEWeightOfByte.values) +
-                                                       ScaledByte<kSlot, 2>(bytes));
-    }
+    static_assert(sizeof(BroadcastWeight) == 1 << 5 && sizeof(PaletteBone) == 1 << 7);
+    const auto* weight = reinterpret_cast<const BroadcastWeight*>(
+        reinterpret_cast<const std::byte*>(kBroadcastWeights.data()) + ScaledByte<kSlot, 5>(bytes));
     const auto* boneAddress =
         reinterpret_cast<const std::byte*>(palette) + ScaledByte<Vertex::kBoneCount + kSlot, 7>(bytes);
     const auto& rows = reinterpret_cast<const PaletteBone*>(boneAddress)->rows;
     const __m256 turned = v.x * _mm256_load_ps(rows[0]) + v.y * _mm256_load_ps(rows[1]) +
                           v.z * _mm256_load_ps(rows[2]) + _mm256_load_ps(rows[3]);
-    return _mm256_broadcast_ss(weightAddress) * turned;
+    return _mm256_load_ps(weight->lanes) * turned;
 }
 
 /// Deforms one vertex and writes it.
@@ -141,13 +148,19 @@ template <typename Vertex>
     if constexpr (Vertex::kBoneCount == 4) {
         sum = (ByBone<Vertex, 2>(bytes, palette, v) + ByBone<Vertex, 3>(bytes, palette, v)) + sum;
     }
-    const __m128 position = _mm256_castps256_ps128(sum), normal = _mm256_extractf128_ps(sum, 1);
+    // The position with a spare float, then the normal over that float with one of its own, then the texture
+    // coordinates over that.
+    _mm_store_ps(out, _mm256_castps256_ps128(sum));
+    _mm_storeu_ps(out + 3, _mm256_extractf128_ps(sum, 1));
+    std::memcpy(out + 6, source + kStride<Vertex> - 2 * sizeof(float), 2 * sizeof(float));
+}
 
-    // Position and the normal's x, then the rest of the normal and the texture coordinates.
-    const __m128 endsInCoordinates =
-        _mm_loadu_ps(reinterpret_cast<const float*>(source + kStride<Vertex> - 4 * sizeof(float)));
-    _mm_store_ps(out, _mm_insert_ps(position, normal, 0x30));
-    _mm_store_ps(out + 4, _mm_shuffle_ps(normal, endsInCoordinates, _MM_SHUFFLE(3, 2, 2, 1)));
+/// Deforms a vertex; with kScanAhead, also takes in the bones of the vertex a run after it.
+template <typename Vertex, bool kScanAhead>
+[[gnu::target("avx,bmi2"), gnu::always_inline]] inline void Step(const PaletteBone* palette, const std::byte* source,
+                                                                 float* out, __m128i& ahead) {
+    if constexpr (kScanAhead) TakeBones<Vertex>(ahead, source + kRunLength * kStride<Vertex>);
+    Deform<Vertex>(palette, source, out);
 }
 
 /// Deforms `count` vertices. With kScanAhead, the run is a whole one, so is the next, and its highest bone is returned.
@@ -158,10 +171,12 @@ template <typename Vertex, bool kScanAhead>
     constexpr int kDestFloats = (Vertex::kDestSize + 2 * sizeof(float)) / sizeof(float);
     if constexpr (kScanAhead) count = kRunLength;
     __m128i ahead = _mm_setzero_si128();
-    for (int32_t i = 0; i < count; ++i, source += kStride<Vertex>, out += kDestFloats) {
-        if constexpr (kScanAhead) TakeBones<Vertex>(ahead, source + kRunLength * kStride<Vertex>);
-        Deform<Vertex>(palette, source, out);
+    int32_t i = 0;
+    for (; i + 2 <= count; i += 2, source += 2 * kStride<Vertex>, out += 2 * kDestFloats) {
+        Step<Vertex, kScanAhead>(palette, source, out, ahead);
+        Step<Vertex, kScanAhead>(palette, source + kStride<Vertex>, out + kDestFloats, ahead);
     }
+    if (i < count) Step<Vertex, kScanAhead>(palette, source, out, ahead);
     return kScanAhead ? LargestBone<Vertex>(ahead) : 0;
 }
 
