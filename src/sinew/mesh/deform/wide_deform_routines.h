@@ -28,7 +28,7 @@
 
 namespace sinew {
 
-/// Off, the four-float routines run where the wide one would; the tests turn it off to hold those to the generic
+/// Off, the four-float routines run where the wide one would; the tests turn it off to hold those to the plain
 /// routine on a processor that has the wide one.
 inline std::atomic<bool> wideDeformAllowed{true};
 
