@@ -176,8 +176,8 @@ void DanceStage::RenderScene() {
     device.GetMainWindow().Bind();
     device.Clear(ClearFlags::Color, Color32::kBlack.WithAlpha(0));
     {
-        const ScopedCamera pixels(owner.GetOrthogonalCamera());
-        characters.RenderOutlines();
+        const ScopedCamera camera(owner.GetPerspectiveCamera());
+        characters.ComposeGlow();
     }
     device.EndPass("outlines");
 
