@@ -1,9 +1,11 @@
 #include "engine/data/messages/message_server.h"
 #include "engine/data/object/factory.h"
+#include "engine/render/device/render_device.h"
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/dance/gestures/synthetic_motion.h"
 #include "game/dance/hud/advanced_gesture_dance_bar.h"
 #include "game/dance/hud/hud.h"
+#include "game/dance/hud/voice_over_manager.h"
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/host/main_menu_state.h"
 #include "game/frontend/ingame/in_game_menus.h"
@@ -11,13 +13,18 @@
 #include "game/menu/items/menu_text.h"
 #include "game/menu/menu.h"
 #include "game/menu/menu_manager.h"
+#include "game/services/audio/audio_player.h"
+#include "game/services/audio/audio_player_data.h"
+#include "game/services/rules/game_settings.h"
 #include "game/services/rules/leaderboards.h"
 #include "game/services/save/game_data.h"
 #include "game/services/song/song_list.h"
 #include "game/services/state/state_requests.h"
 #include "game/stage/characters/character_manager.h"
+#include "game/stage/effects/fx_manager.h"
 #include "playthrough/playthrough.h"
 #include "playthrough/scripted_dancer.h"
+#include "support/screenshot.h"
 
 namespace tavrolo {
 namespace {
@@ -31,6 +38,14 @@ protected:
     }
 
     void StartSong() {
+        Game().Tap(Key::Return);
+        ASSERT_TRUE(Reach(DancePhase::Dancing, 1));
+    }
+
+    /// A face-off of two at the keyboard, each half of which skips its side's intro.
+    void StartMatch() {
+        Enter({"PlayerCount=2"}, {.graphics = false});
+        Game().Tap(Key::Space);
         Game().Tap(Key::Return);
         ASSERT_TRUE(Reach(DancePhase::Dancing, 1));
     }
@@ -139,6 +154,45 @@ TEST_F(Dance, EverySongOnTheMatEntersTheScoreOfItsChartInTheTable) {
         ASSERT_TRUE(Reach(DancePhase::HighScoreEntry, 20));
         EXPECT_NEAR(BestEntry(ControlCategory::DanceMat).score, ScoreOfPerfectDance(), 0.01f * ScoreOfPerfectDance());
     }
+}
+
+TEST_F(Dance, TheStarPowerShowStartsAndEndsInTheFramesOfTheBonus) {
+    const auto shown = [] { return FxManager::Instance().GetCurrentSetup(); };
+    Enter({}, {.graphics = false});
+    StartSong();
+    DanceWell([&] { return Player().GetBonusPower() > 0.9f; });
+    const int song = shown();
+    platform::Input().SetKey(Key::Space, true);
+    DanceWell([&] { return Player().IsBonusActive(); });
+    platform::Input().SetKey(Key::Space, false);
+    const int starPower = shown();
+    EXPECT_NE(starPower, song);
+    EXPECT_GE(starPower, 0);
+
+    DanceWell([&] { return !Player().IsBonusActive(); });
+    EXPECT_NE(shown(), starPower);
+}
+
+TEST_F(Dance, EveryDancerOfAFaceOffWhoTiesForTheBestScoreWins) {
+    // Nobody dances, so both have the best score.
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    ASSERT_TRUE(Reach(DancePhase::SongEnded, 600));
+    ASSERT_EQ(Player(0).GetScore(), Player(1).GetScore());
+    for (int dancer = 0; dancer < 2; ++dancer) {
+        EXPECT_EQ(CharacterManager::Instance().GetDancer(dancer)->GetCurrentAnimation(),
+                  CharacterAnimation::EndDanceWin)
+            << dancer;
+    }
+}
+
+TEST_F(Dance, AMatchReplayedFromItsResultsPassesTheIntroThatItsPlayersSkipped) {
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    ASSERT_TRUE(Reach(DancePhase::Results, 600));
+    Game().RunFor(1.5f);
+
+    MessageServer::Instance().SendMessage("Menu/ScoreScreen/Replay");
+    ASSERT_TRUE(Reach(DancePhase::Intro, 3));
+    EXPECT_TRUE(Reach(DancePhase::Dancing, 0.1f));
 }
 
 TEST_F(Dance, StandingStillFailsAndAReplayStartsAfresh) {
@@ -258,6 +312,29 @@ TEST_F(Dance, ACopyIsAFreshStateThatLeavesTheDanceAlone) {
     EXPECT_GT(Player().GetScore(), score);
 }
 
+TEST_F(Dance, AStartingDanceLeavesTheWindowAndItsCopyTransparentBlack) {
+    Launch({"name=SplashScreenState"});
+    GameStateParameters parameters("DanceState");
+    parameters.SetString("Song", "angels.wav").SetString("Level", "ST1");
+    DanceState dance;
+    dance.CreateCameras();
+    dance.Init(parameters);
+    dance.Load(parameters);
+
+    RenderDevice& device = RenderDevice::Instance();
+    RenderWindow& window = device.GetMainWindow();
+    window.Bind();
+    device.Clear(ClearFlags::All, Color32::kWhite, 0, 1);
+    window.ResolveBackBuffer();
+    dance.Start(parameters);
+    for (const Ref<Texture>& picture : {window.GetTexture(), window.GetResolvedTexture()}) {
+        const Image image = device.ReadPixels(*picture);
+        EXPECT_EQ(CountPixels(image, Color32::kBlack.WithAlpha(0)), image.GetWidth() * image.GetHeight());
+    }
+    dance.Exit();
+    dance.ReleaseCameras();
+}
+
 TEST_F(Dance, EveryDanceLoadsTheMovesLoopLengthsWhateverItsControls) {
     Enter({"Control=dancemat"}, {.graphics = false});
     // The settings give each move two beats or more, and a move without them has one.
@@ -336,6 +413,61 @@ TEST_F(Dance, TheDancersResultTakesItsPlaceOnTheSongsLeaderboard) {
     Game().Tap(Key::X);
     Game().Step(2);
     EXPECT_EQ(cell("GameTag", 1), "");
+}
+
+TEST_F(Dance, OnlyTheCrowdOfADanceForOneBoos) {
+    for (const auto& [players, boos] : {std::pair("PlayerCount=1", true), std::pair("PlayerCount=2", false)}) {
+        SCOPED_TRACE(players);
+        Enter({players}, {.graphics = false});
+        Game().RunFor(1);
+        const AudioPlayer& audio = AudioPlayer::Instance();
+        EXPECT_TRUE(audio.IsSoundActive(audio.FindSoundId("crowd/crowd_cheer_loop_01")));
+        EXPECT_EQ(audio.IsSoundActive(audio.FindSoundId("crowd/crowd_boo_medium_01")), boos);
+    }
+}
+
+TEST_F(Dance, AResumedDanceMixesItsCrowdAgainAtTheEffectsVolumeOfTheMoment) {
+    const AudioPlayer& audio = AudioPlayer::Instance();
+    const auto cheers = [&] {
+        return audio.GetSoundData(audio.FindSoundId("crowd/crowd_cheer_loop_01"))->GetVolumeLevels().left;
+    };
+    Enter({}, {.graphics = false});
+    StartSong();
+    // By then the crowd is as pleased as it can be, and stays so.
+    DanceWell([] { return SongTime() > 20; });
+    const float pleased = cheers();
+    ASSERT_GT(pleased, 0);
+
+    Game().Tap(Key::Escape);
+    GameSettings& settings = GameSettings::Instance();
+    settings.SetSfxVolume(settings.GetSfxVolume() / 2);
+    Game().Tap(Key::Escape);
+    DanceWell([] { return SongTime() > 26; });
+    EXPECT_NEAR(cheers(), pleased / 2, 0.01f);
+}
+
+TEST_F(Dance, TheHostSpeaksOfAWonStageOnlyAfterItsLastSong) {
+    struct Case {
+        std::string song;
+        std::string level;
+        SoundId firstLine;
+        SoundId lastLine;
+    };
+    // A stage's last song is its sixth, and a dance as good as this one wins it.
+    for (const auto& [song, level, firstLine, lastLine] :
+         {Case{"nothingleft2say.wav", "TU3", 18920, 18920}, Case{"iamtheguard.wav", "TU2", 18700, 18710}}) {
+        SCOPED_TRACE(song);
+        Launch({"name=DanceState", "Song=" + song, "Level=" + level, "GameMode=Career"}, {.graphics = false});
+        ASSERT_TRUE(Top<DanceState>());
+        GameData::Instance().GetCurrentCareerRecord().howToPlayShown = true;
+        ASSERT_NO_FATAL_FAILURE(StartSong());
+        DanceWell();
+        ASSERT_TRUE(Reach(DancePhase::Results, 20));
+        int queued = 0;
+        for (SoundId line = firstLine; line <= lastLine; ++line)
+            queued += VoiceOverManager::Instance().FindQueued(line) != nullptr;
+        EXPECT_EQ(queued, 1);
+    }
 }
 
 TEST_F(Dance, AnUnknownSongIsReportedAndLeadsToTheFrontEnd) {

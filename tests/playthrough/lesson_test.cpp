@@ -95,6 +95,27 @@ TEST_P(Lesson, TheCoachsCaptionsAndThePlayersLanesClearTheTeacher) {
     EXPECT_GT(moments, 10);
 }
 
+/// Where an item's area lands on the screen.
+FloatRect OnScreen(const MenuItem& item) {
+    const Vector2 topLeft = TransformPoint2D(item.GetWorldTransform(), {0, 0});
+    return {topLeft, TransformPoint2D(item.GetWorldTransform(), item.GetPixelSize()) - topLeft};
+}
+
+TEST_P(Lesson, TheScoreStandsAboveThePlayersLanesOnEveryScreen) {
+    const EngineOptions screen = GetParam();
+    Launch({"name=DanceState", "Song=angels.wav", "Level=ST1"}, screen);
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Game().RunUntil([&] { return IsIn(DancePhase::Dancing); }, 2));
+    Game().Step(30);  // The column has slid in.
+
+    Menu& hud = *Hud::Instance().GetMenu();
+    const FloatRect score = OnScreen(*hud.FindItem("ScoreDisplay0"));
+    const FloatRect lanes = OnScreen(*hud.FindItem("ControllerDanceBar0"));
+    EXPECT_LE(score.Bottom(), lanes.y);
+    EXPECT_GE(score.y, 0);
+    EXPECT_LE(lanes.Bottom(), static_cast<float>(screen.height) + 0.5f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Lesson,
                          testing::Values(EngineOptions{.width = 1280, .height = 720},
                                          EngineOptions{.width = 1024, .height = 576},

@@ -30,7 +30,7 @@ bool Crimp1CompressContext(sinew_crimp1_state* compressor, int32_t size, const v
     Crimp1Encoder part(crimp::Bytes(size, data));
     while (part.Crimp1EncodeStep(compressor->encoder) > 0) {
     }
-    StoreUnaligned(&compressor->output[compressor->contextsFinished++ * sizeof(crimp::Descriptor)], part.Describe());
+    part.StoreCrimp1ModelHeader(&compressor->output[compressor->contextsFinished++ * sizeof(crimp::Descriptor)]);
     return true;
 }
 
@@ -54,7 +54,7 @@ namespace {
 /// leaves the output untouched.
 bool Expand(bool isByteReversed, int32_t compressedSize, const void* compressed, std::span<const int32_t> stops,
             void* output) {
-    const size_t size = Crimp1Models::DecoderMemorySize();
+    const size_t size = Crimp1Models::GetCrimp1DecoderMemorySize();
     ModelMemory memory(size);
     if (!memory) {
         LogError(LogOrigin::Compressor, "Crimp1Decompress unable to alloc %d bytes", static_cast<int32_t>(size));

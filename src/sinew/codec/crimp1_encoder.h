@@ -16,7 +16,8 @@ public:
     /// Codes one token and returns the bytes that it covers; 0 once the part is done.
     uint32_t Crimp1EncodeStep(RangeEncoder& encoder);
 
-    crimp::Descriptor Describe() const { return models.Describe(); }
+    /// Writes the 12-byte descriptor that the decoder builds this part's models from.
+    void StoreCrimp1ModelHeader(void* header) const { StoreUnaligned(header, models.Describe()); }
 
 private:
     struct Choice {

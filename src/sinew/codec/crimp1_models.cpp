@@ -48,7 +48,7 @@ Crimp1Models::Crimp1Models(uint32_t literalCount, uint32_t window, ModelMemory* 
     if (memory) mids.reserve(HighCount(window));
 }
 
-size_t Crimp1Models::DecoderMemorySize() {
+size_t Crimp1Models::GetCrimp1DecoderMemorySize() {
     const auto models = [](size_t count, uint32_t symbolCount) {
         return ModelMemory::RoomFor(count * sizeof(DeferredModel)) +
                count * DeferredModel::DeferredModelSize(symbolCount);

@@ -19,7 +19,7 @@ public:
     Crimp1Models(uint32_t literalCount, uint32_t window, ModelMemory* memory = nullptr);
 
     /// The model memory that the models of any part take, whatever its parameters.
-    static size_t DecoderMemorySize();
+    static size_t GetCrimp1DecoderMemorySize();
 
     void Encode(RangeEncoder& encoder, uint32_t position, crimp::Token token);
     crimp::Token Decode(RangeDecoder& decoder, uint32_t position);

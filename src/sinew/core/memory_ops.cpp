@@ -19,6 +19,11 @@ void ZeroUInt32Array(int32_t count, uint32_t* destination) {
     SetUInt32Array(count, 0, destination);
 }
 
+int32_t Fill16(int16_t value, int32_t count, int16_t* destination) {
+    std::fill_n(destination, count, value);
+    return 2 * count;
+}
+
 bool BytesAreEqual(int32_t count, const void* a, const void* b) {
     return count <= 0 || std::memcmp(a, b, static_cast<size_t>(count)) == 0;
 }

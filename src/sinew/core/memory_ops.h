@@ -8,6 +8,9 @@ namespace sinew {
 void SetInt32Array(int32_t count, int32_t value, int32_t* destination);
 void SetUInt32Array(int32_t count, uint32_t value, uint32_t* destination);
 void ZeroUInt32Array(int32_t count, uint32_t* destination);
+
+/// Writes `count` copies of a 16-bit value and gives the bytes written. The count is not negative.
+int32_t Fill16(int16_t value, int32_t count, int16_t* destination);
 bool BytesAreEqual(int32_t count, const void* a, const void* b);
 
 /// The next multiple of any positive alignment; 0 stays 0.

@@ -52,9 +52,9 @@ Array<const float> FindFloats(const TypeDefinition* type, const void* object, co
     return found ? LoadUnaligned<Array<const float>>(match.Object) : Array<const float>{};
 }
 
-class TreeConversion {
+class sinew_conversion_context {
 public:
-    explicit TreeConversion(void* memory) : base{static_cast<uint8_t*>(memory)} {}
+    explicit sinew_conversion_context(void* memory) : base{static_cast<uint8_t*>(memory)} {}
 
     size_t Run(const TypeDefinition* sourceType, const void* source, const TypeDefinition* destType) {
         if (source) Place(sourceType, source, 1, destType);
@@ -236,11 +236,11 @@ private:
 }  // namespace
 
 size_t GetConvertedTreeSize(const TypeDefinition* sourceType, const void* source, const TypeDefinition* destType) {
-    return TreeConversion(nullptr).Run(sourceType, source, destType);
+    return sinew_conversion_context(nullptr).Run(sourceType, source, destType);
 }
 
 size_t ConvertTree(const TypeDefinition* sourceType, const void* source, const TypeDefinition* destType, void* memory) {
-    return TreeConversion(memory).Run(sourceType, source, destType);
+    return sinew_conversion_context(memory).Run(sourceType, source, destType);
 }
 
 void* ConvertTreeToNewMemory(const TypeDefinition* sourceType, const void* source, const TypeDefinition* destType) {

@@ -110,7 +110,11 @@ void LinearBlendTransform(sinew_transform& result, const sinew_transform& a, flo
     blend.Flags = a.Flags | b.Flags;
     if (blend.Flags & HasPosition) ScaleVectorPlusScaleVector3(blend.Position, 1 - t, a.Position, t, b.Position);
     if (blend.Flags & HasOrientation) {
-        ScaleVectorPlusScaleVector4(blend.Orientation, 1 - t, a.Orientation, t, b.Orientation);
+        // b's rotation is taken on a's side, so that the blend leaves a as it stands.
+        float near[4];
+        VectorCopy4(near, b.Orientation);
+        if (VectorInnerProduct4(a.Orientation, near) < 0) VectorScale4(near, -1);
+        ScaleVectorPlusScaleVector4(blend.Orientation, 1 - t, a.Orientation, t, near);
         if (VectorInnerProduct4(blend.Orientation, blend.Orientation) == 0) {
             VectorCopy4(blend.Orientation, a.Orientation);
         } else {

@@ -47,7 +47,7 @@ void PreMultiplyTransform(sinew_transform& transform, const sinew_transform& pre
 void PostMultiplyTransform(sinew_transform& transform, const sinew_transform& post);
 void PreMultiplyByInverseTransform(sinew_transform& transform, const sinew_transform& other);
 
-/// Does not bring the quaternions onto one hemisphere. Where they cancel out, the result takes a's orientation.
+/// The orientations are blended on one hemisphere, a's. Where they cancel out, the result takes a's orientation.
 void LinearBlendTransform(sinew_transform& result, const sinew_transform& a, float t, const sinew_transform& b);
 
 /// A singular scale/shear has no inverse and is taken as the identity.

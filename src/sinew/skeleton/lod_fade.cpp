@@ -5,16 +5,16 @@
 namespace sinew {
 namespace {
 
-constinit float fadeStartFraction = 0.8f;
+constinit float LODFadeStartFraction = 0.8f;
 
 }  // namespace
 
 float GetLODFadeStartFraction() {
-    return fadeStartFraction;
+    return LODFadeStartFraction;
 }
 
 void SetLODFadeStartFraction(float fraction) {
-    fadeStartFraction = std::clamp(fraction, 0.0f, 1.0f);
+    LODFadeStartFraction = std::clamp(fraction, 0.0f, 1.0f);
 }
 
 }  // namespace sinew

@@ -46,42 +46,59 @@ float BoxFilterWeight(float x) {
     return x > -0.5f && x <= 0.5f ? 1 : 0;
 }
 
-ImageScaler::ImageScaler(PixelFilter filter, int32_t destWidth, int32_t destHeight, int32_t sourceWidth,
-                         int32_t sourceHeight)
-    : columns(BuildFilterContributors(filter, destWidth, sourceWidth)),
-      rows(BuildFilterContributors(filter, destHeight, sourceHeight)) {}
+ImageScaler* ImageScaler::CreateImageScaler(PixelFilter filter, int32_t destWidth, int32_t destHeight,
+                                            int32_t sourceWidth, int32_t sourceHeight) {
+    auto* scaler = New<ImageScaler>();
+    if (!scaler) return nullptr;
+    scaler->column.reset(AllocateArray<Sums>(static_cast<size_t>(sourceHeight)));
+    if (!scaler->column || !BuildFilterContributors(filter, destWidth, sourceWidth, scaler->columns) ||
+        !BuildFilterContributors(filter, destHeight, sourceHeight, scaler->rows)) {
+        FreeImageScaler(scaler);
+        return nullptr;
+    }
+    return scaler;
+}
 
-ImageScaler::Contributors ImageScaler::BuildFilterContributors(PixelFilter filter, int32_t destSize,
-                                                               int32_t sourceSize) {
+void FreeImageScaler(ImageScaler* scaler) {
+    Delete(scaler);
+}
+
+bool ImageScaler::BuildFilterContributors(PixelFilter filter, int32_t destSize, int32_t sourceSize, Axis& axis) {
     const int32_t ends = destSize == 1 || sourceSize == 1 ? 0 : 1;
     const float scale = static_cast<float>(destSize - ends) / static_cast<float>(sourceSize - ends);
     const float squeeze = std::min(scale, 1.0f);  // Shrinking stretches the kernel over the samples that it merges.
     const float reach = kKernels[filter].support / squeeze;
 
-    Contributors table(destSize);
+    // Both ends of a list are rounded, so a list can hold one more than the rounded span.
+    axis.room = RoundToInt32(2 * reach + 1) + 1;
+    axis.counts.reset(AllocateArray<int32_t>(static_cast<size_t>(destSize)));
+    axis.contributors.reset(AllocateArray<Contributor>(static_cast<size_t>(destSize) * axis.room));
+    if (!axis.counts || !axis.contributors) return false;
     for (int32_t i = 0; i < destSize; ++i) {
         const float center = static_cast<float>(i) / scale;
+        Contributor* list = &axis.contributors[static_cast<size_t>(i) * axis.room];
+        int32_t count = 0;
         float total = 0;
         for (int32_t j = RoundToInt32(center - reach); j <= RoundToInt32(center + reach); ++j) {
             const float weight = kKernels[filter].weight((center - static_cast<float>(j)) * squeeze);
-            table[i].push_back({weight, Mirror(j, sourceSize)});
+            list[count++] = {weight, Mirror(j, sourceSize)};
             total += weight;
         }
-        for (Contributor& contributor : table[i]) contributor.weight /= total;
+        for (Contributor& contributor : std::span(list, count)) contributor.weight /= total;
+        axis.counts[i] = count;
     }
-    return table;
+    return true;
 }
 
 void ImageScaler::ResampleImage(const DestPixels& dest, const SourcePixels& source) const {
-    Vector<Sums> column(source.height);
     for (int32_t x = 0; x < dest.width; ++x) {
         for (int32_t y = 0; y < source.height; ++y) {
             column[y] = {};
-            for (const auto& [weight, from] : columns[x]) Accumulate(column[y], source.Row(y) + 4 * from, weight);
+            for (const auto& [weight, from] : columns.Of(x)) Accumulate(column[y], source.Row(y) + 4 * from, weight);
         }
         for (int32_t y = 0; y < dest.height; ++y) {
             Sums sums{};
-            for (const auto& [weight, from] : rows[y]) Accumulate(sums, column[from].data(), weight);
+            for (const auto& [weight, from] : rows.Of(y)) Accumulate(sums, column[from].data(), weight);
             std::transform(sums.begin(), sums.end(), dest.Row(y) + 4 * x, ToByte);
         }
     }
@@ -90,9 +107,13 @@ void ImageScaler::ResampleImage(const DestPixels& dest, const SourcePixels& sour
 void ScaleImage(PixelFilter filter, const SourcePixels& source, const DestPixels& dest) {
     if (filter < 0 || filter >= std::ssize(kKernels)) {
         LogError(LogOrigin::Texture, "Invalid pixel filter specified (%d)", int32_t{filter});
-    } else if (std::min({source.width, source.height, dest.width, dest.height}) > 0) {
-        ImageScaler(filter, dest.width, dest.height, source.width, source.height).ResampleImage(dest, source);
+        return;
     }
+    if (std::min({source.width, source.height, dest.width, dest.height}) <= 0) return;
+    // A scaler that cannot be had leaves the destination as it was; the operation has no failure to give.
+    ImageScaler* scaler = ImageScaler::CreateImageScaler(filter, dest.width, dest.height, source.width, source.height);
+    if (scaler) scaler->ResampleImage(dest, source);
+    FreeImageScaler(scaler);
 }
 
 }  // namespace sinew

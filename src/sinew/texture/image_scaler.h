@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "sinew/core/memory.h"
 #include "sinew/texture/pixel_layout.h"
 
@@ -12,11 +15,13 @@ float LinearFilterWeight(float x);
 float BoxFilterWeight(float x);
 
 /// Rescales images of four bytes a pixel from one size to another, filtering each byte by itself. The first and last
-/// pixels of both images line up, and beyond its edges the source is mirrored.
+/// pixels of both images line up, and beyond its edges the source is mirrored. The scaler owns its tables and a scratch
+/// column; it does not allocate once made.
 class ImageScaler {
 public:
-    /// The filter is a valid one, and no size is 0.
-    ImageScaler(PixelFilter filter, int32_t destWidth, int32_t destHeight, int32_t sourceWidth, int32_t sourceHeight);
+    /// The filter is a valid one, and no size is 0. Null, with nothing left allocated, when memory is refused.
+    static ImageScaler* CreateImageScaler(PixelFilter filter, int32_t destWidth, int32_t destHeight,
+                                          int32_t sourceWidth, int32_t sourceHeight);
 
     void ResampleImage(const DestPixels& dest, const SourcePixels& source) const;
 
@@ -26,13 +31,25 @@ private:
         int32_t source;
     };
 
-    /// For each destination sample along one axis, the source samples that it is the sum of.
-    using Contributors = Vector<Vector<Contributor>>;
+    /// For each destination sample along one axis, the source samples that it is the sum of: `counts[i]` of them,
+    /// from entry i x `room` of `contributors`.
+    struct Axis {
+        int32_t room = 0;
+        Owned<int32_t[]> counts;
+        Owned<Contributor[]> contributors;
 
-    static Contributors BuildFilterContributors(PixelFilter filter, int32_t destSize, int32_t sourceSize);
+        std::span<const Contributor> Of(int32_t i) const {
+            return {&contributors[size_t(i) * room], size_t(counts[i])};
+        }
+    };
 
-    Contributors columns, rows;
+    static bool BuildFilterContributors(PixelFilter filter, int32_t destSize, int32_t sourceSize, Axis& axis);
+
+    Axis columns, rows;
+    Owned<std::array<float, 4>[]> column;  // One entry per source row.
 };
+
+void FreeImageScaler(ImageScaler* scaler);
 
 /// An unknown filter is reported, and nothing is written.
 void ScaleImage(PixelFilter filter, const SourcePixels& source, const DestPixels& dest);

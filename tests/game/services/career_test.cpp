@@ -119,12 +119,12 @@ TEST_F(CareerTest, ProgressEarnsAchievements) {
         career.CheckStageAchievements();
         return Achieved();
     };
-    for (int i = 0; i < 9; ++i) career.CountOutfitChange();
+    for (int i = 0; i < 9; ++i) career.CountCustomizationChange();
     EXPECT_THAT(finish(5, 600), ElementsAre());
     EXPECT_THAT(finish(12, 0), ElementsAre(8));
     EXPECT_THAT(finish(19, 600), ElementsAre(8, 9));
     EXPECT_THAT(finish(20, 200), ElementsAre(0, 4, 8, 9));
-    career.CountOutfitChange();
+    career.CountCustomizationChange();
     EXPECT_THAT(finish(20, 600), ElementsAre(0, 3, 4, 5, 8, 9));
 }
 

@@ -70,11 +70,11 @@ TEST_F(RulesTest, OneAchievementUnlocksInAFrame) {
 TEST_F(RulesTest, LeaderboardsDescendAndDecode) {
     const Leaderboards& boards = Leaderboards::Instance();
     for (int i = 1; i < 25; ++i) {
-        EXPECT_GT(boards.GetEntry(0, i - 1)->score, boards.GetEntry(0, i)->score);
-        EXPECT_LE(boards.GetEntry(0, i)->name.Length(), 12);
+        EXPECT_GT(boards.GetEntry(i - 1)->score, boards.GetEntry(i)->score);
+        EXPECT_LE(boards.GetEntry(i)->name.Length(), 12);
     }
-    EXPECT_FALSE(boards.GetEntry(0, 25));
-    EXPECT_FALSE(boards.GetEntry(0, 0, true));
+    EXPECT_FALSE(boards.GetEntry(25));
+    EXPECT_FALSE(boards.GetEntry(0, true));
 
     for (const auto& [board, song, controller] : {std::tuple{6, 3, true}, {7, 3, false}, {41, -1, false}}) {
         EXPECT_EQ(Leaderboards::DecodeBoard(board).song, song);
@@ -84,8 +84,12 @@ TEST_F(RulesTest, LeaderboardsDescendAndDecode) {
 
 TEST_F(RulesTest, APlayersResultTakesItsPlaceAmongTheRowsOfItsBoardOnly) {
     Leaderboards& boards = Leaderboards::Instance();
-    const auto madeUp = [&](int index) { return *boards.GetEntry(41, index); };
-    const auto own = [&](int board) { return boards.GetEntry(board, 0, true); };
+    const auto entry = [&](int board, int index, bool ownEntry = false) {
+        boards.SelectBoard(board);
+        return boards.GetEntry(index, ownEntry);
+    };
+    const auto madeUp = [&](int index) { return *entry(41, index); };
+    const auto own = [&](int board) { return entry(board, 0, true); };
     const auto expectRow = [](const std::optional<Leaderboards::Row>& row, int rank, int score, const String& name) {
         ASSERT_TRUE(row);
         EXPECT_EQ(row->rank, rank);
@@ -96,28 +100,28 @@ TEST_F(RulesTest, APlayersResultTakesItsPlaceAmongTheRowsOfItsBoardOnly) {
     // The made-up rows have from (25 - i) x 50 to 49 more: 700 is behind the twelfth, and ahead of the thirteenth.
     const Leaderboards::Result first[] = {{6, 700}, {40, madeUp(5).score}};
     boards.WriteResults("Somebody Long Named", first);
-    expectRow(boards.GetEntry(6, 11), 12, madeUp(11).score, madeUp(11).name);
-    expectRow(boards.GetEntry(6, 12), 13, 700, "Somebody Lon");
-    expectRow(boards.GetEntry(6, 13), 14, madeUp(12).score, madeUp(12).name);
-    expectRow(boards.GetEntry(6, 24), 25, madeUp(23).score, madeUp(23).name);
-    EXPECT_FALSE(boards.GetEntry(6, 25));
+    expectRow(entry(6, 11), 12, madeUp(11).score, madeUp(11).name);
+    expectRow(entry(6, 12), 13, 700, "Somebody Lon");
+    expectRow(entry(6, 13), 14, madeUp(12).score, madeUp(12).name);
+    expectRow(entry(6, 24), 25, madeUp(23).score, madeUp(23).name);
+    EXPECT_FALSE(entry(6, 25));
     expectRow(own(6), 13, 700, "Somebody Lon");
-    EXPECT_FALSE(boards.GetEntry(6, 1, true));
+    EXPECT_FALSE(entry(6, 1, true));
     // A tie goes behind the row that was there first.
     expectRow(own(40), 7, madeUp(5).score, "Somebody Lon");
-    expectRow(boards.GetEntry(7, 12), 13, madeUp(12).score, madeUp(12).name);
+    expectRow(entry(7, 12), 13, madeUp(12).score, madeUp(12).name);
     EXPECT_FALSE(own(7));
 
     const Leaderboards::Result worse[] = {{6, 650}, {7, 10}, {-1, 5000}, {42, 5000}};
     boards.WriteResults("Other", worse);
     expectRow(own(6), 13, 700, "Somebody Lon");
     expectRow(own(7), 26, 10, "Other");
-    expectRow(boards.GetEntry(7, 24), 25, madeUp(24).score, madeUp(24).name);
+    expectRow(entry(7, 24), 25, madeUp(24).score, madeUp(24).name);
 
     const Leaderboards::Result better[] = {{6, 5000}};
     boards.WriteResults("Best", better);
-    expectRow(boards.GetEntry(6, 0), 1, 5000, "Best");
-    expectRow(boards.GetEntry(6, 1), 2, madeUp(0).score, madeUp(0).name);
+    expectRow(entry(6, 0), 1, 5000, "Best");
+    expectRow(entry(6, 1), 2, madeUp(0).score, madeUp(0).name);
 }
 
 TEST_F(RulesTest, TheDownloadSongIsOfferedOnlyWhenItCanBeOpened) {

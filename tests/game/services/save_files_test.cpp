@@ -132,7 +132,7 @@ protected:
         career.customization.SetMeshFlag(Slot::Shoes, 3, true);
         career.SetBestScore(7, ControlCategory::Controller, 4321);
         career.SetCompleted(9);
-        career.CountOutfitChange();
+        career.CountCustomizationChange();
         settings.SetMusicVolume(0.25f);
         settings.SetSfxVolume(0.5f);
         coop.Insert(ControlCategory::DanceMat, 4, 777, "Duo");

@@ -73,8 +73,9 @@ TEST(Crimp1, ADecoderRefusedItsModelsMemorySaysSoAndWritesNothing) {
     }
     EXPECT_EQ(output[0], std::string(all.size(), '?'));
     EXPECT_TRUE(output[1] == all);
-    EXPECT_THAT(log.messages, testing::ElementsAre("Crimp1Decompress unable to alloc " +
-                                                   std::to_string(Crimp1Models::DecoderMemorySize()) + " bytes"));
+    EXPECT_THAT(log.messages,
+                testing::ElementsAre("Crimp1Decompress unable to alloc " +
+                                     std::to_string(Crimp1Models::GetCrimp1DecoderMemorySize()) + " bytes"));
 }
 
 TEST(Decompression, RefusesShortInputAndUnknownTypes) {

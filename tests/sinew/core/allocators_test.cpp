@@ -6,6 +6,7 @@
 #include "sinew/core/aggr_allocator.h"
 #include "sinew/core/fixed_allocator.h"
 #include "sinew/core/memory_arena.h"
+#include "sinew/core/memory_ops.h"
 #include "sinew/core/pointer_hash.h"
 #include "sinew/core/stack_allocator.h"
 #include "sinew/log_capture.h"
@@ -19,6 +20,16 @@ using testing::HasSubstr;
 
 uintptr_t AddressOf(const void* pointer) {
     return reinterpret_cast<uintptr_t>(pointer);
+}
+
+TEST(Fill16, WritesExactlyTheCountAndGivesItsBytes) {
+    for (const int32_t count : {0, 1, 4, 5}) {
+        std::vector<int16_t> buffer(count + 2, 7);
+        EXPECT_EQ(Fill16(-2, count, buffer.data() + 1), 2 * count);
+        std::vector<int16_t> expected(count + 2, -2);
+        expected.front() = expected.back() = 7;
+        EXPECT_EQ(buffer, expected) << count;
+    }
 }
 
 TEST(DefaultAllocator, CheckReportsLeaksNewestFirst) {

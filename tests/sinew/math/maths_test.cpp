@@ -116,6 +116,21 @@ TEST(Transform, BlendOfOppositeQuaternionsStaysARotation) {
     EXPECT_THAT(opposite.Position, ElementsAre(0, 0, 0));
 }
 
+TEST(Transform, BlendTurnsTheShortWayWhicheverSignTheQuaternionsHave) {
+    // A quarter turn about z, stored with either sign, blended halfway from no turn: an eighth turn.
+    const float s = std::sin(kPi / 8), c = std::cos(kPi / 8);
+    for (const float sign : {1.0f, -1.0f}) {
+        sinew_transform quarter = kIdentityTransform;
+        quarter.Flags = HasOrientation;
+        const float half = std::sqrt(0.5f) * sign;
+        quarter.Orientation[2] = half;
+        quarter.Orientation[3] = half;
+        sinew_transform blend;
+        LinearBlendTransform(blend, kIdentityTransform, 0.5f, quarter);
+        EXPECT_THAT(blend.Orientation, Pointwise(FloatNear(1e-6f), {0.0f, 0.0f, s, c})) << sign;
+    }
+}
+
 TEST(Matrix, PolarDecompositionRebuildsTheMatrix) {
     for (const sinew_transform& t : RandomTransforms()) {
         float matrix[9], rotation[9];

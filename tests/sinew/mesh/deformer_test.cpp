@@ -160,7 +160,34 @@ TEST(Deformers, TheStreamingRoutinesReportTheirFirstBypassOnce) {
     }
 }
 
-TEST(Deformers, AcceleratedRowsGiveTheGenericRoutinesBits) {
+/// The accelerated routines divide no weight byte by 255 but multiply it by the float nearest to 1/255, a unit in its
+/// last place off the quotient for some bytes, and those that write whole vertices transform by each bone before they
+/// sum rather than blending the matrices first. With the values of these tests (matrix elements within 2, vectors
+/// within 1, up to four weights of up to 1) no term nor sum goes past 32, whose last place is 2^-18: the two differ by
+/// a few roundings of that size, well under this.
+constexpr float kArithmeticDifference = 1.5e-5f;
+
+/// Holds the accelerated output to the plain routine of its own arithmetic to the bit, and to the generic routine's
+/// within the difference of arithmetic. Every destination member is a float.
+void ExpectAcceleratedBits(const void* fast, const void* plainFour, const void* generic, size_t bytes) {
+    ASSERT_EQ(std::memcmp(fast, plainFour, bytes), 0);
+    std::vector<float> fastValues(bytes / sizeof(float)), genericValues(fastValues.size());
+    std::memcpy(fastValues.data(), fast, bytes);
+    std::memcpy(genericValues.data(), generic, bytes);
+    for (size_t i = 0; i < fastValues.size(); ++i) ASSERT_NEAR(fastValues[i], genericValues[i], kArithmeticDifference);
+}
+
+/// A deformer of the accelerated row's layouts that runs its plain routines.
+sinew_mesh_deformer PlainFourFloat(const sinew_mesh_deformer& fast, const DeformerRegistry& accelerated,
+                                   const sinew_deformer_entry& row) {
+    sinew_mesh_deformer plain = fast;
+    const sinew_deformer_entry& plainRow = PlainAcceleratedRows()[&row - accelerated.Entries().data()];
+    plain.DirectRoutine = plainRow.DirectRoutine;
+    plain.IndexedRoutine = plainRow.IndexedRoutine;
+    return plain;
+}
+
+TEST(Deformers, AcceleratedRowsGiveThePlainRoutinesBits) {
     constexpr int kCount = 9;
     constexpr int32_t indices[] = {3, 1, 0, 2};
     std::minstd_rand random;
@@ -174,6 +201,7 @@ TEST(Deformers, AcceleratedRowsGiveTheGenericRoutinesBits) {
         sinew_mesh_deformer fast, plain;
         ASSERT_TRUE(accelerated.FindDeformer(row.SourceLayout, row.DestLayout, row.Kind, false, fast));
         ASSERT_TRUE(generic.FindDeformer(row.SourceLayout, row.DestLayout, row.Kind, true, plain));
+        const sinew_mesh_deformer plainFour = PlainFourFloat(fast, accelerated, row);
         alignas(16) uint8_t source[kCount * 128];
         for (int i = 0; i < kCount; ++i) {
             Vertex vertex{.uv = {fraction(), fraction()}};
@@ -188,11 +216,106 @@ TEST(Deformers, AcceleratedRowsGiveTheGenericRoutinesBits) {
         for (const bool wide : {true, false}) {
             wideDeformAllowed = wide;
             for (const int32_t* boneIndices : {static_cast<const int32_t*>(nullptr), indices}) {
-                alignas(16) uint8_t fastOut[kCount * 128], plainOut[kCount * 128];
+                SCOPED_TRACE(testing::Message() << "wide " << wide << " indexed " << !!boneIndices);
+                alignas(16) uint8_t fastOut[kCount * 128], plainFourOut[kCount * 128], plainOut[kCount * 128];
                 DeformVertices(fast, boneIndices, matrices, kCount, source, fastOut);
+                DeformVertices(plainFour, boneIndices, matrices, kCount, source, plainFourOut);
                 DeformVertices(plain, boneIndices, matrices, kCount, source, plainOut);
-                ASSERT_EQ(std::memcmp(fastOut, plainOut, kCount * fast.DestVertexSize), 0) << "wide " << wide;
+                ExpectAcceleratedBits(fastOut, plainFourOut, plainOut, kCount * fast.DestVertexSize);
             }
+        }
+        wideDeformAllowed = true;
+    }
+}
+
+/// The accelerated arithmetic written out for one vertex: a weight is its byte times 0.003921569; the rows that write
+/// whole vertices weight each bone's transform of the position and the normal and sum them (four bones as the last
+/// two's sum plus the first two's), the others blend the matrices in slot order and transform by the blend.
+std::vector<float> FourFloatSkinned(const sinew_mesh_deformer& deformer, const uint8_t* vertex, const float* matrices) {
+    const int bones = GetVertexBoneCount(deformer.SourceLayout);
+    const int vectors = static_cast<int>(deformer.Kind);
+    const auto component = [&](int vector, int i) {
+        float value;
+        std::memcpy(&value, vertex + (vector == 0 ? 0 : 2 * bones + 12 * vector) + 4 * i, sizeof value);
+        return value;
+    };
+    const auto turn = [&](const float* m, int vector, int c) {
+        const float turned =
+            component(vector, 0) * m[c] + component(vector, 1) * m[4 + c] + component(vector, 2) * m[8 + c];
+        return vector == 0 ? turned + m[12 + c] : turned;
+    };
+    float weights[4];
+    const float* bone[4];
+    for (int slot = 0; slot < bones; ++slot) {
+        weights[slot] = static_cast<float>(vertex[12 + slot]) * 0.003921569f;
+        bone[slot] = matrices + 16 * vertex[12 + bones + slot];
+    }
+    float blended[16];
+    for (int i = 0; i < 16; ++i) {
+        blended[i] = weights[0] * bone[0][i];
+        for (int slot = 1; slot < bones; ++slot) blended[i] = blended[i] + weights[slot] * bone[slot][i];
+    }
+    std::vector<float> out;
+    for (int vector = 0; vector < vectors; ++vector) {
+        for (int c = 0; c < 3; ++c) {
+            const auto weighted = [&](int slot) { return weights[slot] * turn(bone[slot], vector, c); };
+            if (vectors > 2) {
+                out.push_back(turn(blended, vector, c));
+            } else if (bones == 2) {
+                out.push_back(weighted(0) + weighted(1));
+            } else {
+                out.push_back((weighted(2) + weighted(3)) + (weighted(0) + weighted(1)));
+            }
+        }
+    }
+    return out;
+}
+
+/// The accelerated weighted rows give the bits of their own arithmetic, which are not quite the generic routine's.
+TEST(Deformers, AcceleratedWeightedRowsRoundAsTheyAreWritten) {
+    constexpr int kCount = 64;
+    const DeformerRegistry generic(false), accelerated(true);
+    std::minstd_rand random;
+    const auto fraction = [&] { return static_cast<float>(random() % 1000) / 999; };
+    alignas(16) float matrices[16 * 4];
+    for (float& value : matrices) value = 4 * fraction() - 2;
+    const std::pair<const TypeDefinition*, const TypeDefinition*> rows[] = {{layout::PW2NUV2, layout::PNUV2},
+                                                                            {layout::PW4NUV2, layout::PNUV2},
+                                                                            {layout::PW2NTUV2, layout::PNTUV2},
+                                                                            {layout::PW4NTBUV2, layout::PNTBUV2}};
+    for (const auto& [sourceLayout, destLayout] : rows) {
+        const auto kind = static_cast<DeformationKind>(GetTotalObjectSize(destLayout) / 12);
+        sinew_mesh_deformer fast, plain;
+        ASSERT_TRUE(accelerated.FindDeformer(sourceLayout, destLayout, kind, false, fast));
+        ASSERT_TRUE(generic.FindDeformer(sourceLayout, destLayout, kind, false, plain));
+        ASSERT_TRUE(fast.IsAccelerated);
+        alignas(16) uint8_t source[kCount * 64];
+        for (int i = 0; i < kCount; ++i) {
+            Vertex vertex{.uv = {fraction(), fraction()}};
+            for (int slot = 0; slot < 4; ++slot) {
+                for (float& value : vertex.vectors[slot]) value = 2 * fraction() - 1;
+                vertex.weights[slot] = static_cast<float>(random() % 256) / 255;
+                vertex.bones[slot] = random() % 4;
+            }
+            ConvertSingleObject(kVertexType, &vertex, sourceLayout, &source[i * fast.SourceVertexSize]);
+        }
+        alignas(16) uint8_t genericOut[kCount * 64];
+        DeformVertices(plain, nullptr, matrices, kCount, source, genericOut);
+        for (const bool wide : {true, false}) {
+            wideDeformAllowed = wide;
+            alignas(16) uint8_t fastOut[kCount * 64];
+            DeformVertices(fast, nullptr, matrices, kCount, source, fastOut);
+            bool differsFromGeneric = false;
+            for (int i = 0; i < kCount; ++i) {
+                SCOPED_TRACE(testing::Message()
+                             << "kind " << static_cast<int>(kind) << " wide " << wide << " vertex " << i);
+                const std::vector<float> expected =
+                    FourFloatSkinned(fast, &source[i * fast.SourceVertexSize], matrices);
+                ASSERT_EQ(std::memcmp(&fastOut[i * fast.DestVertexSize], expected.data(), 4 * expected.size()), 0);
+                differsFromGeneric |=
+                    std::memcmp(&genericOut[i * fast.DestVertexSize], expected.data(), 4 * expected.size()) != 0;
+            }
+            EXPECT_TRUE(differsFromGeneric) << "The fixture no longer tells the two arithmetics apart";
         }
         wideDeformAllowed = true;
     }
@@ -201,7 +324,7 @@ TEST(Deformers, AcceleratedRowsGiveTheGenericRoutinesBits) {
 /// Meshes long enough to take several runs through the fast weighted routine, whose vertices name ever higher bones up
 /// to the last one a byte can name, so that the routine's copy of the bones grows as it goes. Every buffer is exactly
 /// as long as the call may read, so that the address sanitizer sees a read past the bones in use.
-TEST(Deformers, LongWeightedMeshesGiveTheGenericRoutinesBits) {
+TEST(Deformers, LongWeightedMeshesGiveThePlainRoutinesBits) {
     struct alignas(16) Matrix {
         float values[16];
     };
@@ -213,6 +336,9 @@ TEST(Deformers, LongWeightedMeshesGiveTheGenericRoutinesBits) {
         ASSERT_TRUE(accelerated.FindDeformer(layout, layout::PNUV2, DeformationKind::PositionNormal, false, fast));
         ASSERT_TRUE(generic.FindDeformer(layout, layout::PNUV2, DeformationKind::PositionNormal, true, plain));
         ASSERT_TRUE(fast.IsAccelerated);
+        const auto row =
+            std::ranges::find(accelerated.Entries(), fast.DirectRoutine, &sinew_deformer_entry::DirectRoutine);
+        const sinew_mesh_deformer plainFour = PlainFourFloat(fast, accelerated, *row);
         for (const int count : {1, 2, 3, 127, 128, 129, 256, 257, 383, 1000}) {
             SCOPED_TRACE(count);
             std::vector<uint8_t> source(size_t{1} * count * fast.SourceVertexSize);
@@ -238,10 +364,12 @@ TEST(Deformers, LongWeightedMeshesGiveTheGenericRoutinesBits) {
 
             for (const int32_t* boneIndices : {static_cast<const int32_t*>(nullptr), std::as_const(indices).data()}) {
                 std::vector<Matrix> fastOut(count * fast.DestVertexSize / sizeof(Matrix) + 1);
-                std::vector<Matrix> plainOut(fastOut.size());
+                std::vector<Matrix> plainFourOut(fastOut.size()), plainOut(fastOut.size());
                 DeformVertices(fast, boneIndices, matrices[0].values, count, source.data(), fastOut.data());
+                DeformVertices(plainFour, boneIndices, matrices[0].values, count, source.data(), plainFourOut.data());
                 DeformVertices(plain, boneIndices, matrices[0].values, count, source.data(), plainOut.data());
-                ASSERT_EQ(std::memcmp(fastOut.data(), plainOut.data(), size_t{1} * count * fast.DestVertexSize), 0);
+                ExpectAcceleratedBits(fastOut.data(), plainFourOut.data(), plainOut.data(),
+                                      size_t{1} * count * fast.DestVertexSize);
             }
         }
     }

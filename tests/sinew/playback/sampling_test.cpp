@@ -85,11 +85,14 @@ TEST_F(Sampling, FadesToAConstantAsMoreErrorIsAllowed) {
 }
 
 TEST_F(Sampling, ABoneWithoutATrackStaysAtRestWhateverErrorItIsGiven) {
-    // Put in the place of a track that is not there, its constant, the identity, would fold the bone onto its parent.
+    // Put in the place of a track that is not there, its constant, the identity, would fold the bone onto its parent,
+    // and so would fading toward it what a bone with no curves samples, which is the identity as well.
     Animate({{"root", Constant({4, 0, 0})}});
     sinew_control& control = Play();
-    SetAllLODErrors(*GetAnimationState(*FirstControlBinding(control))->Binding, 0);
-    EXPECT_THAT(Locate(2, 0, 0.5f), IsNear({4, 2, 0}));
+    for (const float error : {0.0f, 0.45f}) {
+        SetAllLODErrors(*GetAnimationState(*FirstControlBinding(control))->Binding, error);
+        EXPECT_THAT(Locate(2, 0, 0.5f), IsNear({4, 2, 0})) << error;
+    }
 }
 
 TEST_F(Sampling, MeasuresWhatFreezingATrackCosts) {

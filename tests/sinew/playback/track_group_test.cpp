@@ -5,6 +5,8 @@
 namespace sinew {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using TrackGroup = PlaybackFixture;
 
 TEST_F(TrackGroup, TheBuilderSortsCopiesAndFitsItsBlock) {
@@ -194,6 +196,73 @@ TEST_F(TrackGroup, TheSamplerStoresFramesAndRefusesOneTooMany) {
         const float* positions = GetSampledTrackPositions(*sampler, 1);
         EXPECT_EQ(Floats(positions, positions + 6), Floats({1, 0, 0, 2, 0, 0}));
         FreeTrackGroupSampler(sampler);
+    }
+}
+
+TEST_F(TrackGroup, TheSamplerKeepsEachTracksSamplesAndOverwritesOneItHasNotMovedOn) {
+    for (const auto create : {NewTrackGroupSampler, NewTrackGroupSamplerSeparate}) {
+        TrackGroupSampler* sampler = create(2, 5);
+        EXPECT_EQ(sampler->SampleIndex, 0);
+        const float* parts[] = {GetSampledTrackPositions(*sampler, 1), GetSampledTrackOrientations(*sampler, 1),
+                                GetSampledTrackScaleShears(*sampler, 1)};
+        if (sampler->SingleBlock) {
+            // One array a part, each track's samples after those of the track before it.
+            EXPECT_EQ(GetSampledTrackOrientations(*sampler, 1) - GetSampledTrackOrientations(*sampler, 0), 20);
+            EXPECT_EQ(GetSampledTrackPositions(*sampler, 1) - GetSampledTrackPositions(*sampler, 0), 15);
+            EXPECT_EQ(GetSampledTrackScaleShears(*sampler, 1) - GetSampledTrackScaleShears(*sampler, 0), 45);
+        } else {
+            const int dimensions[] = {3, 4, 9};
+            for (int part = 0; part < 3; ++part) {
+                EXPECT_EQ(Floats(parts[part], parts[part] + 5 * dimensions[part]), Floats(5 * dimensions[part], 0))
+                    << part;
+            }
+        }
+
+        const float turn[] = {0, 0, 1, 0}, scale[] = {2, 0, 0, 0, 2, 0, 0, 0, 2};
+        StoreTransformSample(*sampler, 1, Floats{1, 0, 0}.data(), kIdentityQuaternion, kIdentity3x3);
+        StoreTransformSample(*sampler, 1, Floats{7, 8, 9}.data(), turn, scale);
+        EXPECT_EQ(Floats(parts[0], parts[0] + 6), Floats({7, 8, 9, 0, 0, 0}));
+        EXPECT_EQ(Floats(parts[1], parts[1] + 4), Floats(std::begin(turn), std::end(turn)));
+        EXPECT_EQ(Floats(parts[2], parts[2] + 9), Floats(std::begin(scale), std::end(scale)));
+        EXPECT_EQ(GetSampledTrackPositions(*sampler, 0)[0], 0);
+        FreeTrackGroupSampler(sampler);
+    }
+}
+
+TEST_F(TrackGroup, TheSamplerReportsATrackItDoesNotHave) {
+    TrackGroupSampler* sampler = NewTrackGroupSampler(2, 1);
+    for (const int32_t track : {2, -1}) {
+        EXPECT_EQ(GetSampledTrackPositions(*sampler, track), nullptr);
+        EXPECT_EQ(GetSampledTrackOrientations(*sampler, track), nullptr);
+        EXPECT_EQ(GetSampledTrackScaleShears(*sampler, track), nullptr);
+        const std::string report = "TrackIndex " + std::to_string(track) + " is out of range [0, 2)";
+        EXPECT_THAT(log.messages, ElementsAre(HasSubstr(report), HasSubstr(report), HasSubstr(report)));
+        log.messages.clear();
+    }
+
+    sampler->Tracks[1] = {};
+    EXPECT_EQ(GetSampledTrackPositions(*sampler, 1), nullptr);
+    EXPECT_EQ(GetSampledTrackOrientations(*sampler, 1), nullptr);
+    EXPECT_EQ(GetSampledTrackScaleShears(*sampler, 1), nullptr);
+    EXPECT_THAT(log.messages,
+                ElementsAre(HasSubstr("Sampler.TrackPositionSamples[TrackIndex] is not allowed to be NULL"),
+                            HasSubstr("Sampler.TrackOrientationSamples[TrackIndex] is not allowed to be NULL"),
+                            HasSubstr("Sampler.TrackScaleShearSamples[TrackIndex] is not allowed to be NULL")));
+    log.messages.clear();
+    FreeTrackGroupSampler(sampler);
+}
+
+TEST_F(TrackGroup, ASamplerThatMemoryCannotHoldIsNullAndLeavesNothingBehind) {
+    for (const auto create : {NewTrackGroupSampler, NewTrackGroupSamplerSeparate}) {
+        bool made = false;
+        for (int granted = 0; !made; ++granted) {
+            const RefusingHeap heap(granted);
+            TrackGroupSampler* sampler = create(3, 4);
+            // The record and its tracks, then three arrays a track when they are apart.
+            EXPECT_EQ(sampler != nullptr, granted >= (create == NewTrackGroupSampler ? 1 : 1 + 3 * 3)) << granted;
+            made = sampler;
+            FreeTrackGroupSampler(sampler);
+        }
     }
 }
 

@@ -61,6 +61,27 @@ TEST(ImageScaler, LinesUpTheEndsOfARamp) {
     for (int32_t x = 0; x < 5; ++x) EXPECT_EQ(dest.At(x, 0)[0], 50 * x);
 }
 
+TEST(ImageScaler, ARefusedTableLeavesNothingBehindAndTheDestinationUntouched) {
+    const LeakCheck leaks;
+    Picture source = Picture::Varied(8, 8);
+    constexpr int kAllocations = 6;  // The scaler, its scratch column, and two tables for each axis.
+    for (int granted = 0; granted <= kAllocations; ++granted) {
+        Picture dest(5, 3, 9);
+        Picture untouched(5, 3, 9);
+        {
+            const RefusingHeap heap(granted);
+            ImageScaler* scaler = ImageScaler::CreateImageScaler(CubicFilter, 5, 3, 8, 8);
+            EXPECT_EQ(scaler != nullptr, granted == kAllocations) << granted;
+            FreeImageScaler(scaler);
+        }
+        {
+            const RefusingHeap heap(granted);
+            ScaleImage(CubicFilter, source.Pixels(), dest.Pixels());
+        }
+        EXPECT_EQ(std::isinf(Fidelity(dest, untouched, 4)), granted < kAllocations) << granted;
+    }
+}
+
 TEST(S3TC, AnUnrelatedDecoderSeesWhatOursDoes) {
     constexpr int kSide = 64;
     Picture source = Picture::Varied(kSide, kSide);

@@ -29,6 +29,8 @@ public:
     void Update(float dt) {
         if (active) elapsed += dt;
     }
+    /// A board is only read, so it takes no input.
+    bool HandleInput(float) { return false; }
 
     void SetActive(bool value) { active = value; }
     bool IsActive() const { return active; }

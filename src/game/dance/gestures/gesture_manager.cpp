@@ -47,6 +47,10 @@ void GestureManager::Reset() {
     }
 }
 
+bool GestureManager::HandleInput(float dt) {
+    return BalanceBoardUtil::Instance().HandleInput(dt) || InputUtil::Instance().HandleInput(dt);
+}
+
 void GestureManager::Update(float dt) {
     BalanceBoardUtil::Instance().Update(dt);
     InputUtil::Instance().Update(dt);

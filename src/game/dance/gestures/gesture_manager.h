@@ -21,6 +21,8 @@ public:
     /// Deletes the recognizers.
     void Reset();
 
+    /// Offers the frame's input to the motion devices; true when one of them took it.
+    bool HandleInput(float dt);
     void Update(float dt);
 
     void SetPlayerEnabled(int player, bool enabled);

@@ -35,6 +35,8 @@ public:
 
     void Reset() { elapsed = 0; }
     void Update(float dt) { elapsed += dt; }
+    /// The motion sensors are only read, so they take no input.
+    bool HandleInput(float) { return false; }
     float GetElapsedTime() const { return elapsed; }
 
     void AddSample(unsigned slot, const MotionSample& sample) { At(slot).history.Append(sample); }

@@ -67,18 +67,22 @@ DanceBarMessage::DanceBarMessage()
 DanceBarMessage::DanceBarMessage(const DanceBarMessage&) = default;
 DanceBarMessage::~DanceBarMessage() = default;
 
+Ref<DanceBarMessage::TextureGenerator> DanceBarMessage::GetTextureGenerator() {
+    return TextureGenerator::shared ? TextureGenerator::shared : new TextureGenerator;
+}
+
 void DanceBarMessage::AcquireTextureGenerator() {
-    generator = TextureGenerator::GetShared();
+    generator = GetTextureGenerator();
 }
 
 void DanceBarMessage::Show(Kind kind) {
     if (pending != Kind::None) {
         pending = kind;
     } else if (kind == current) {
-        secondsLeft = MaxFloat(secondsLeft, kShowSeconds - kFadeSeconds);
+        timeLeft = MaxFloat(timeLeft, kShowSeconds - kFadeSeconds);
     } else if (current != Kind::None) {
         pending = kind;
-        secondsLeft = MinFloat(secondsLeft, kFadeSeconds);
+        timeLeft = MinFloat(timeLeft, kFadeSeconds);
     } else {
         Begin(kind);
     }
@@ -87,20 +91,20 @@ void DanceBarMessage::Show(Kind kind) {
 void DanceBarMessage::Begin(Kind kind) {
     current = kind;
     variant = RandomGenerator::NextInt(TextureGenerator::GetVariantCount(kind));
-    secondsLeft = kShowSeconds;
+    timeLeft = kShowSeconds;
 }
 
 void DanceBarMessage::ResetEffects() {
     current = pending = Kind::None;
-    secondsLeft = intensity = 0;
+    timeLeft = intensity = 0;
     variant = 0;
 }
 
 void DanceBarMessage::Update(float dt) {
-    secondsLeft = MaxFloat(secondsLeft - dt, 0);
-    intensity = secondsLeft >= kFadeSeconds ? MinFloat(intensity + dt / kFadeSeconds, 1)
-                                            : MinFloat(intensity, secondsLeft / kFadeSeconds);
-    if (secondsLeft > 0) return;
+    timeLeft = MaxFloat(timeLeft - dt, 0);
+    intensity = timeLeft >= kFadeSeconds ? MinFloat(intensity + dt / kFadeSeconds, 1)
+                                         : MinFloat(intensity, timeLeft / kFadeSeconds);
+    if (timeLeft > 0) return;
     current = Kind::None;
     if (pending != Kind::None) Begin(std::exchange(pending, Kind::None));
 }

@@ -17,7 +17,9 @@ public:
     DanceBarMessage(const DanceBarMessage&);
     ~DanceBarMessage() override;
 
-    /// Nothing is drawn until then. The first item to ask renders the words, so this is for the main thread.
+    /// The one that all items share, made by the first to ask, which renders the words: for the main thread.
+    static Ref<TextureGenerator> GetTextureGenerator();
+    /// Nothing is drawn until then.
     void AcquireTextureGenerator();
 
     /// `None` ends the present word and drops the one that waits.
@@ -40,7 +42,7 @@ private:
     Kind current = Kind::None;
     Kind pending = Kind::None;
     int variant = 0;
-    float secondsLeft = 0;
+    float timeLeft = 0;  // Seconds that the present word still shows.
     float intensity = 0;
 };
 

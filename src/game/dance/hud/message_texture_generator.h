@@ -19,12 +19,13 @@ public:
         Ref<Texture> letters;
     };
 
-    static Ref<TextureGenerator> GetShared() { return shared ? shared : new TextureGenerator; }
     static int GetVariantCount(Kind kind);
 
     const Word& GetWord(Kind kind, int variant) const { return words[static_cast<int>(kind)][variant]; }
 
 private:
+    friend DanceBarMessage;
+
     TextureGenerator();
     ~TextureGenerator() override { shared = nullptr; }
 

@@ -32,7 +32,7 @@ void VoiceOverElement::Resume() const {
 
 void VoiceOverElement::Stop() {
     if (hasSound) AudioPlayer::Instance().StopSound(id);
-    done = true;
+    MarkDone();
 }
 
 void VoiceOverElement::Update(float dt) {

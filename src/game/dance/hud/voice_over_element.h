@@ -15,6 +15,7 @@ public:
     const String& GetText() const { return text; }
     bool HasSound() const { return hasSound; }
     bool IsDone() const { return done; }
+    void MarkDone() { done = true; }
 
     void Play() const;
     void Pause() const;

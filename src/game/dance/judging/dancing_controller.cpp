@@ -5,6 +5,7 @@
 #include "game/dance/hud/hud.h"
 #include "game/dance/hud/score_display.h"
 #include "game/menu/effects/menu_fade_effect.h"
+#include "game/menu/layout/unit_converter.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/audio/audio_player.h"
 #include "game/services/input/game_action.h"
@@ -21,6 +22,8 @@ constexpr float kSmallestDifficultyFactor = 0.05f;
 constexpr int kFewestEventsToMeasure = 3;
 constexpr float kSlidePixels = 50;
 constexpr float kMessagePercentDown = 25;
+// The score, the judgement and the bar of steps are laid out for this many lines: a shorter screen shrinks the column.
+constexpr float kColumnLines = 768;
 
 float MoveTowards(float value, float target, float step) {
     return ClampFloat(value - step, target, value + step);
@@ -46,7 +49,9 @@ DancingController::DancingController(int player, int device, const DancingSettin
     // A column down the player's side of the screen: the score at its head and the bar at its foot.
     const Align corner = IsOnRight() ? Align::TopRight : Align::TopLeft;
     container = menu.Add();
-    container->Place({Px(0), Py(0), Px(0), {100, Unit::ParentY}}, corner, corner);
+    const float fit = MinFloat(1, UnitConverter::Instance().GetScreenSize().y / kColumnLines);
+    container->Place({Px(0), Py(0), Px(0), {100 / fit, Unit::ParentY}}, corner, corner);
+    container->SetScale({fit, fit});
 
     scoreDisplay = menu.Add<ScoreDisplay>(Numbered("ScoreDisplay", player), container);
     scoreDisplay->Place(scoreDisplay->GetArea(), Align::Top, Align::Top);
@@ -170,9 +175,10 @@ void DancingController::PushHud() {
     danceBar->multiplier = tally.level;
 }
 
-void DancingController::HandleBonusInput() {
-    if (GameSettings::Instance().IsPaused() || tally.bonusPower <= 0) return;
+bool DancingController::HandleBonusInput() {
+    if (GameSettings::Instance().IsPaused() || tally.bonusPower <= 0) return false;
     if (InputController::Instance().GetValue(GameAction::kActivateBonus, device) != 0) SetBonusActive(true);
+    return false;
 }
 
 void DancingController::SetBonusActive(bool active) {

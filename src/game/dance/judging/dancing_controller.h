@@ -34,7 +34,8 @@ public:
     /// When the music has been danced to its end.
     virtual void OnSongEnd() {}
 
-    void HandleBonusInput();
+    /// Switching the bonus on leaves the input to the others, so the answer is always false.
+    bool HandleBonusInput();
     /// Switching on is refused without enough power.
     void SetBonusActive(bool active);
 

@@ -1,5 +1,6 @@
 #include "game/dance/state/announcer.h"
 
+#include <algorithm>
 #include <span>
 
 #include "game/dance/hud/voice_over_manager.h"
@@ -53,6 +54,8 @@ constexpr float kLessonCaptionWidth = 360;
 constexpr const char* kCareerGroup = "DanceState/VoiceOver/Career";
 constexpr const char* kPartyGroup = "DanceState/VoiceOver/MP";
 constexpr const char* kTrainingGroup = "DanceState/VoiceOver/Training";
+/// No line of this build is in it, but a dance leaves it unloaded all the same.
+constexpr const char* kTutorialGroup = "DanceState/VoiceOver/Tutorial";
 
 void Register(const char* group, std::span<const Lines> table) {
     AudioPlayer::Instance().SetCurrentGroup(group);
@@ -83,11 +86,6 @@ void SayOverMusic(Situation situation) {
     }
 }
 
-Situation CheckpointLost() {
-    const int song = Song::Instance().GetRecord().index;
-    return {song == 5 ? 18900 : song == 12 ? 18904 : 18908};
-}
-
 }  // namespace
 
 void Announcer::Load() {
@@ -107,7 +105,9 @@ void Announcer::Load() {
 void Announcer::Unload() {
     ClearVoiceOver();
     VoiceOverManager::Instance().Shutdown();
-    for (const char* group : {kTrainingGroup, kPartyGroup, kCareerGroup}) AudioPlayer::Instance().UnloadGroup(group);
+    for (const char* group : {kTutorialGroup, kTrainingGroup, kPartyGroup, kCareerGroup}) {
+        AudioPlayer::Instance().UnloadGroup(group);
+    }
 }
 
 void Announcer::Welcome() {
@@ -153,14 +153,29 @@ ResultPicture Announcer::CommentOnResult(Crown crown) {
                                   : crown < good       ? ResultPicture::Neutral
                                                        : ResultPicture::Good;
 
-    if (IsCheckpointSong() && !IsTraining()) {
-        SayAt(crown == Crown::None ? CheckpointLost() : kCheckpointWon, {0, 20}, {500, 100});
-    } else {
-        constexpr Situation kComments[2][3] = {{kPoorResult, kFairResult, kGreatResult},
-                                               {kTrainingPoor, kTrainingFair, kTrainingGreat}};
-        SayAt(kComments[IsTraining()][static_cast<int>(verdict)], {22, 20}, {600, 100});
+    if (!IsTraining() && SayCheckpointLine(crown == Crown::None ? CheckpointMoment::Lost : CheckpointMoment::Won)) {
+        return verdict;
     }
+    constexpr Situation kComments[2][3] = {{kPoorResult, kFairResult, kGreatResult},
+                                           {kTrainingPoor, kTrainingFair, kTrainingGreat}};
+    SayAt(kComments[IsTraining()][static_cast<int>(verdict)], {22, 20}, {600, 100});
     return verdict;
+}
+
+bool Announcer::SayCheckpointLine(CheckpointMoment moment) {
+    // By the career's stage that the song ends.
+    constexpr std::pair<int, Situation> kStages[] = {{5, {18900}}, {12, {18904}}, {19, {18908}}};
+    constexpr Situation kAsides[] = {{18902}, {18906}, {18911}};
+
+    const int song = Song::Instance().GetRecord().index;
+    const auto stage = std::ranges::find(kStages, song, &std::pair<int, Situation>::first);
+    if (stage == std::end(kStages)) return false;
+    switch (moment) {
+    case CheckpointMoment::Aside: Say(kAsides[stage - std::begin(kStages)]); break;
+    case CheckpointMoment::Lost: SayAt(stage->second, {0, 20}, {500, 100}); break;
+    case CheckpointMoment::Won: SayAt(kCheckpointWon, {0, 20}, {500, 100}); break;
+    }
+    return true;
 }
 
 void Announcer::ClearVoiceOver() {

@@ -20,6 +20,12 @@ public:
     /// For Career. Returns the picture that goes with the words.
     ResultPicture CommentOnResult(Crown crown);
 
+    /// The host's words on the last song of a career's stage, which is danced against the host. An aside leaves the
+    /// display where it rests; the words on the result move it up beside the score screen.
+    enum class CheckpointMoment { Aside, Lost, Won };
+    /// Whether there was a line to say, which only the last songs of the stages have.
+    bool SayCheckpointLine(CheckpointMoment moment);
+
     void ClearVoiceOver() override;
     void SetVoiceOverVisible(bool visible) override;
 

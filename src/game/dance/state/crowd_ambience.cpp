@@ -11,20 +11,18 @@ namespace {
 
 constexpr const char* kGroup = "DanceState/Ambience";
 
-/// The levels are shares of the effects volume.
+/// By mood, the shares of the effects volume. The middle mood is 1, and the one below it 2.
 struct Mood {
-    float upToApproval;
     float boos;
     float cheers;
 };
-constexpr Mood kMoods[] = {
-    {0.15f, 0.45f, 0.1f}, {0.45f, 0.2f, 0.25f}, {0.55f, 0.03f, 0.4f}, {0.75f, 0.02f, 0.5f}, {1, 0.015f, 0.6f},
-};
+constexpr Mood kMoods[] = {{0.45f, 0.1f}, {0.03f, 0.4f}, {0.2f, 0.25f}, {0.02f, 0.5f}, {0.015f, 0.6f}};
 
 int FindMood(float approval) {
-    int mood = 0;
-    while (mood + 1 < std::ssize(kMoods) && approval > kMoods[mood].upToApproval) ++mood;
-    return mood;
+    if (approval <= 0.15f) return 0;
+    if (approval <= 0.45f) return 2;
+    if (approval <= 0.55f) return CrowdAmbience::kMiddleMood;
+    return approval <= 0.75f ? 3 : 4;
 }
 
 SoundId AddLoop(const char* name) {
@@ -40,13 +38,11 @@ void Ramp(SoundId loop, float seconds, float share) {
     audio.StartTransition(SoundTransition::Level, loop, seconds, false, from.left, from.right, to, to);
 }
 
-/// True when it had to be started.
-bool KeepPlaying(SoundId loop, float share) {
+void KeepPlaying(SoundId loop, float share) {
     AudioPlayer& audio = AudioPlayer::Instance();
-    if (audio.IsSoundActive(loop)) return false;
+    if (audio.IsSoundActive(loop)) return;
     audio.PlaySound(loop, true, true, 0.1f * GameSettings::Instance().GetSfxVolume());
     Ramp(loop, 3, share);
-    return true;
 }
 
 }  // namespace
@@ -63,14 +59,15 @@ void CrowdAmbience::Unload() {
 
 void CrowdAmbience::Update(std::optional<float> approval) {
     if (cheerSoundId == kNoSound) return;
-    if (KeepPlaying(cheerSoundId, 0.4f)) crowdMood = kUndecided;
-    if (approval) KeepPlaying(booSoundId, 0.015f);
+    KeepPlaying(cheerSoundId, kMoods[kMiddleMood].cheers);
+    if (!approval) return;
+    KeepPlaying(booSoundId, 0.015f);
 
-    const int newMood = approval ? FindMood(*approval) : kUndecided;
+    const int newMood = FindMood(*approval);
     if (!std::exchange(resumedThisFrame, false) && newMood == crowdMood) return;
     crowdMood = newMood;
+    Ramp(booSoundId, 2, kMoods[crowdMood].boos);
     Ramp(cheerSoundId, 2.5f, kMoods[crowdMood].cheers);
-    if (approval) Ramp(booSoundId, 2, kMoods[crowdMood].boos);
 }
 
 }  // namespace tavrolo

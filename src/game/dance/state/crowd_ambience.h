@@ -13,17 +13,18 @@ public:
     void Load();
     void Unload();
 
-    /// Once a frame. The approval runs from 0 to 1; without one the crowd only cheers.
+    /// Once a frame. The approval runs from 0 to 1; without one the crowd only cheers, at one level.
     void Update(std::optional<float> approval);
     /// For when the volume setting may have changed.
     void Remix() { resumedThisFrame = true; }
 
-private:
-    static constexpr int kUndecided = 2;
+    /// Where the crowd starts.
+    static constexpr int kMiddleMood = 1;
 
+private:
     SoundId booSoundId = kNoSound;
     SoundId cheerSoundId = kNoSound;
-    int crowdMood = kUndecided;
+    int crowdMood = kMiddleMood;
     /// Set when the dance resumes from a pause; the next update reads and clears it.
     bool resumedThisFrame = false;
 };

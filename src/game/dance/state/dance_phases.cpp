@@ -36,6 +36,15 @@ bool TeachHowToPlay() {
     return true;
 }
 
+/// Each dancer glows with its own player's bonus, and in a lesson the teacher with the pupil's. Unlit, nobody glows.
+void ShowBonuses(const DancingControllers& controllers, bool lit) {
+    const auto show = [&](int dancer, const DancingController& controller) {
+        Troupe::ShowBonus(dancer, lit ? controller.GetBonusPower() : 0, lit && controller.IsBonusActive());
+    };
+    for (int dancer = 0; dancer < std::ssize(controllers); ++dancer) show(dancer, *controllers[dancer]);
+    if (IsTraining()) show(1, *controllers.front());
+}
+
 }  // namespace
 
 void DanceState::SetPhase(DancePhase next) {
@@ -69,10 +78,14 @@ void DanceState::UpdatePhase(float dt) {
 }
 
 void DanceState::EnterIntro() {
+    StartIntroShow();
+    for (const auto& controller : controllers) controller->introSkipped = false;
+}
+
+void DanceState::StartIntroShow() {
     stage.BeginIntro();
     introCueTime = 0.5f + RandomGenerator::NextFloat01();
     Troupe::PlayAll(IsTraining() ? CharacterAnimation::StartPractice : CharacterAnimation::PreDance);
-    for (const auto& controller : controllers) controller->introSkipped = false;
 }
 
 void DanceState::UpdateIntro() {
@@ -124,11 +137,8 @@ void DanceState::UpdateDancing(float dt) {
     Song& song = Song::Instance();
     GestureManager::Instance().Update(dt);
     song.Update(dt);
-    int dancer = 0;
-    for (const auto& controller : controllers) {
-        controller->Update(dt);
-        Troupe::ShowBonus(dancer++, controller->GetBonusPower(), controller->IsBonusActive());
-    }
+    for (const auto& controller : controllers) controller->Update(dt);
+    ShowBonuses(controllers, true);
 
     if (!toolOpen && HasFailed(dt)) {
         song.Stop();
@@ -162,11 +172,8 @@ void DanceState::UpdateExplanator(float dt) {
 
 void DanceState::StopDancing() {
     if (explanatorItem) explanatorItem->SetVisible(false);
-    int dancer = 0;
-    for (const auto& controller : controllers) {
-        controller->Stop();
-        Troupe::ShowBonus(dancer++, 0, false);
-    }
+    for (const auto& controller : controllers) controller->Stop();
+    ShowBonuses(controllers, false);
 }
 
 void DanceState::EnterSongEnded() {
@@ -191,7 +198,7 @@ void DanceState::EnterFailed() {
     youFailedScreen->Show(true);
     StopDancing();
     announcer.CommentOnFailure();
-    Troupe::PlayAll(CharacterAnimation::EndDanceLose);
+    Troupe::PlayAll(IsTraining() ? CharacterAnimation::EndPracticeBad : CharacterAnimation::EndDanceLose);
     stage.BeginOutro();
 }
 
@@ -277,14 +284,14 @@ void DanceState::LeaveDance() {
 
 void DanceState::ReplaySong() {
     Song::Instance().Stop();
-    int dancer = 0;
-    for (const auto& controller : controllers) {
-        controller->Reset();
-        Troupe::ShowBonus(dancer++, 0, false);
-    }
-    GestureManager::Instance().Deactivate();
+    for (const auto& controller : controllers) controller->Reset();
+    ShowBonuses(controllers, false);
+    if (GameLogic::Instance().UsesGestures(0)) GestureManager::Instance().Deactivate();
     AudioPlayer::Instance().StopAll();
-    SetPhase(DancePhase::Intro);
+    // Those who skipped the intro once need not skip it again.
+    phase = DancePhase::Intro;
+    phaseTime = 0;
+    StartIntroShow();
 }
 
 }  // namespace tavrolo

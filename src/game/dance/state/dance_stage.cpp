@@ -46,7 +46,7 @@ void SubmitShow(FxManager::RenderMode mode) {
 }  // namespace
 
 DanceStage::DanceStage(GameState& owner) : owner(owner), level(FxManager::Instance()) {
-    director.SetName("Camera Stage Setup");
+    cameraStageSetup.SetName("Camera Stage Setup");
 }
 
 void DanceStage::Init(GameStateParameters& parameters) {
@@ -57,13 +57,13 @@ void DanceStage::Init(GameStateParameters& parameters) {
     FxManager::Instance().Init(HasMirror(), false);
 
     Cast* cameras = CastManager::Instance().GetTree().GetOrCreateCast(kCameraCast);
-    cameras->AddMember(&director);
+    cameras->AddMember(&cameraStageSetup);
     cameras->SetFileName("[LP]/cameras");
     CharacterManager::Instance().CreateMaterials();
 }
 
 void DanceStage::Load(GameStateParameters& parameters) {
-    props = LoadProps(GetName());
+    stageObjects = LoadProps(GetName());
     level.Load(parameters);
     FxManager::Instance().Load();
     PostProcessing::Instance().Load();
@@ -80,11 +80,11 @@ void DanceStage::Start(GameStateParameters& parameters) {
 }
 
 void DanceStage::Exit() {
-    props.clear();
+    stageObjects.clear();
     level.Unload();
     CharacterManager::Instance().ReleaseMaterials();
     FxManager::Instance().Exit();
-    director.ClearCurrentCamera();
+    cameraStageSetup.ClearCurrentCamera();
     CastManager::Instance().GetTree().DeleteCast(kCameraCast);
     PostProcessing::Instance().Deinit();
 }
@@ -94,35 +94,36 @@ bool DanceStage::HasMirror() const {
 }
 
 void DanceStage::BeginIntro() {
-    shownPhase = SongPhase::None;
-    showsStarPower = false;
-    director.StartIntro();
+    stageSetupPhase = SongPhase::None;
+    starPowerStageActive = false;
+    cameraStageSetup.StartIntro();
     AudienceManager::Instance().SetState(kAudienceWaits);
     ActivateIfKnown(level.GetSettings().preStageSetup);
 }
 
 void DanceStage::BeginDance() {
-    director.StartRandom();
+    cameraStageSetup.StartRandom();
     AudienceManager::Instance().SetState(kAudienceDances);
 }
 
 void DanceStage::BeginOutro() {
-    director.StartOutro();
+    cameraStageSetup.StartOutro();
     AudienceManager::Instance().SetState(kAudienceWaits);
     ActivateIfKnown(level.GetSettings().postStageSetup);
 }
 
 void DanceStage::UpdateScenery(float dt, float performance) {
-    director.SetPerformance(performance);
-    director.Update(dt);
+    cameraStageSetup.SetPerformance(performance);
+    cameraStageSetup.Update(dt);
 
     PerspectiveCamera& camera = owner.GetPerspectiveCamera();
-    camera.transform = director.HasCurrentCamera() ? director.GetCameraTransform() : Transform({0, 1.5f, -8});
-    camera.fov = director.GetFov();
+    camera.transform =
+        cameraStageSetup.HasCurrentCamera() ? cameraStageSetup.GetCameraTransform() : Transform({0, 1.5f, -8});
+    camera.fov = cameraStageSetup.GetFov();
     camera.Update(dt);
 
     level.Update(dt);
-    for (const auto& prop : props) prop->Update(dt);
+    for (const auto& prop : stageObjects) prop->Update(dt);
 }
 
 void DanceStage::UpdateShow(float dt, bool bonusActive) {
@@ -138,16 +139,16 @@ void DanceStage::UpdateShow(float dt, bool bonusActive) {
 
 void DanceStage::FollowSong(bool bonusActive) {
     const Song& song = Song::Instance();
-    if (!song.IsMusicPlaying() || !(song.HasBeatTicked() || song.HasSeeked())) return;
+    if (!song.IsMusicPlaying()) return;
 
     const LevelSettings& settings = level.GetSettings();
     if (bonusActive) {
-        if (!showsStarPower) ActivateIfKnown(settings.starPowerSetup);
-    } else if (showsStarPower || song.GetPhase() != shownPhase) {
-        shownPhase = song.GetPhase();
-        ActivateOrGoDark(settings.GetStageSetup(shownPhase));
+        if (!starPowerStageActive) ActivateIfKnown(settings.starPowerSetup);
+    } else if (starPowerStageActive || song.GetPhase() != stageSetupPhase) {
+        stageSetupPhase = song.GetPhase();
+        ActivateOrGoDark(settings.GetStageSetup(stageSetupPhase));
     }
-    showsStarPower = bonusActive;
+    starPowerStageActive = bonusActive;
 }
 
 void DanceStage::Render() {
@@ -175,8 +176,8 @@ void DanceStage::RenderScene() {
     device.GetMainWindow().Bind();
     device.Clear(ClearFlags::Color, Color32::kBlack.WithAlpha(0));
     {
-        const ScopedCamera pixels(owner.GetOrthogonalCamera());
-        characters.RenderOutlines();
+        const ScopedCamera camera(owner.GetPerspectiveCamera());
+        characters.ComposeGlow();
     }
     device.EndPass("outlines");
 
@@ -186,7 +187,7 @@ void DanceStage::RenderScene() {
     device.EndPass("set");
     AudienceManager::Instance().Submit();
     device.EndPass("crowd");
-    for (const auto& prop : props) prop->Submit();
+    for (const auto& prop : stageObjects) prop->Submit();
     characters.RenderCharacters();
     characters.RenderBlobShadows();
     device.EndPass("props, hair and shadows");
@@ -221,7 +222,7 @@ void DanceStage::RenderBloom() {
 }
 
 void DanceStage::ForgetElement(std::string_view name) {
-    director.ClearCurrentCamera();
+    cameraStageSetup.ClearCurrentCamera();
     FxManager::Instance().RemoveEffect(name);
 }
 

@@ -27,7 +27,7 @@ public:
     void BeginIntro();
     void BeginDance();
     void BeginOutro();
-    float GetOutroDuration() const { return director.GetOutroDuration(); }
+    float GetOutroDuration() const { return cameraStageSetup.GetOutroDuration(); }
 
     /// Before the dance's own step. A poor performance gets less flattering shots.
     void UpdateScenery(float dt, float performance);
@@ -46,11 +46,14 @@ private:
 
     GameState& owner;
     Level level;
-    Props props;
-    CameraStageSetup director;
+    /// The level's props, which move each frame.
+    Props stageObjects;
+    /// Chooses the shots.
+    CameraStageSetup cameraStageSetup;
     /// The part of the song that the show was last set up for.
-    SongPhase shownPhase = SongPhase::None;
-    bool showsStarPower = false;
+    SongPhase stageSetupPhase = SongPhase::None;
+    /// Whether the show is the bonus's.
+    bool starPowerStageActive = false;
 };
 
 }  // namespace tavrolo

@@ -258,17 +258,26 @@ void DanceState::Exit() {
 }
 
 bool DanceState::HandleInput(float dt) {
-    if (youFailedScreen->HandleInput() || scoreScreen->HandleInput() || highScoreMenu.CheckContinueInput()) return true;
+    if ((youFailedScreen && youFailedScreen->HandleInput()) || (scoreScreen && scoreScreen->HandleInput()) ||
+        highScoreMenu.CheckContinueInput()) {
+        return true;
+    }
+    const Menu* top = MenuManager::Instance().GetTopVisibleMenu();
+    if (top && top->GetName() == "HighScoreMenu" && highScoreMenu.CheckContinueInput()) return true;
 
     const GameSettings& settings = GameSettings::Instance();
-    const bool wasPaused = settings.IsPaused();
-    if (!wasPaused && phase == DancePhase::Dancing && !toolOpen) {
-        for (const auto& controller : controllers) controller->HandleBonusInput();
+    bool tookBonus = false;
+    if (!settings.IsPaused() && phase == DancePhase::Dancing && !toolOpen) {
+        for (const auto& controller : controllers) tookBonus = controller->HandleBonusInput() || tookBonus;
     }
+    if (GestureManager::Instance().HandleInput(dt)) return true;
     DancingInputManager::Instance().Update();
+
+    const bool wasPaused = settings.IsPaused();
     pauseMenu.Update(dt);
-    if (wasPaused && !settings.IsPaused()) crowd.Remix();
-    return false;
+    if (settings.IsPaused()) return false;
+    if (wasPaused) crowd.Remix();
+    return tookBonus;
 }
 
 void DanceState::Update(float dt) {

@@ -5,6 +5,7 @@
 #include "game/dance/state/announcer.h"
 #include "game/dance/state/crowd_ambience.h"
 #include "game/dance/state/dance_stage.h"
+#include "game/dance/state/synchronize_util.h"
 #include "game/frontend/ingame/in_game_pause_menu.h"
 #include "game/frontend/results/high_score_menu.h"
 #include "game/frontend/results/score_screen.h"
@@ -59,6 +60,8 @@ private:
     void SetPhase(DancePhase next);
     void UpdatePhase(float dt);
     void EnterIntro();
+    /// The stage's, the host's and the dancers' part of it.
+    void StartIntroShow();
     void UpdateIntro();
     bool HasEveryoneSkipped();
     void UpdateWaitForStart();
@@ -86,6 +89,7 @@ private:
     std::vector<int> earlierScores;
 
     DanceStage stage{*this};
+    std::unique_ptr<SynchronizeUtil> synchronizeUtil = std::make_unique<SynchronizeUtil>();
     CrowdAmbience crowd;
     Announcer announcer;
 

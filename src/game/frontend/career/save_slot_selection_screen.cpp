@@ -39,8 +39,8 @@ void SaveSlotSelectionScreen::Build() {
 void SaveSlotSelectionScreen::FillRing() {
     for (int slot = 0; slot < kCareerSlotCount; ++slot) {
         const CareerRecord& career = GameData::Instance().GetCareerRecord(slot);
-        ring->AddEntry(career.inUse ? career.customization.GetName() : GetMenuText(kEmptySlotText),
-                       kSlotChosen + std::to_string(slot));
+        ringMenu->AddEntry(career.inUse ? career.customization.GetName() : GetMenuText(kEmptySlotText),
+                           kSlotChosen + std::to_string(slot));
     }
 }
 
@@ -89,7 +89,7 @@ void SaveSlotSelectionScreen::UseSlot() {
 void SaveSlotSelectionScreen::DeleteSlot() {
     GameData::Instance().GetCurrentCareerRecord().Reset();
     SaveState::PushSave(SaveState::Mode::Profile);
-    ring->ClearEntries();
+    ringMenu->ClearEntries();
     FillRing();
     ClosePopups();
 }

@@ -14,7 +14,7 @@ String ActionOf(const TrainingChoice& choice) {
 }  // namespace
 
 void TrainingScreen::FillRing() {
-    for (const TrainingChoice& choice : kTrainingChoices) ring->AddEntry(choice.textId, ActionOf(choice));
+    for (const TrainingChoice& choice : kTrainingChoices) ringMenu->AddEntry(choice.textId, ActionOf(choice));
 }
 
 void TrainingScreen::GoBack() {

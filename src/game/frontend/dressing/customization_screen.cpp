@@ -362,7 +362,7 @@ void CustomizationScreen::Store() {
     if (!GameLogic::Instance().IsCareerMode()) return;
 
     CareerRecord& career = GameData::Instance().GetCurrentCareerRecord();
-    if (!before.SameOutfit(options)) career.CountOutfitChange();
+    if (!before.SameOutfit(options)) career.CountCustomizationChange();
     career.inUse = true;
     career.customizationPending = false;
     SaveState::PushSave(SaveState::Mode::Profile);

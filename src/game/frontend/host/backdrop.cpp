@@ -23,25 +23,25 @@ Vector2 PickDirection() {
 
 }  // namespace
 
-Backdrop::Backdrop() : direction(PickDirection()) {}
+Backdrop::Backdrop() : slideDirection(PickDirection()) {}
 
 void Backdrop::Load() {
-    picture = TextureManager::Instance().LoadTexture("[CP]/Menu/Textures/background.tga");
+    backgroundTexture = TextureManager::Instance().LoadTexture("[CP]/Menu/Textures/background.tga");
 }
 
 void Backdrop::SlideOut() {
-    direction = PickDirection();
-    offset = {};
-    target = direction * kSlideDistance;
+    slideDirection = PickDirection();
+    slideOffset = {};
+    slideTarget = slideDirection * kSlideDistance;
 }
 
 void Backdrop::SlideIn() {
-    offset = direction * -kSlideDistance;
-    target = {};
+    slideOffset = slideDirection * -kSlideDistance;
+    slideTarget = {};
 }
 
 void Backdrop::Update(float dt) {
-    offset = offset + (target - offset) * MinFloat(dt * kSlideRate, 1);
+    slideOffset = slideOffset + (slideTarget - slideOffset) * MinFloat(dt * kSlideRate, 1);
 }
 
 void Backdrop::DrawFill(std::uint8_t alpha) {
@@ -50,13 +50,13 @@ void Backdrop::DrawFill(std::uint8_t alpha) {
 }
 
 void Backdrop::DrawPicture() const {
-    if (!picture) return;
+    if (!backgroundTexture) return;
 
     const float height = kReferenceScreenSize.y;
-    const UVector2 center = FPoint(50, 50) + UVector2(kRestingPlace - offset, Unit::VirtualX);
-    const UVector2 size = VPoint(height * picture->GetWidth() / picture->GetHeight(), height);
+    const UVector2 center = FPoint(50, 50) + UVector2(kRestingPlace - slideOffset, Unit::VirtualX);
+    const UVector2 size = VPoint(height * backgroundTexture->GetWidth() / backgroundTexture->GetHeight(), height);
     const FloatRect area = AlignRectToAnchor({center, size}, Align::Center).ToPixels();
-    DrawTexturedRect(area.x, area.y, area.width, area.height, Color32::kWhite, picture.Get());
+    DrawTexturedRect(area.x, area.y, area.width, area.height, Color32::kWhite, backgroundTexture.Get());
 }
 
 }  // namespace tavrolo

@@ -26,10 +26,10 @@ public:
     void DrawPicture() const;
 
 private:
-    Ref<Texture> picture;
-    Vector2 direction;
+    Ref<Texture> backgroundTexture;
+    Vector2 slideDirection;
     /// In units of the reference screen. The picture moves the opposite way.
-    Vector2 offset, target;
+    Vector2 slideOffset, slideTarget;
 };
 
 }  // namespace tavrolo

@@ -50,7 +50,7 @@ void FrontEndHost::Unload() {
 }
 
 void FrontEndHost::RequestScreen(ScreenId id) {
-    if (GetScreen(id)) requested = id;
+    if (GetScreen(id)) requestedScreen = id;
 }
 
 void FrontEndHost::SelectScreenByName(std::string_view name) {
@@ -70,7 +70,7 @@ bool FrontEndHost::HandleInput(float dt) {
 
 void FrontEndHost::Update(float dt) {
     if (GameLogic::Instance().storyPopupShown) SetMusicVolume(kShareUnderStory * MusicVolume());
-    if (requested != ScreenId::None) TakeRequest();
+    if (requestedScreen != ScreenId::None) TakeRequest();
     phaseTime += dt;
     backdrop.Update(dt);
 
@@ -84,15 +84,15 @@ void FrontEndHost::Update(float dt) {
 }
 
 void FrontEndHost::TakeRequest() {
-    next = std::exchange(requested, ScreenId::None);
-    if (FrontEndScreen* screen = GetScreen(current)) {
-        screen->Leave(next);
+    nextScreen = std::exchange(requestedScreen, ScreenId::None);
+    if (FrontEndScreen* screen = GetScreen(currentScreen)) {
+        screen->Leave(nextScreen);
         phase = Phase::Leaving;
         phaseTime = 0;
         backdrop.SlideOut();
     } else {
         StartEntering();
-        if (!GetScreen(next)->SlidesIn()) phaseTime = kEnteringEnds;
+        if (!GetScreen(nextScreen)->SlidesIn()) phaseTime = kEnteringEnds;
     }
 }
 
@@ -103,21 +103,21 @@ void FrontEndHost::StartEntering() {
 }
 
 void FrontEndHost::FinishEntering() {
-    FrontEndScreen& screen = *GetScreen(next);
-    screen.Enter(current);
-    current = next;
+    FrontEndScreen& screen = *GetScreen(nextScreen);
+    screen.Enter(currentScreen);
+    currentScreen = nextScreen;
     phase = Phase::Idle;
     screen.OnEntered();
-    LoadStepHook("Entered screen %d", static_cast<int>(current));
+    LoadStepHook("Entered screen %d", static_cast<int>(currentScreen));
 }
 
 void FrontEndHost::Render() {
-    const ScreenId shownId = phase == Phase::Entering ? next : current;
+    const ScreenId shownId = phase == Phase::Entering ? nextScreen : currentScreen;
     if (const FrontEndScreen* shown = GetScreen(shownId); shown && shown->DrawsBackground()) {
         Backdrop::DrawFill(slots[static_cast<int>(shownId)].backdropAlpha);
         if (!shown->PlainBackdrop()) backdrop.DrawPicture();
     }
-    if (FrontEndScreen* screen = GetScreen(current)) screen->Render();
+    if (FrontEndScreen* screen = GetScreen(currentScreen)) screen->Render();
 }
 
 bool FrontEndHost::OnMessage(MessageId id, const Variant& data) {

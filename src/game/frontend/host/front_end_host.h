@@ -28,7 +28,7 @@ public:
 
     /// Null for an empty slot.
     FrontEndScreen* GetScreen(ScreenId id) const;
-    ScreenId GetCurrentScreen() const { return current; }
+    ScreenId GetCurrentScreen() const { return currentScreen; }
     bool IsChangingScreen() const { return phase != Phase::Idle; }
 
     bool HandleInput(float dt);
@@ -59,13 +59,13 @@ private:
     };
 
     /// Null during a change.
-    FrontEndScreen* GetActiveScreen() const { return IsChangingScreen() ? nullptr : GetScreen(current); }
+    FrontEndScreen* GetActiveScreen() const { return IsChangingScreen() ? nullptr : GetScreen(currentScreen); }
     void TakeRequest();
     void StartEntering();
     void FinishEntering();
 
     std::array<Slot, kScreenCount> slots;
-    ScreenId current = ScreenId::None, next = ScreenId::None, requested = ScreenId::None;
+    ScreenId currentScreen = ScreenId::None, nextScreen = ScreenId::None, requestedScreen = ScreenId::None;
     Phase phase = Phase::Idle;
     /// Seconds, counted through both phases.
     float phaseTime = 0;

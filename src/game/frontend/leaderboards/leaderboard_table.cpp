@@ -48,10 +48,11 @@ void LeaderboardTable::Build(Menu& menu, MenuItem* parent) {
 }
 
 void LeaderboardTable::Fill(const LeaderboardCursor& cursor) {
+    Leaderboards& boards = Leaderboards::Instance();
+    boards.SelectBoard(cursor.board);
     for (int index = cursor.GetFirstEntryOnPage(); const Row& row : rows) {
         const bool listed = index < cursor.GetEntryCount();
-        const auto entry =
-            listed ? Leaderboards::Instance().GetEntry(cursor.board, index, cursor.ShowsOwnEntry()) : std::nullopt;
+        const auto entry = listed ? boards.GetEntry(index, cursor.ShowsOwnEntry()) : std::nullopt;
         row.Show(entry ? &*entry : nullptr, index == cursor.entry);
         ++index;
     }

@@ -25,7 +25,7 @@ MenuText* AddButton(Menu& menu, MenuItem* container, const char* name, float wid
 
 }  // namespace
 
-PopupMenu PopupMenu::Build(const Shape& shape) {
+PopupMenu PopupMenu::BuildMenu(const Shape& shape) {
     MenuManager& manager = MenuManager::Instance();
     const ScopedLock lock(manager.GetLock());
     Menu& menu = *manager.CreateMenu(shape.name, false);

@@ -6,7 +6,7 @@
 namespace tavrolo {
 
 /// The menu of a message box or of the save popup: a box on a darkened screen, with a message and up to two buttons.
-/// The `MenuManager` owns it, from `Build` until the host state releases it by name; this is a view of its items.
+/// The `MenuManager` owns it, from `BuildMenu` until the host state releases it by name; this is a view of its items.
 struct PopupMenu {
     struct Shape {
         const char* name;
@@ -15,7 +15,7 @@ struct PopupMenu {
     };
 
     /// Adds the menu to the open ones, hidden.
-    static PopupMenu Build(const Shape& shape);
+    static PopupMenu BuildMenu(const Shape& shape);
 
     /// False, with a report, when no host state has built the menu.
     bool Find(std::string_view name);

@@ -38,7 +38,7 @@ String Text(int id) {
 
 void SaveState::CreateSaveMenu() {
     const ScopedLock lock(MenuManager::Instance().GetLock());
-    const PopupMenu built = PopupMenu::Build(kShape);
+    const PopupMenu built = PopupMenu::BuildMenu(kShape);
     built.continueButton->SetEventAction(MenuEvent::Activated, kContinueMessage);
     built.cancelButton->SetEventAction(MenuEvent::Activated, kCancelMessage);
     SaveStateFlag::Instance().up = false;

@@ -18,7 +18,7 @@ void HighScoreScreen::Build() {
     ringContainer->SetSize({kReferenceScreenSize, Unit::VirtualX});
     ringContainer->SetLayoutFlags(MenuItem::kIgnoreChildren);
     ringFade = AddHighScoreFade(*ringContainer);
-    ring = menu->Add<RingMenu>("selectStageContainer/HighScoreStageMenu", ringContainer);
+    ringMenu = menu->Add<RingMenu>("selectStageContainer/HighScoreStageMenu", ringContainer);
     AddPulsingOrnament(ringContainer);
     table.Build(*menu);
     AddCornerBackButton();
@@ -32,7 +32,7 @@ void HighScoreScreen::Destroy() {
 void HighScoreScreen::FillRing() {
     const int count = CountReachedSongs();
     for (int song = 0; song < count; ++song) {
-        ring->AddEntry(kFirstSongText + song, String::CreateFormatted("%s%d\n", kSongChosen, song));
+        ringMenu->AddEntry(kFirstSongText + song, String::CreateFormatted("%s%d\n", kSongChosen, song));
     }
 }
 

@@ -35,13 +35,13 @@ void ControlsSelectScreen::Enter(ScreenId previous) {
 }
 
 void ControlsSelectScreen::FillRing() {
-    ring->AddEntry(kKeyboardText, kKeyboard);
+    ringMenu->AddEntry(kKeyboardText, kKeyboard);
     if (!GamepadInputPc::Instance().IsConnected(0)) return;
 
     if (GameLogic::IsPadDanceMat(GameLogic::Instance().GetUser())) {
-        ring->AddEntry(kDanceMatText, kDanceMat);
+        ringMenu->AddEntry(kDanceMatText, kDanceMat);
     } else {
-        ring->AddEntry(kControllerText, kController);
+        ringMenu->AddEntry(kControllerText, kController);
     }
 }
 

@@ -20,7 +20,7 @@ constexpr struct Topic {
 }  // namespace
 
 void HowToPlayScreen::FillRing() {
-    for (const Topic& topic : kTopics) ring->AddEntry(topic.textId, topic.action);
+    for (const Topic& topic : kTopics) ringMenu->AddEntry(topic.textId, topic.action);
 }
 
 bool HowToPlayScreen::OnMessage(MessageId id, const Variant& data) {

@@ -14,9 +14,9 @@ constexpr const char* kSongBoard = "stageLeaderboards/";
 }  // namespace
 
 void LeaderboardsScreen::FillRing() {
-    ring->AddEntry(kCareerText, kCareerBoard);
+    ringMenu->AddEntry(kCareerText, kCareerBoard);
     for (int song = 0; song < SongList::Instance().GetSongCount(); ++song) {
-        ring->AddEntry(kFirstSongText + song, kSongBoard + std::to_string(song));
+        ringMenu->AddEntry(kFirstSongText + song, kSongBoard + std::to_string(song));
     }
 }
 

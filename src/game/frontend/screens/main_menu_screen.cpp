@@ -76,7 +76,7 @@ void MainMenuScreen::Create() {
 
 void MainMenuScreen::Build() {
     MenuItem* container = menu->Add("Container");
-    ring = menu->Add<RingMenu>("Container/MainRingMenu", container);
+    ringMenu = menu->Add<RingMenu>("Container/MainRingMenu", container);
     AddPulsingOrnament();
 }
 
@@ -189,7 +189,7 @@ void MainMenuScreen::ResumeAfterSave() {
 bool MainMenuScreen::OnMessage(MessageId id, const Variant& data) {
     for (const Choice& choice : kChoices) {
         if (!IsMessage(id, choice.message)) continue;
-        const int controller = std::max(ring->activatingController, 0);
+        const int controller = std::max(ringMenu->activatingController, 0);
         if (EnsureSaveData(id, choice.noSaveNeeded, controller, choice.online)) (this->*choice.act)();
         return true;
     }
@@ -207,7 +207,11 @@ bool MainMenuScreen::OnMessage(MessageId id, const Variant& data) {
 void MainMenuScreen::BeginSinglePlayer(GameMode mode) {
     GameLogic::Instance().SetGameMode(mode);
     GameLogic::Instance().customizationSlot = 0;
-    SelectController(ring->secondController);
+    SelectController(ringMenu->secondController);
+}
+
+void MainMenuScreen::SetDefaultProfileName() {
+    GetCurrentPlayersLook().SetName(GetDefaultPlayerName());
 }
 
 void MainMenuScreen::ChooseCareer() {
@@ -217,7 +221,7 @@ void MainMenuScreen::ChooseCareer() {
 
 void MainMenuScreen::ChooseQuickplay() {
     BeginSinglePlayer(GameMode::Quickplay);
-    GetCurrentPlayersLook().SetName(GetDefaultPlayerName());
+    SetDefaultProfileName();
     if (GamepadInputPc::Instance().IsConnected(0)) return host.RequestScreen(ScreenId::ControlsSelect);
 
     GameLogic::Instance().SetDeviceType(DeviceType::Keyboard, 0);
@@ -225,17 +229,17 @@ void MainMenuScreen::ChooseQuickplay() {
 }
 
 void MainMenuScreen::ChooseMultiplayer() {
-    SelectController(ring->secondController);
+    SelectController(ringMenu->secondController);
     host.RequestScreen(ScreenId::MultiplayerMode);
 }
 
 void MainMenuScreen::ChooseOptions() {
-    SelectController(ring->secondController);
+    SelectController(ringMenu->secondController);
     host.RequestScreen(ScreenId::Options);
 }
 
 void MainMenuScreen::ChooseLeaderboards() {
-    SelectController(ring->secondController);
+    SelectController(ringMenu->secondController);
     LeaderboardsOverlay::Open(Leaderboards::GetOverallBoardIndex(true));
 }
 

@@ -39,6 +39,8 @@ private:
     void ResumeAfterSave();
 
     void BeginSinglePlayer(GameMode mode);
+    /// The current player's look takes the name of that player's place.
+    static void SetDefaultProfileName();
     void ChooseCareer();
     void ChooseQuickplay();
     void ChooseMultiplayer();

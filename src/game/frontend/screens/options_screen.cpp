@@ -43,7 +43,7 @@ void OptionsScreen::Create() {
 void OptionsScreen::FillRing() {
     AddEntries(kFirstEntries);
     for (const RingEntry& entry : kModeTableEntries) {
-        ring->AddEntry(GetMenuText(kHighScoreText) + " " + GetMenuText(entry.textId), entry.action);
+        ringMenu->AddEntry(GetMenuText(kHighScoreText) + " " + GetMenuText(entry.textId), entry.action);
     }
     AddEntries(kHelpEntries);
     if (offersControlsSelection) AddEntries(kTrainingEntries);

@@ -22,8 +22,8 @@ constexpr int kNeedsRestartText = 20013;
 void ResolutionOptionsScreen::FillRing() {
     for (const auto& [width, height, refreshRate] : RenderDevice::Instance().GetDisplayModes()) {
         if (height < kFewestLines || refreshRate != kRefreshRate) continue;
-        ring->AddEntry(String::CreateFormatted("%d x %d", width, height),
-                       String::CreateFormatted("%s %d %d", kChosen, width, height));
+        ringMenu->AddEntry(String::CreateFormatted("%d x %d", width, height),
+                           String::CreateFormatted("%s %d %d", kChosen, width, height));
     }
 }
 

@@ -5,24 +5,24 @@
 namespace tavrolo {
 
 void RingScreen::Build() {
-    ring = menu->Add<RingMenu>();
+    ringMenu = menu->Add<RingMenu>();
     AddPulsingOrnament();
     AddCornerBackButton();
 }
 
 void RingScreen::Enter(ScreenId previous) {
-    ring->ClearEntries();
+    ringMenu->ClearEntries();
     FillRing();
     MenuScreen::Enter(previous);
 }
 
 bool RingScreen::OnMessage(MessageId id, const Variant& data) {
-    if (IsMessage(id, "tavrolo/mainmenu/continue")) ring->PressCurrent();
+    if (IsMessage(id, "tavrolo/mainmenu/continue")) ringMenu->PressCurrent();
     return MenuScreen::OnMessage(id, data);
 }
 
 void RingScreen::AddEntries(std::span<const RingEntry> entries) {
-    for (const RingEntry& entry : entries) ring->AddEntry(entry.textId, entry.action);
+    for (const RingEntry& entry : entries) ringMenu->AddEntry(entry.textId, entry.action);
 }
 
 }  // namespace tavrolo

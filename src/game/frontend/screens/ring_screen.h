@@ -19,7 +19,7 @@ public:
     void Enter(ScreenId previous) override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
-    RingMenu& GetRing() const { return *ring; }
+    RingMenu& GetRing() const { return *ringMenu; }
 
 protected:
     using MenuScreen::MenuScreen;
@@ -31,7 +31,7 @@ protected:
 
     void AddEntries(std::span<const RingEntry> entries);
 
-    RingMenu* ring = nullptr;
+    RingMenu* ringMenu = nullptr;
 };
 
 }  // namespace tavrolo

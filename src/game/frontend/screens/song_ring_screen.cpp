@@ -22,9 +22,9 @@ constexpr std::pair<MenuEvent, const char*> kEntryEvents[] = {
 }  // namespace
 
 void SongRingScreen::AddSong(int entry, int textId) {
-    const int place = ring->AddEntry(textId, String::CreateFormatted("%s%d\n", kSongChosen, entry));
+    const int place = ringMenu->AddEntry(textId, String::CreateFormatted("%s%d\n", kSongChosen, entry));
     for (const auto& [event, prefix] : kEntryEvents) {
-        ring->AddEntryEventAction(place, event, prefix + std::to_string(entry));
+        ringMenu->AddEntryEventAction(place, event, prefix + std::to_string(entry));
     }
 }
 
@@ -47,7 +47,7 @@ void SongRingScreen::Leave(ScreenId next) {
 }
 
 void SongRingScreen::Update(float /*dt*/) {
-    const MenuItem* highlighted = ring->GetHighlightedItem();
+    const MenuItem* highlighted = ringMenu->GetHighlightedItem();
     if (!highlighted) return;
 
     const std::string_view action = highlighted->GetEventAction(MenuEvent::FocusGained);

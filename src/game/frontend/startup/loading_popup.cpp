@@ -14,8 +14,6 @@ namespace {
 constexpr float kFadeSeconds = 0.25f;
 
 // Centres and sizes, in the reference screen.
-constexpr FloatRect kMessageArea{512, 260, 600, 128};
-constexpr FloatRect kLoneMessageArea{512, 525, 600, 128};
 constexpr FloatRect kTipArea{512, 420, 580, 128};
 constexpr FloatRect kIconArea{260, 130, 120, 120};
 constexpr float kTipBoxMargin = 20;
@@ -62,21 +60,18 @@ LoadingPopup::LoadingPopup()
     tipBox.SetTexture("[CP]/Menu/LoadingScreens/popupBox.tga");
 }
 
-void LoadingPopup::ShowWithTip(Ref<Texture> picture, const String& messageText, const String& tipText) {
-    message.Set("[align vbottom][align hright][color 255 255 255 255]" + messageText + "[/color][/align][/align]",
-                kMessageArea);
-    tip.Set("[align vcenter][color 255 255 255 255]" + tipText + "[/color][/align]", kTipArea);
-    Show(std::move(picture));
+void LoadingPopup::SetMessage(const String& text, const FloatRect& area, bool centred) {
+    message.Set(centred ? "[align hcenter][color 255 255 255 255]" + text + "[/color][/align]"
+                        : "[align vbottom][align hright][color 255 255 255 255]" + text + "[/color][/align][/align]",
+                area);
 }
 
-void LoadingPopup::ShowWithoutTip(Ref<Texture> picture, const String& messageText) {
-    message.Set("[align hcenter][color 255 255 255 255]" + messageText + "[/color][/align]", kLoneMessageArea);
-    tip = {};
-    Show(std::move(picture));
+void LoadingPopup::SetTip(const String& text) {
+    tip.Set("[align vcenter][color 255 255 255 255]" + text + "[/color][/align]", kTipArea);
 }
 
-void LoadingPopup::Show(Ref<Texture> picture) {
-    background = std::move(picture);
+void LoadingPopup::Show(bool withTip) {
+    showTip = withTip;
     phase = Phase::Covering;
     finishRequested = finishing = false;
 }
@@ -140,7 +135,7 @@ void LoadingPopup::DrawPicture() {
     const Vector2 pictureSize = background->GetSize();
     DrawIn({kReferenceScreenSize / 2, pictureSize * (kReferenceScreenSize.y / pictureSize.y)}, background.Get());
     message.Draw();
-    if (tip.text) {
+    if (showTip && tip.text) {
         const FloatRect box(kTipArea.Position(), kTipArea.Size() + Vector2(kTipBoxMargin, kTipBoxMargin) * 2);
         tipBox.Draw(URect(ToPixels(box), Unit::PixelX));
         tip.Draw();

@@ -20,9 +20,14 @@ public:
 
     LoadingPopup();
 
-    /// Both start the fade to black from wherever the popup is.
-    void ShowWithTip(Ref<Texture> picture, const String& message, const String& tip);
-    void ShowWithoutTip(Ref<Texture> picture, const String& message);
+    void SetBackground(Ref<Texture> picture) { background = std::move(picture); }
+    /// `area` is a centre and a size in the 1024 by 576 frame. A centred message stands alone; one that is not keeps
+    /// to the bottom right of its area, above the tip.
+    void SetMessage(const String& text, const FloatRect& area, bool centred);
+    void SetTip(const String& text);
+
+    /// Starts the fade to black from wherever the popup is.
+    void Show(bool withTip);
 
     /// Ends the picture, a frame later.
     void RequestFinish() { finishRequested = true; }
@@ -46,7 +51,6 @@ private:
         void Draw() const;
     };
 
-    void Show(Ref<Texture> picture);
     void Cover(float dt);
     void DrawPicture();
 
@@ -55,6 +59,7 @@ private:
     float pulseTime = 0;
     bool finishRequested = false;
     bool finishing = false;
+    bool showTip = false;
     std::optional<std::vector<InputMapperState>> savedInput;
 
     OrthogonalCamera camera;

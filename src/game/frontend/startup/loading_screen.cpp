@@ -15,6 +15,9 @@ namespace {
 constexpr int kLoadingText = 13800;
 constexpr int kFirstTipText = 13700;
 constexpr int kTipCount = 11;
+// Centres and sizes, in the reference screen.
+constexpr FloatRect kMessageArea{512, 260, 600, 128};
+constexpr FloatRect kLoneMessageArea{512, 525, 600, 128};
 
 constexpr std::pair<std::string_view, std::string_view> kPassedOnAtOnce[] = {
     {kPushStateMessage, kApplicationPushMessage},
@@ -62,11 +65,11 @@ void LoadingScreen::BeginSwitch(const GameStateParameters& parameters) {
     const TextManager& texts = TextManager::Instance();
     const String message = texts.GetText(kLoadingText);
     const String tip = texts.GetText(kFirstTipText + RandomGenerator::NextIntRange(0, kTipCount));
-    if (parameters.Has("DisableMsgBox")) {
-        popup.ShowWithoutTip(logoPicture, message);
-    } else {
-        popup.ShowWithTip(loadingPicture, message, tip);
-    }
+    const bool withTip = !parameters.Has("DisableMsgBox");
+    popup.SetBackground(withTip ? loadingPicture : logoPicture);
+    popup.SetMessage(message, withTip ? kMessageArea : kLoneMessageArea, !withTip);
+    popup.SetTip(tip);
+    popup.Show(withTip);
     heldSwitches.push_back(parameters);
 }
 

@@ -22,7 +22,8 @@ std::optional<int> Leaderboards::GetOwnPlace(int board) const {
     return static_cast<int>(std::ranges::count_if(rows, [&](const Row& row) { return row.score >= score; }));
 }
 
-std::optional<Leaderboards::Row> Leaderboards::GetEntry(int board, int index, bool ownEntry) const {
+std::optional<Leaderboards::Row> Leaderboards::GetEntry(int index, bool ownEntry) const {
+    const int board = selectedBoard;
     const std::optional<int> own = GetOwnPlace(board);
     if (ownEntry) {
         if (index != 0 || !own) return std::nullopt;

@@ -41,9 +41,11 @@ public:
 
     Leaderboards();
 
-    /// The board's row of this index, empty beyond the last. With `ownEntry`, index 0 is the player's own row, ranked
-    /// among the others, and empty until the player has a result on the board.
-    std::optional<Row> GetEntry(int board, int index, bool ownEntry = false) const;
+    /// The board that `GetEntry` reads, until another is selected. One outside the boards shows only made-up rows.
+    void SelectBoard(int board) { selectedBoard = board; }
+    /// The selected board's row of this index, empty beyond the last. With `ownEntry`, index 0 is the player's own
+    /// row, ranked among the others, and empty until the player has a result on the board.
+    std::optional<Row> GetEntry(int index, bool ownEntry = false) const;
     static void SetRowName(Row& row, const String& name) { row.name = name.Left(kMaxNameLength); }
 
     /// Hands in one dance's results under the player's name. A board keeps the player's best; one outside the boards
@@ -60,6 +62,7 @@ private:
 
     std::array<Row, kRowCount> rows;
     std::array<std::optional<Row>, kBoardCount> ownRows;
+    int selectedBoard = 0;
 };
 
 }  // namespace tavrolo

@@ -149,7 +149,7 @@ void CareerRecord::SetCompleted(int song) {
     if (std::ranges::all_of(songs, &SongProgress::completed)) Award(Achievement::CareerCompleted);
 }
 
-void CareerRecord::CountOutfitChange() {
+void CareerRecord::CountCustomizationChange() {
     if (customizationChanges < INT32_MAX) ++customizationChanges;
     if (customizationChanges >= kChangesForAchievement) Award(Achievement::TenOutfitChanges);
 }

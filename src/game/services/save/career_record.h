@@ -41,7 +41,7 @@ public:
 
     bool IsCompleted(int song) const { return GetSong(song).completed; }
     void SetCompleted(int song);
-    void CountOutfitChange();
+    void CountCustomizationChange();
     /// For the end of a career song.
     void CheckStageAchievements() const;
 

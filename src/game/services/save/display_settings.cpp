@@ -34,7 +34,7 @@ void StoreResolutionText(SettingsStore& store, int width, int height) {
     store.Set("Resolution", String::CreateFormatted("%dx%d", width, height));
 }
 
-int ReadOrWriteSide(SettingsStore& store, std::string_view name, int fallback, bool reset) {
+int ReadOrWriteDword(SettingsStore& store, std::string_view name, int fallback, bool reset) {
     const int stored = StringToInt(store.Get(name).value_or(""));
     if (!reset && stored >= kShortestSide && stored <= kLongestSide) return stored;
     store.Set(name, std::to_string(fallback));
@@ -58,8 +58,8 @@ platform::DisplayMode DisplaySettings::Load(bool reset, platform::DisplayMode sc
     if (!store) return size;
 
     if (reset || !store->Get("Resolution")) StoreResolutionText(*store, size.width, size.height);
-    size.width = ReadOrWriteSide(*store, "Width", size.width, reset);
-    size.height = ReadOrWriteSide(*store, "Height", size.height, reset);
+    size.width = ReadOrWriteDword(*store, "Width", size.width, reset);
+    size.height = ReadOrWriteDword(*store, "Height", size.height, reset);
     ReadOrWriteLanguage(*store, reset);
     Commit(*store);
     return size;

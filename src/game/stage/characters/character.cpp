@@ -127,14 +127,15 @@ void Character::UpdateDepthRange() {
     const Vector3 extent = box.IsEmpty() ? Vector3() : box.maximum - box.minimum;
     const float radius = MaxFloat(extent.x, extent.z) * 0.5f * std::numbers::sqrt2_v<float>;
     const Vector3 centre = model->transform.ApplyToPoint(box.GetCenter());
-    const float depth = RenderEngine::Instance().GetView().TransformPoint(centre).z;
-    depthRange = {depth - radius, depth + radius};
+    centreDepth = RenderEngine::Instance().GetView().TransformPoint(centre).z;
+    nearDepth = centreDepth - radius;
+    farDepth = centreDepth + radius;
 }
 
 void Character::Draw(float depthShift) {
     if (!model) return;
     for (CharacterShaderMaterial* material : materials)
-        material->depthRange = depthRange + Vector2(depthShift, depthShift);
+        material->depthRange = {nearDepth + depthShift, farDepth + depthShift};
     model->Submit();
 }
 

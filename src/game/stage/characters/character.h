@@ -84,8 +84,10 @@ private:
     std::unique_ptr<CustomizableModel> model;
     std::vector<AnimationSlot> animations;
     CharacterAnimation currentAnimation = CharacterAnimation::None;
-    /// The nearest and the farthest view depth of the body.
-    Vector2 depthRange;
+    /// The view depth of the body: nearest, farthest, and of the middle of its box.
+    float nearDepth = 0;
+    float farDepth = 0;
+    float centreDepth = 0;
 };
 
 }  // namespace tavrolo

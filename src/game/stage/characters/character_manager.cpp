@@ -14,6 +14,7 @@ namespace {
 // A nearer near plane makes depths greater, which puts a glowing copy behind the body that it surrounds.
 constexpr float kGlowDepthBias = -0.01f;
 constexpr float kLeastOutlinedDepth = 0.3f;
+constexpr const char* kCentreOfGravity = "bjCOG";
 
 /// The pixels that a box in view space covers; none when it is behind the camera.
 FloatRect ProjectToWindow(const BoundingBox& box) {
@@ -46,15 +47,16 @@ Transform CharacterManager::CharacterRenderRecord::GetTransform() const {
     return transform;
 }
 
-void CharacterManager::CharacterRenderRecord::Locate() {
+float CharacterManager::CharacterRenderRecord::Locate() {
     const CustomizableModel& model = *character->GetModel();
     const Matrix4x4 world = GetTransform().GetMatrix();
     const Matrix4x4& view = RenderEngine::Instance().GetView();
 
-    const Matrix4x4 centreOfGravity = model.GetWorldPose()->GetBoneTransform(model.GetModelData().FindBone("bjCOG"));
+    if (bone < 0) bone = model.GetModelData().FindBone(kCentreOfGravity);
+    const Matrix4x4 centreOfGravity = model.GetWorldPose()->GetBoneTransform(bone);
     position = world.TransformPoint(centreOfGravity.GetTranslation());
-    depth = view.TransformPoint(position).z;
     screenRect = ProjectToWindow(model.boundingBox.Transform(view * world));
+    return view.TransformPoint(position).z;
 }
 
 CharacterManager::Outline CharacterManager::OutlineAt(float depth) {
@@ -100,13 +102,16 @@ void CharacterManager::ReleaseMaterials() {
 Character* CharacterManager::AddCharacter(std::unique_ptr<Character> character, bool mirrored) {
     if (!character || GetCharacterCount() + (mirrored ? 2 : 1) > kMaxEntries) return nullptr;
     Character* added = dancers.emplace_back(std::move(character)).get();
-    records.push_back({.character = added});
-    if (mirrored) records.push_back({.character = added, .mirrored = true});
+    const CustomizableModel* model = added->GetModel();
+    const int bone = model ? model->GetModelData().FindBone(kCentreOfGravity) : -1;
+    records.push_back({.character = added, .bone = bone});
+    if (mirrored) records.push_back({.character = added, .bone = bone, .mirrored = true});
     return added;
 }
 
 void CharacterManager::RemoveCharacters() {
     drawOrder.clear();
+    depths.clear();
     records.clear();
     dancers.clear();
 }
@@ -153,13 +158,14 @@ void CharacterManager::SyncCamera(const PerspectiveCamera& sceneCamera) {
 void CharacterManager::Update(float dt) {
     for (const auto& dancer : dancers) dancer->Update(dt, stage.trails);
 
+    depths.assign(records.size(), 0);
     drawOrder.clear();
     for (int i = 0; i < GetCharacterCount(); ++i) {
         if (!records[i].character->GetModel()) continue;
-        records[i].Locate();
-        if (records[i].depth >= kLeastOutlinedDepth) drawOrder.push_back(i);
+        depths[i] = records[i].Locate();
+        if (depths[i] >= kLeastOutlinedDepth) drawOrder.push_back(i);
     }
-    std::ranges::sort(drawOrder, std::greater(), [this](int i) { return records[i].depth; });
+    std::ranges::sort(drawOrder, std::greater(), [this](int i) { return depths[i]; });
 
     if (!camera) return;
     camera->Update(dt);

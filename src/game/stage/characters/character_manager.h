@@ -83,8 +83,11 @@ public:
     /// How far, in units of the level's glow size, a dancer's glowing copy swells at a view depth.
     static float GlowGrowthAt(float depth);
 
-    /// The passes, in their order. `RenderOutlines` draws in pixels; the others want the scene's camera.
+    /// The passes, in their order. `RenderOutlines` draws in pixels and only after an `Update` has placed every entry;
+    /// `ComposeGlow` is the scene's first step, which lays the outlined bodies on the cleared screen, in pixels
+    /// whatever camera is pushed. The others want the scene's camera.
     void RenderOffscreenPass();
+    void ComposeGlow();
     void RenderOutlines();
     void RenderCharacters();
     void RenderBlobShadows();
@@ -93,23 +96,27 @@ public:
 private:
     struct CharacterRenderRecord {
         Character* character = nullptr;
+        /// Of the centre of gravity, "bjCOG"; -1 until the character has a model that has it.
+        int bone = -1;
         bool mirrored = false;
         Vector3 position{};
-        float depth = 0;
         FloatRect screenRect{};
         ColorF glowColor{};
 
         Transform GetTransform() const;
-        void Locate();
+        /// Gives the view depth of `position`.
+        float Locate();
     };
 
     bool HasEntry(int entry) const { return entry >= 0 && entry < GetCharacterCount(); }
     void Draw(const CharacterRenderRecord& entry, CustomizableModel::DrawMask mask) const;
-    void DrawOutlined(const CharacterRenderRecord& entry);
+    void DrawOutlined(const CharacterRenderRecord& entry, float depth);
 
     CharacterStage stage;
     std::vector<std::unique_ptr<Character>> dancers;
     std::vector<CharacterRenderRecord> records;
+    /// Of each record's centre of gravity, from the last `Update`.
+    std::vector<float> depths;
     /// The records that are far enough in front of the camera for an outline and a glow, the farthest first.
     std::vector<int> drawOrder;
 

@@ -2,6 +2,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/render/cameras/camera.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/immediate_batch.h"
 #include "engine/render/render_engine.h"
@@ -91,26 +92,33 @@ void CharacterManager::RenderOffscreenPass() {
     window.RequestResolve();
     const Ref<Texture>& bodies = window.GetResolvedTexture();
     // Its alpha holds depths, which must not be mixed; and a dancer cut by the screen's edge must not be inked along
-    // it.
-    bodies->SetFilter(Filter::Point);
+    // it, as wrapping round to the far edge would.
     bodies->SetAddressing(AddressMode::Clamp);
+    bodies->SetFilter(Filter::Point);
     if (textureColorMaterial) textureColorMaterial->texture = bodies;
     if (outlineMaterial) outlineMaterial->texture = bodies;
+}
+
+void CharacterManager::ComposeGlow() {
+    // The screen's own size.
+    const OrthogonalCamera pixels;
+    const ScopedCamera inPixels(pixels);
+    RenderOutlines();
 }
 
 void CharacterManager::RenderOutlines() {
     if (!outlineMaterial || !outlineMaterial->texture || !textureColorMaterial || !textureColorMaterial->texture)
         return;
+    // Entries added since the last update have not been placed on the screen yet.
+    if (depths.size() != records.size()) return;
     const RenderState::ZWriteEnable noWrite(false);
     const RenderState::ZEnable noTest(false);
     const ScopedWorld unmoved({});
 
-    for (const int entry : drawOrder) DrawOutlined(records[entry]);
-    // The glow halves the same picture later in the frame, and wants it smooth.
-    outlineMaterial->texture->SetFilter(Filter::Linear);
+    for (const int entry : drawOrder) DrawOutlined(records[entry], depths[entry]);
 }
 
-void CharacterManager::DrawOutlined(const CharacterRenderRecord& entry) {
+void CharacterManager::DrawOutlined(const CharacterRenderRecord& entry, float depth) {
     const FloatRect& area = entry.screenRect;
     const Vector2 size = outlineMaterial->texture->GetSize();
     const FloatRect texCoords{area.x / size.x, area.y / size.y, area.width / size.x, area.height / size.y};
@@ -122,7 +130,7 @@ void CharacterManager::DrawOutlined(const CharacterRenderRecord& entry) {
                        *quadDeclaration);
     }
 
-    const Outline outline = OutlineAt(entry.depth);
+    const Outline outline = OutlineAt(depth);
     outlineMaterial->outlineSize = outline.size;
     const Color32 ink = Color32::kBlack.WithAlpha(outline.alpha);
     using enum CharacterOutlineShaderMaterial::Direction;
@@ -182,7 +190,7 @@ void CharacterManager::RenderGlowSources() {
         for (CharacterShaderMaterial* material : entry.character->materials) {
             material->glowEnabled = true;
             material->glowColor = entry.glowColor;
-            material->meshGrowFactor = GlowGrowthAt(entry.depth) * stage.outlineGlowSize;
+            material->meshGrowFactor = GlowGrowthAt(depths[index]) * stage.outlineGlowSize;
         }
         const RenderState::CullMode cull(BackFaces(entry.mirrored));
         Draw(entry, DrawMask::All);

@@ -25,7 +25,7 @@ void CustomizableModel::RebuildDrawList() {
 
 void CustomizableModel::Render(RendererInterface& renderer) {
     for (const DrawEntry& entry : drawList) {
-        if (drawMask != DrawMask::All && drawMask != entry.pass) continue;
+        if (drawMask != DrawMask::All && drawMask != entry.passFlags) continue;
         const ScopedWorld placed(transform.GetMatrix() * entry.mesh->matrix);
         entry.mesh->Draw(renderer);
     }

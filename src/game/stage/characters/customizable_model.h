@@ -25,7 +25,7 @@ public:
 private:
     struct DrawEntry {
         const ModelMesh* mesh;
-        DrawMask pass;
+        DrawMask passFlags;
     };
 
     std::array<Ref<SinewFile>, kSlotCount> slotFiles;

@@ -41,8 +41,8 @@ Ref<Texture> OrMissing(Ref<Texture> texture, const char* kind, const MaterialReq
 CustomizationLoadTask::CustomizationLoadTask(Character& character, const CustomizationOptions& options)
     : character(&character), options(options) {
     description.modelName = character.GetModel()->GetModelData().GetName();
-    textureFolder =
-        FileSystem::Instance().ResolvePath(options.GetQuality() == Quality::High ? "[TEXP]/hi/" : "[TEXP]/lo/");
+    textureFolder = FileSystem::Instance().ResolvePath(String(CharacterTexturePath) +
+                                                       (options.GetQuality() == Quality::High ? "hi/" : "lo/"));
 
     for (const Slot slot : kSlots) {
         // A choice without a file, such as no glasses, is an empty slot.

@@ -9,11 +9,9 @@ constexpr float kStepFraction = 0.25f;
 }  // namespace
 
 void LimbTrails::FindBones(const ModelData& skeleton) {
-    const auto limb = [&](const char* inner, const char* outer, bool isLeg) {
-        return Limb{skeleton.FindBone(inner), skeleton.FindBone(outer), isLeg, {}};
-    };
-    limbs = {limb("bjRightCalf", "bjRightFoot", true), limb("bjLeftCalf", "bjLeftFoot", true),
-             limb("bjRightForeArm", "bjRightHand", false), limb("bjLeftForeArm", "bjLeftHand", false)};
+    constexpr const char* kBoneNames[] = {"bjRightCalf",    "bjRightFoot", "bjLeftCalf",    "bjLeftFoot",
+                                          "bjRightForeArm", "bjRightHand", "bjLeftForeArm", "bjLeftHand"};
+    for (size_t i = 0; i < limbBones.size(); ++i) limbBones[i] = skeleton.FindBone(kBoneNames[i]);
 }
 
 int LimbTrails::TakeParticleCount(int system, float dt, float interval) {
@@ -30,14 +28,16 @@ void LimbTrails::Update(float dt, const AnimatedModel& model, const Style& style
     for (int system = 0; system < kSystemCount; ++system) {
         const int due = TakeParticleCount(system, dt, style.intervals[system]);
         const int count = enabled && style.emit ? due : 0;
-        for (Limb& limb : limbs) {
-            if (limb.inner == ModelData::kNoBone || limb.outer == ModelData::kNoBone) continue;
-            const float weight = limb.isLeg ? style.footBoneWeight : style.armBoneWeight;
-            const Vector3 tip = Lerp(joint(limb.inner), joint(limb.outer), weight);
+        for (int limb = 0; limb < kLimbCount; ++limb) {
+            const int inner = limbBones[2 * limb];
+            const int outer = limbBones[2 * limb + 1];
+            if (inner == ModelData::kNoBone || outer == ModelData::kNoBone) continue;
+            const bool isLeg = limb < 2;
+            const Vector3 tip = Lerp(joint(inner), joint(outer), isLeg ? style.footBoneWeight : style.armBoneWeight);
             for (int i = 1; i <= count; ++i) {
-                style.emit(system, model.transform.ApplyToPoint(Lerp(limb.tip, tip, i * kStepFraction)));
+                style.emit(system, model.transform.ApplyToPoint(Lerp(trailTips[limb], tip, i * kStepFraction)));
             }
-            limb.tip = tip;
+            trailTips[limb] = tip;
         }
     }
 }

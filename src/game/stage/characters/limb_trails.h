@@ -30,17 +30,18 @@ public:
     bool enabled = false;
 
 private:
-    struct Limb {
-        int inner = ModelData::kNoBone;
-        int outer = ModelData::kNoBone;
-        bool isLeg = false;
-        /// In the model's space, as of the last update.
-        Vector3 tip;
-    };
+    static constexpr int kLimbCount = 4;
 
     int TakeParticleCount(int system, float dt, float interval);
 
-    std::array<Limb, 4> limbs;
+    /// Inner and outer joint of each limb: right leg, left leg, right arm, left arm. None until `FindBones`.
+    std::array<int, 2 * kLimbCount> limbBones = [] {
+        std::array<int, 2 * kLimbCount> none;
+        none.fill(ModelData::kNoBone);
+        return none;
+    }();
+    /// In the model's space, as of the last update.
+    std::array<Vector3, kLimbCount> trailTips{};
     std::array<float, kSystemCount> trailTime{};
 };
 

@@ -29,7 +29,7 @@ public:
     bool StartImmediate(const FxCue& cue) override {
         if (!this->CanFollow(cue)) return false;
         KeepsListWhenCut() ? cursor.Rewind(cue.fadeTime) : cursor.Begin(cue);
-        shown = this->SettingsAt(cue.settings.front());
+        shown = this->SettingsAt(cue.settingsList.front());
         state = State::Holding;
         this->active = true;
         this->light.color = shown.GetLightColor();
@@ -70,8 +70,8 @@ private:
     const Settings& Cued() { return this->SettingsAt(cursor.GetSettingsIndex()); }
 
     void FadeTo(const Settings& target, State next) {
-        from = shown;
-        to = target;
+        fadeFrom = shown;
+        currentSettings = target;
         state = next;
         secondsLeft = cursor.GetFadeTime();
     }
@@ -79,7 +79,8 @@ private:
     void StepFade(float dt) {
         secondsLeft -= dt;
         const bool ended = !(secondsLeft > 0);
-        shown = ended ? to : Settings::Blend(from, to, 1 - secondsLeft / cursor.GetFadeTime());
+        shown = ended ? currentSettings
+                      : Settings::Blend(fadeFrom, currentSettings, 1 - secondsLeft / cursor.GetFadeTime());
         this->light.color = shown.GetLightColor();
         this->light.enabled = shown.IsLight();
         if (!ended) return;
@@ -92,7 +93,8 @@ private:
     CueCursor cursor;
     State state = State::Holding;
     float secondsLeft = 0;
-    Settings from, to, shown;
+    /// A fade runs from the first to the second; the third is what it shows now.
+    Settings fadeFrom, currentSettings, shown;
 };
 
 }  // namespace tavrolo

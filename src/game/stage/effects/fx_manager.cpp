@@ -4,6 +4,7 @@
 
 #include "engine/data/cast/cast_tree.h"
 #include "game/services/wardrobe/wardrobe.h"
+#include "game/stage/effects/particle_elements.h"
 #include "game/stage/effects/stage_lighting.h"
 #include "game/stage/effects/stage_setup.h"
 #include "game/stage/effects/video_screens.h"
@@ -12,10 +13,6 @@ namespace tavrolo {
 namespace {
 
 constexpr const char* kCast = "Fx";
-
-bool IsEarly(const StageFx* effect) {
-    return !effect->IsDrawnLate();
-}
 
 /// Returns what it removed, or null.
 template <class T>
@@ -54,9 +51,11 @@ void FxManager::Load() {
 void FxManager::Start() {
     const Cast& cast = *CastManager::Instance().GetTree().GetOrCreateCast(kCast);
     setups = cast.GetMembers<StageSetup>();
-    walls = cast.GetMembers<VideoWallFx>();
-    effects = cast.GetMembers<StageFx>();
-    std::stable_partition(effects.begin(), effects.end(), IsEarly);
+    videoWalls = cast.GetMembers<VideoWallFx>();
+    effects.clear();
+    lateEffects.clear();
+    for (StageFx* effect : cast.GetMembers<StageFx>())
+        (effect->IsDrawnLate() ? lateEffects : effects).push_back(effect);
     StopAll();
     LightTheDancers();
 }
@@ -77,7 +76,8 @@ void FxManager::Exit() {
     CharacterManager::Instance().SetStage({});
     setups.clear();
     effects.clear();
-    walls.clear();
+    lateEffects.clear();
+    videoWalls.clear();
     lighting.reset();
     screens.reset();
     levelSettings.reset();
@@ -86,13 +86,14 @@ void FxManager::Exit() {
 
 void FxManager::Update(float dt) {
     lighting->ClearEffectLights();
-    for (StageFx* effect : effects) {
+    ForEachEffect([&](StageFx* effect) {
         effect->Update(dt);
         lighting->AddEffectLight(effect->GetLight());
-    }
+    });
     for (FastParticleSystem& system : levelSettings->starPowerFx) system.Update(dt);
-    for (GameElement* element : elements) element->Update(dt);
-    for (VideoWallFx* wall : walls) wall->Update(dt);
+    for (GeParticleSystem* element : particleElements) element->Update(dt);
+    for (SpeakerFx* speaker : speakers) speaker->Update(dt);
+    for (VideoWallFx* wall : videoWalls) wall->Update(dt);
     screens->Update(dt);
 }
 
@@ -106,19 +107,19 @@ void FxManager::Activate(int index, bool immediately) {
     if (index < 0 || index >= std::ssize(setups)) return;
     const std::vector<StageSetup::StageFxElement>& entries = setups[index]->elements;
 
-    for (StageFx* effect : effects) {
+    ForEachEffect([&](StageFx* effect) {
         bool named = false;
         for (const auto& entry : entries) {
             if (!entry.Addresses(*effect)) continue;
-            immediately ? effect->StartImmediate(entry.cue) : effect->Start(entry.cue);
+            immediately ? effect->StartImmediate(entry.GetCue()) : effect->Start(entry.GetCue());
             named = true;
         }
         if (!named) immediately ? effect->Stop() : effect->FadeOut();
-    }
+    });
 
-    for (VideoWallFx* wall : walls) {
+    for (VideoWallFx* wall : videoWalls) {
         for (const auto& entry : entries) {
-            if (entry.Addresses(*wall)) screens->Show(entry.cue.settings.front(), *wall);
+            if (entry.Addresses(*wall)) screens->Show(entry.settingIndices.front(), *wall);
         }
     }
     screens->RestartFade();
@@ -126,7 +127,7 @@ void FxManager::Activate(int index, bool immediately) {
 }
 
 void FxManager::StopAll() {
-    for (StageFx* effect : effects) effect->Stop();
+    ForEachEffect([](StageFx* effect) { effect->Stop(); });
     currentSetup = -1;
 }
 
@@ -142,21 +143,21 @@ void FxManager::Render(RendererInterface& renderer) {
     const bool glow = renderMode == RenderMode::Glow;
     if (!glow) {
         // By whole millimetres, which are in order even where a depth is not a number.
-        std::sort(std::partition_point(effects.begin(), effects.end(), IsEarly), effects.end(),
-                  [](const StageFx* a, const StageFx* b) {
-                      return TruncateToInt(a->GetSortKey() * 1000) > TruncateToInt(b->GetSortKey() * 1000);
-                  });
+        std::ranges::sort(lateEffects, [](const StageFx* a, const StageFx* b) {
+            return TruncateToInt(a->GetSortKey() * 1000) > TruncateToInt(b->GetSortKey() * 1000);
+        });
     }
 
-    for (StageFx* effect : effects) {
+    ForEachEffect([&](StageFx* effect) {
         if (effect->SkipsMainRender() == glow) effect->Render(renderer);
-    }
+    });
     if (!glow) {
-        for (GameElement* element : elements) element->Render(renderer);
+        for (GeParticleSystem* element : particleElements) element->Render(renderer);
+        for (SpeakerFx* speaker : speakers) speaker->Render(renderer);
     }
-    for (StageFx* effect : effects) {
+    ForEachEffect([&](StageFx* effect) {
         if (effect->SkipsMainRender() == glow) effect->RenderSecondPass(renderer);
-    }
+    });
 }
 
 void FxManager::SubmitStageFx() {
@@ -164,8 +165,10 @@ void FxManager::SubmitStageFx() {
 }
 
 void FxManager::RemoveEffect(std::string_view name) {
-    if (RemoveByName(effects, name) || RemoveByName(elements, name)) return;
-    if (const VideoWallFx* wall = RemoveByName(walls, name)) screens->Forget(*wall);
+    if (RemoveByName(effects, name) || RemoveByName(lateEffects, name) || RemoveByName(particleElements, name) ||
+        RemoveByName(speakers, name))
+        return;
+    if (const VideoWallFx* wall = RemoveByName(videoWalls, name)) screens->Forget(*wall);
 }
 
 void FxManager::AddVideoWallChannel(TexturedMaterial& screen) {

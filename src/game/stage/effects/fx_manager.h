@@ -8,6 +8,8 @@
 namespace tavrolo {
 
 class GameElement;
+class GeParticleSystem;
+class SpeakerFx;
 class StageFx;
 class StageLighting;
 class VideoScreens;
@@ -54,8 +56,10 @@ public:
     void SubmitStageFx();
 
     /// Particle elements and speakers enrol themselves for as long as they live.
-    void RegisterElement(GameElement* element) { elements.push_back(element); }
-    void UnregisterElement(GameElement* element) { std::erase(elements, element); }
+    void RegisterParticleElement(GeParticleSystem* element) { particleElements.push_back(element); }
+    void UnregisterParticleElement(GeParticleSystem* element) { std::erase(particleElements, element); }
+    void RegisterSpeaker(SpeakerFx* speaker) { speakers.push_back(speaker); }
+    void UnregisterSpeaker(SpeakerFx* speaker) { std::erase(speakers, speaker); }
 
     /// Stops driving the first effect, element or wall of that name, in any case. Nothing is deleted.
     void RemoveEffect(std::string_view name);
@@ -69,6 +73,12 @@ public:
 private:
     void Activate(int index, bool immediately);
     void LightTheDancers();
+    /// Those drawn in order, then the late ones.
+    template <class Visit>
+    void ForEachEffect(Visit visit) const {
+        for (StageFx* effect : effects) visit(effect);
+        for (StageFx* effect : lateEffects) visit(effect);
+    }
 
     std::unique_ptr<FxLevelSettings> levelSettings;
     std::unique_ptr<StageLighting> lighting;
@@ -77,9 +87,11 @@ private:
     bool usesCustomizationLight = false;
 
     std::vector<StageSetup*> setups;
-    std::vector<StageFx*> effects;  // The late ones last.
-    std::vector<VideoWallFx*> walls;
-    std::vector<GameElement*> elements;
+    std::vector<StageFx*> effects;
+    std::vector<StageFx*> lateEffects;  // Drawn by falling sort key, after the others.
+    std::vector<VideoWallFx*> videoWalls;
+    std::vector<GeParticleSystem*> particleElements;
+    std::vector<SpeakerFx*> speakers;
     int currentSetup = -1;
     RenderMode renderMode = RenderMode::Scene;
 };

@@ -55,8 +55,11 @@ LightShaftFxSettings LightShaftFxSettings::Blend(const LightShaftFxSettings& fro
 }
 
 LightShaft::LightShaft()
-    : texture(
-          TextureManager::Instance().LoadTextureOrMissing("[PP]/Common/Effects/Textures/TX_Lightshaft_standard.tga")) {}
+    : shaftTexture(
+          TextureManager::Instance().LoadTextureOrMissing("[PP]/Common/Effects/Textures/TX_Lightshaft_standard.tga")) {
+    // The beam's edges fade to nothing; wrapping would bleed the far edge in.
+    shaftTexture->SetAddressing(AddressMode::Clamp);
+}
 
 float LightShaft::GetSortKey() const {
     const Vector3& base = transform.GetTranslation();
@@ -103,7 +106,7 @@ void LightShaft::RenderSecondPass(RendererInterface&) {
     const RenderState::Blending additive(Blend::One, Blend::One);
     const RenderState::ZWriteEnable seeThrough(false);
     const RenderState::CullMode bothSides(Cull::None);
-    ImmediateDrawTriangles(vertices, texture.Get());
+    ImmediateDrawTriangles(vertices, shaftTexture.Get());
 }
 
 }  // namespace tavrolo

@@ -37,7 +37,7 @@ protected:
     bool TakeBeat(float fadeTime) override;
 
 private:
-    Ref<Texture> texture;
+    Ref<Texture> shaftTexture;
     float lastPhase = 0;
 };
 

@@ -12,11 +12,11 @@ void ParticleElement::SerializeParticles(Serializer& serializer) {
 }
 
 GeParticleSystem::GeParticleSystem() {
-    FxManager::Instance().RegisterElement(this);
+    FxManager::Instance().RegisterParticleElement(this);
 }
 
 GeParticleSystem::~GeParticleSystem() {
-    if (FxManager* manager = FxManager::Existing()) manager->UnregisterElement(this);
+    if (FxManager* manager = FxManager::Existing()) manager->UnregisterParticleElement(this);
 }
 
 void GeParticleSystem::Serialize(Serializer& serializer) {
@@ -36,11 +36,11 @@ void GeParticleSystem::Update(float dt) {
 
 SpeakerFx::SpeakerFx() {
     AttachParticles();
-    FxManager::Instance().RegisterElement(this);
+    FxManager::Instance().RegisterSpeaker(this);
 }
 
 SpeakerFx::~SpeakerFx() {
-    if (FxManager* manager = FxManager::Existing()) manager->UnregisterElement(this);
+    if (FxManager* manager = FxManager::Existing()) manager->UnregisterSpeaker(this);
 }
 
 void SpeakerFx::Serialize(Serializer& serializer) {

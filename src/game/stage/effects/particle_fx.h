@@ -30,7 +30,7 @@ public:
     bool StartImmediate(const FxCue& cue) override { return Choose(cue, false); }
 
     void FadeOut() override {
-        if (active) SettingsAt(current).system.autoEmit = false;
+        if (active) SettingsAt(currentSettings).system.autoEmit = false;
     }
 
     void Stop() override {
@@ -58,12 +58,12 @@ private:
         if (!CanFollow(cue)) return false;
         FadeOut();
         active = true;
-        current = cue.settings.front();
-        SettingsAt(current).system.autoEmit = emit;
+        currentSettings = cue.settingsList.front();
+        SettingsAt(currentSettings).system.autoEmit = emit;
         return true;
     }
 
-    int current = 0;
+    int currentSettings = 0;
 };
 
 }  // namespace tavrolo

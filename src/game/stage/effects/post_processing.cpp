@@ -155,7 +155,12 @@ void PostProcessing::Render(RendererInterface&) {
     Resources& r = *resources;
     const Vector2 screen = r.sceneTexture->GetSize();
     const RenderState::ZEnable onTop(false);
-    {
+    RenderDevice& device = RenderDevice::Instance();
+    Texture& target = *device.GetTarget();
+    if (target.GetSize() == screen) {
+        // Laid back texel for texel, as drawing it would, for less.
+        device.Copy(*r.sceneTexture, target);
+    } else {
         const RenderState::AlphaBlendEnable opaque(false);
         DrawTexturedRect(0, 0, screen.x, screen.y, Color32::kWhite, r.sceneTexture.Get());
     }

@@ -11,7 +11,7 @@ namespace tavrolo {
 /// What a stage set-up tells one effect.
 struct FxCue {
     /// Indices of the effect's settings, to step through. Never empty.
-    std::vector<int> settings;
+    std::vector<int> settingsList;
     float interval = 2;     // Beats between steps.
     float fadeTime = 0.5f;  // Seconds.
 };
@@ -79,7 +79,7 @@ protected:
     }
 
     bool CanFollow(const FxCue& cue) const {
-        return cue.settings.front() >= 0 && cue.settings.front() < std::ssize(settings);
+        return cue.settingsList.front() >= 0 && cue.settingsList.front() < std::ssize(settings);
     }
 
     /// The nearest that there is; only for an effect that has some.
@@ -91,29 +91,29 @@ class CueCursor {
 public:
     void Begin(const FxCue& newCue) {
         cue = newCue;
-        position = 0;
-        beats = 0;
+        listPosition = 0;
+        beatCounter = 0;
     }
 
     /// Back to the head of the list that it has.
     void Rewind(float fadeTime) {
         cue.fadeTime = fadeTime;
-        position = 0;
+        listPosition = 0;
     }
 
     /// True when that completes the interval.
-    bool CountBeat() { return static_cast<float>(++beats) >= cue.interval; }
-    void RestartCount() { beats = 0; }
-    void Advance() { position = (position + 1) % cue.settings.size(); }
+    bool CountBeat() { return static_cast<float>(++beatCounter) >= cue.interval; }
+    void RestartCount() { beatCounter = 0; }
+    void Advance() { listPosition = (listPosition + 1) % cue.settingsList.size(); }
 
-    int GetSettingsIndex() const { return cue.settings[position]; }
-    bool HasSeveral() const { return cue.settings.size() > 1; }
+    int GetSettingsIndex() const { return cue.settingsList[listPosition]; }
+    bool HasSeveral() const { return cue.settingsList.size() > 1; }
     float GetFadeTime() const { return cue.fadeTime; }
 
 private:
     FxCue cue{{0}};
-    std::size_t position = 0;
-    int beats = 0;
+    std::size_t listPosition = 0;
+    int beatCounter = 0;
 };
 
 }  // namespace tavrolo

@@ -10,23 +10,27 @@ struct StageSetup : Object {
         void Serialize(Serializer& serializer) {
             serializer.Field("StageFxName", name);
             serializer.Field("UsedSettings", usedSettings);
-            serializer.Field("Interval", cue.interval);
-            serializer.Field("FadeTime", cue.fadeTime);
+            serializer.Field("Interval", interval);
+            serializer.Field("FadeTime", fadeTime);
 
-            cue.settings.clear();
+            settingIndices.clear();
             for (const String& piece : usedSettings.Split(";")) {
                 bool isNumber = false;
-                if (const int index = StringToInt(piece, &isNumber); isNumber) cue.settings.push_back(index);
+                if (const int index = StringToInt(piece, &isNumber); isNumber) settingIndices.push_back(index);
             }
         }
 
         bool Addresses(const Object& effect) const {
-            return !name.empty() && !cue.settings.empty() && name == effect.GetName();
+            return !name.empty() && !settingIndices.empty() && name == effect.GetName();
         }
+
+        FxCue GetCue() const { return {settingIndices, interval, fadeTime}; }
 
         String name;
         String usedSettings;  // Numbers between ';'. For a video wall, the first is its channel.
-        FxCue cue;
+        float interval = 2;
+        float fadeTime = 0.5f;
+        std::vector<int> settingIndices;  // Those of `usedSettings` that are numbers.
     };
 
     StageSetup() : Object("StageSetup") {}

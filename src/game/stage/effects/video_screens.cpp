@@ -21,17 +21,17 @@ VideoScreens::VideoScreens()
       blendShader(ShaderManager::Instance().GetShader("VideoWallBlendShader")) {}
 
 Ref<Texture> VideoScreens::AddChannel() {
-    return channels.emplace_back().target.GetTexture();
+    return videoWallChannels.emplace_back().target.GetTexture();
 }
 
 void VideoScreens::Show(int channel, VideoWallFx& wall) {
-    if (channel < 0 || channel >= std::ssize(channels)) return;
-    channels[channel].previous = std::exchange(channels[channel].current, &wall);
+    if (channel < 0 || channel >= std::ssize(videoWallChannels)) return;
+    videoWallChannels[channel].previous = std::exchange(videoWallChannels[channel].current, &wall);
     wall.Restart();
 }
 
 void VideoScreens::Forget(const VideoWallFx& wall) {
-    for (Channel& channel : channels) {
+    for (VideoWallChannel& channel : videoWallChannels) {
         if (channel.previous == &wall) channel.previous = nullptr;
         if (channel.current == &wall) channel.current = nullptr;
     }
@@ -40,14 +40,14 @@ void VideoScreens::Forget(const VideoWallFx& wall) {
 void VideoScreens::Render() {
     // The cross-fade's picture is first drawn into at the first change of wall, which comes in the song: make it now,
     // in the intro, so that the song's frames make no picture.
-    if (!blendTargetMade && !channels.empty()) {
+    if (!blendTargetMade && !videoWallChannels.empty()) {
         const ScopedRenderTarget blend(blendTarget);
         RenderDevice::Instance().Clear(ClearFlags::Color, Color32::kBlack);
         blendTargetMade = true;
     }
-    for (auto& [target, previous, current] : channels) {
+    for (auto& [target, previous, current] : videoWallChannels) {
         const ScopedRenderTarget screen(target);
-        if (fadeSecondsLeft == 0 || !previous || !current || previous == current) {
+        if (videoWallFade == 0 || !previous || !current || previous == current) {
             DrawWall(current);
             continue;
         }
@@ -60,7 +60,7 @@ void VideoScreens::Render() {
         const ScopedCamera camera(blendCamera);
         const RenderState::Blending blending;
         DrawScreenQuad(*blendShader, blendMaterial.Get(), {0, 0, kSize, kSize}, {0, 0, 1, 1},
-                       Color32(ColorF::kWhite.WithAlpha(1 - fadeSecondsLeft)));
+                       Color32(ColorF::kWhite.WithAlpha(1 - videoWallFade)));
     }
 }
 

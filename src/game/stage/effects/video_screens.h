@@ -9,7 +9,8 @@
 
 namespace tavrolo {
 
-/// The screens of a set, numbered as channels. Each shows a video wall, which it borrows, and cross-fades to the next.
+/// The screens of a set, numbered as videoWallChannels. Each shows a video wall, which it borrows, and cross-fades to
+/// the next.
 class VideoScreens : NonCopyable {
 public:
     VideoScreens();
@@ -22,22 +23,22 @@ public:
     void Forget(const VideoWallFx& wall);
 
     /// On every channel, even one that did not change.
-    void RestartFade() { fadeSecondsLeft = 1; }
+    void RestartFade() { videoWallFade = 1; }
 
-    void Update(float dt) { fadeSecondsLeft = MaxFloat(fadeSecondsLeft - dt, 0); }
+    void Update(float dt) { videoWallFade = MaxFloat(videoWallFade - dt, 0); }
     void Render();
 
 private:
     static constexpr int kSize = VideoWallFx::kSize;
 
-    struct Channel {
+    struct VideoWallChannel {
         RenderTarget target{kSize, kSize};
         VideoWallFx* previous = nullptr;
         VideoWallFx* current = nullptr;
     };
 
-    std::deque<Channel> channels;
-    float fadeSecondsLeft = 0;
+    std::deque<VideoWallChannel> videoWallChannels;
+    float videoWallFade = 0;
     RenderTarget blendTarget{kSize, kSize};
     bool blendTargetMade = false;
     OrthogonalCamera blendCamera{kSize, kSize};

@@ -13,23 +13,23 @@ ColorVideoWallFx::ColorVideoWallFx() {
 }
 
 void ColorVideoWallFx::Serialize(Serializer& serializer) {
-    serializer.Field("BackGroundColor", background);
-    background.SetAlpha(1);
+    serializer.Field("BackGroundColor", backgroundColor);
+    backgroundColor.SetAlpha(1);
 }
 
 void ColorVideoWallFx::Render(RendererInterface&) {
-    RenderDevice::Instance().Clear(ClearFlags::All, Color32(background));
+    RenderDevice::Instance().Clear(ClearFlags::All, Color32(backgroundColor));
 }
 
 void ParticleVideoWallFx::Serialize(Serializer& serializer) {
     ColorVideoWallFx::Serialize(serializer);
     const Serializer::Group group(serializer, "ParticleSystem");
-    particles.Serialize(serializer);
+    particleSystem.Serialize(serializer);
 }
 
 void ParticleVideoWallFx::Render(RendererInterface& renderer) {
     ColorVideoWallFx::Render(renderer);
-    particles.Render(renderer);
+    particleSystem.Render(renderer);
 }
 
 void ImageVideoWallFx::ImageSequence::Serialize(Serializer& serializer) {
@@ -41,26 +41,26 @@ void ImageVideoWallFx::ImageSequence::Serialize(Serializer& serializer) {
 }
 
 void ImageVideoWallFx::Serialize(Serializer& serializer) {
-    serializer.Field("FrameChangeDelay", secondsPerFrame);
+    serializer.Field("FrameChangeDelay", frameChangeDelay);
     SerializeNumbered(serializer, "SequenceCount", "Sequence", sequences);
     if (serializer.IsReading()) Restart();
 }
 
 void ImageVideoWallFx::Update(float dt) {
-    secondsLeft -= dt;
-    if (sequences.empty() || secondsLeft > 0) return;
+    frameTimer -= dt;
+    if (sequences.empty() || frameTimer > 0) return;
 
-    secondsLeft = secondsPerFrame;
-    frame = (frame + 1) % sequences[sequence].frameCount;
-    if (frame == 0) sequence = (sequence + 1) % static_cast<unsigned>(sequences.size());
+    frameTimer = frameChangeDelay;
+    frameIndex = (frameIndex + 1) % sequences[sequenceIndex].frameCount;
+    if (frameIndex == 0) sequenceIndex = (sequenceIndex + 1) % static_cast<unsigned>(sequences.size());
 }
 
 void ImageVideoWallFx::Render(RendererInterface&) {
-    if (sequences.empty() || !sequences[sequence].texture) return;
+    if (sequences.empty() || !sequences[sequenceIndex].texture) return;
 
-    const auto frames = static_cast<float>(sequences[sequence].frameCount);
-    const float left = static_cast<float>(frame) / frames, right = static_cast<float>(frame + 1) / frames;
-    DrawTexturedRect(0, 0, kSize, kSize, Color32::kWhite, sequences[sequence].texture.Get(),
+    const auto frames = static_cast<float>(sequences[sequenceIndex].frameCount);
+    const float left = static_cast<float>(frameIndex) / frames, right = static_cast<float>(frameIndex + 1) / frames;
+    DrawTexturedRect(0, 0, kSize, kSize, Color32::kWhite, sequences[sequenceIndex].texture.Get(),
                      {{{left, 0}, {right, 0}, {right, 1}, {left, 1}}});
 }
 

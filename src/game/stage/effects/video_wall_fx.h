@@ -28,18 +28,18 @@ public:
 
 private:
     PerspectiveCamera camera;
-    ColorF background;
+    ColorF backgroundColor;
 };
 
 /// Particles before a plain colour, seen from the origin along +Z.
 class ParticleVideoWallFx : public ColorVideoWallFx {
 public:
     void Serialize(Serializer& serializer) override;
-    void Update(float dt) override { particles.Update(dt); }
+    void Update(float dt) override { particleSystem.Update(dt); }
     void Render(RendererInterface& renderer) override;
 
 private:
-    FastParticleSystem particles;
+    FastParticleSystem particleSystem;
 };
 
 /// A flip-book of pictures that each hold some frames side by side.
@@ -49,7 +49,7 @@ public:
     void Update(float dt) override;
     void Render(RendererInterface& renderer) override;
     const Camera& GetCamera() const override { return camera; }
-    void Restart() override { sequence = frame = 0; }
+    void Restart() override { sequenceIndex = frameIndex = 0; }
 
 private:
     struct ImageSequence {
@@ -62,10 +62,10 @@ private:
 
     OrthogonalCamera camera{kSize, kSize};
     std::vector<ImageSequence> sequences;
-    float secondsPerFrame = 1;
-    float secondsLeft = 0;
-    unsigned sequence = 0;
-    unsigned frame = 0;
+    float frameChangeDelay = 1;
+    float frameTimer = 0;
+    unsigned sequenceIndex = 0;
+    unsigned frameIndex = 0;
 };
 
 }  // namespace tavrolo

@@ -26,6 +26,11 @@ const char* FindTextureFileName(const sinew::sinew_material& material) {
     return sinew::LoadUnaligned<const char*>(member.Object);
 }
 
+/// Textures go by their bare file name, which the assembly callbacks look up.
+void AddTextureMap(const String& usage, const char* fileName, Description& description) {
+    description.parameters.push_back({"Texture", usage, Variant(GetFileName(fileName))});
+}
+
 /// Materials may refer to each other in a circle, so `visiting` holds the way here.
 void CollectMaps(const sinew::sinew_material& material, Description& description,
                  std::vector<const sinew::sinew_material*>& visiting) {
@@ -37,7 +42,7 @@ void CollectMaps(const sinew::sinew_material& material, Description& description
         if (std::ranges::count(kTextureUsages, std::string_view(usage)) == 0) {
             CollectMaps(*map.Map, description, visiting);
         } else if (const char* file = FindTextureFileName(*map.Map)) {
-            description.parameters.push_back({"Texture", usage, Variant(GetFileName(file))});
+            AddTextureMap(usage, file, description);
         }
     }
     visiting.pop_back();

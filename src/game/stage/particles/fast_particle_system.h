@@ -87,6 +87,8 @@ public:
 
 private:
     void SerializeBillboard(Serializer& serializer);
+    /// Draws the living particles as quads, with its own render states.
+    void RenderParticles(RendererInterface& renderer);
     Particle MakeParticle(float lifetime, const VectorEmitter* from) const;
     Color32 ColorOf(const Particle& particle) const;
 

@@ -44,9 +44,11 @@ Color32 FastParticleSystem::ColorOf(const Particle& particle) const {
     return color.WithAlpha(faded(color.A()));
 }
 
-void FastParticleSystem::Render(RendererInterface&) {
-    if (!texture || particles.empty()) return;
+void FastParticleSystem::Render(RendererInterface& renderer) {
+    if (texture && !particles.empty()) RenderParticles(renderer);
+}
 
+void FastParticleSystem::RenderParticles(RendererInterface&) {
     const QuadAxes shared = AxesFor(orientation, parent);
     const bool followsVelocity = orientation == Orientation::Velocity && !localTransform && fade == 1;
     vertices.clear();

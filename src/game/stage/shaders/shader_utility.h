@@ -27,6 +27,10 @@ Ref<Texture> LoadDiffuseMap(const MaterialRequest& request, std::string_view fol
 /// The map that the material names, or else the picture named after the mesh; null when there is neither.
 Ref<Texture> LoadLightmap(const MaterialRequest& request, std::string_view folder);
 
+/// The folder below which the dancers' pictures lie, in "hi" and "lo" folders: the dressing room makes it the folder
+/// of the maps, and dressing a character reads from it.
+inline constexpr std::string_view CharacterTexturePath = "[TEXP]/";
+
 /// Gives a textured material, lightmapped if it can be, to every mesh that no later callback claims.
 class ShaderUtility {
 public:

@@ -233,11 +233,13 @@ void RenderTestState::Render() {
     RenderDevice& device = RenderDevice::Instance();
     {
         sceneTarget->Bind();
+        device.BeginScene();
         device.Clear(ClearFlags::All, kSceneBackground);
         const ScopedCamera camera(GetPerspectiveCamera());
         const RenderState::AlphaBlendEnable alphaIsDepth(false);
         const RenderState::CullMode bothSides(Cull::None);
         for (const auto& model : models) model->Submit();
+        device.EndScene();
         sceneTarget->Unbind();
     }
 
@@ -245,7 +247,9 @@ void RenderTestState::Render() {
     const float distance = eye.Length();
     outlineMaterial->outlineSize = distance > 0 ? 1 / distance : 1;
 
-    device.GetMainWindow().Bind();
+    RenderWindow& window = device.GetMainWindow();
+    window.Bind();
+    device.BeginScene();
     device.Clear(ClearFlags::All, Color32::kWhite);
     const ScopedCamera camera(GetOrthogonalCamera());
     const auto width = static_cast<float>(device.GetWidth());
@@ -274,6 +278,8 @@ void RenderTestState::Render() {
     constexpr Color32 kYellow{255, 255, 0, 255};
     DrawDebugText(String::CreateFormatted("%f %f", near, far), 20, 20, kYellow);
     DrawDebugText(String::CreateFormatted("%f", outlineMaterial->outlineSize), 20, 36, kYellow);
+    device.EndScene();
+    window.RequestResolve();
 }
 
 }  // namespace tavrolo

@@ -36,7 +36,7 @@ using DiskReader = DiskFile<sinew_file_reader>;
 using DiskWriter = DiskFile<sinew_file_writer>;
 
 /// Gives the new position, or -1.
-long SetFilePointer(std::FILE* file, int32_t offset, int origin) {
+long Win32SetFilePointer(std::FILE* file, int32_t offset, int origin) {
     const long position = std::fseek(file, offset, origin) == 0 ? std::ftell(file) : -1;
     if (position < 0) Win32ReportLastError(false, "SetFilePointer");
     return position;
@@ -44,7 +44,7 @@ long SetFilePointer(std::FILE* file, int32_t offset, int origin) {
 
 int32_t ReadDisk(sinew_file_reader* reader, int32_t position, int32_t count, void* buffer) {
     std::FILE* file = DiskReader::Of(reader);
-    if (count <= 0 || SetFilePointer(file, position, SEEK_SET) < 0) return 0;
+    if (count <= 0 || Win32SetFilePointer(file, position, SEEK_SET) < 0) return 0;
     std::clearerr(file);
     const size_t read = std::fread(buffer, 1, count, file);
     if (std::ferror(file)) Win32ReportLastError(false, "ReadFile");
@@ -53,7 +53,7 @@ int32_t ReadDisk(sinew_file_reader* reader, int32_t position, int32_t count, voi
 
 bool GetDiskSize(sinew_file_reader* reader, int32_t* size) {
     if (!RequireNotNull(size, LogOrigin::FileReading, "SizeVar")) return false;
-    const int64_t end = SetFilePointer(DiskReader::Of(reader), 0, SEEK_END);
+    const int64_t end = Win32SetFilePointer(DiskReader::Of(reader), 0, SEEK_END);
     if (end < 0 || !RequireFitsInt32(end, LogOrigin::FileReading, "FileSize", "*SizeVar")) return false;
     *size = static_cast<int32_t>(end);
     return true;
@@ -62,7 +62,7 @@ bool GetDiskSize(sinew_file_reader* reader, int32_t* size) {
 int32_t SeekDisk(sinew_file_writer* writer, int32_t offset, SeekMode mode) {
     if (mode < SeekMode::FromStart || mode > SeekMode::FromCurrent) return 0;
     constexpr int kOrigins[] = {SEEK_SET, SEEK_END, SEEK_CUR};
-    return static_cast<int32_t>(SetFilePointer(DiskWriter::Of(writer), offset, kOrigins[static_cast<int>(mode)]));
+    return static_cast<int32_t>(Win32SetFilePointer(DiskWriter::Of(writer), offset, kOrigins[static_cast<int>(mode)]));
 }
 
 bool WriteDisk(sinew_file_writer* writer, int32_t count, const void* bytes) {

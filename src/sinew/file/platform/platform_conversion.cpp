@@ -15,14 +15,14 @@ constexpr LogOrigin kOrigin = LogOrigin::DataType;
 using Place = RebuiltSections::Place;
 
 /// Copies a tree from one platform's layout to another's. Each thing comes before what it is the first to reach.
-class PlatformConversion {
+class ConversionState {
 public:
-    PlatformConversion(ForeignFile& source, RebuiltSections& dest, PlatformProperties from, PlatformProperties to)
+    ConversionState(ForeignFile& source, RebuiltSections& dest, PlatformProperties from, PlatformProperties to)
         : source(source),
           dest(dest),
           sourceRecord{source.PointerSize()},
           destRecord{static_cast<size_t>(to.PointerBits / 8)},
-          needsByteSwap(from.IsLittleEndian != to.IsLittleEndian),
+          NeedsByteSwap(from.IsLittleEndian != to.IsLittleEndian),
           destIsByteReversed(IsByteReversed(to)) {}
 
     /// Gives the new places of the root type and the root object.
@@ -200,15 +200,15 @@ private:
         if (size == 0) return;
         uint8_t* bytes = dest.Bytes(to);
         std::memcpy(bytes, source.Bytes(from), size);
-        if (needsByteSwap && unitSize == 4) Reverse32Array(size, bytes);
-        if (needsByteSwap && unitSize == 2) Reverse16Array(size, bytes);
+        if (NeedsByteSwap && unitSize == 4) Reverse32Array(size, bytes);
+        if (NeedsByteSwap && unitSize == 2) Reverse16Array(size, bytes);
     }
 
     ForeignFile& source;
     RebuiltSections& dest;
     MemberRecordLayout sourceRecord;
     MemberRecordLayout destRecord;
-    bool needsByteSwap;
+    bool NeedsByteSwap;
     bool destIsByteReversed;
     Vector<Link> links;
     std::map<uint64_t, Place> copiedTypes;
@@ -241,7 +241,7 @@ bool ConvertFileForPlatform(PlatformProperties source, PlatformProperties destin
     }
 
     RebuiltSections rebuilt(header);
-    const auto roots = PlatformConversion(foreign, rebuilt, source, destination)
+    const auto roots = ConversionState(foreign, rebuilt, source, destination)
                            .TraverseTree(header.RootObjectTypeDefinition, header.RootObject);
     if (!roots) return Fail("PlatformConversion: Initial tree traversal failed");
     if (!rebuilt.Install(file, fixups, roots->first, roots->second)) {

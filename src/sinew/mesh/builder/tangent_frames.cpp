@@ -116,12 +116,12 @@ public:
         for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex)
             (void)points.PushBack(ReadPoint(draft, vertex));
 
-        RestoreNormals();
-        NormalizeAll();
+        CopyNormalsToTangentFrames();
+        NormalizeTangentFrames();
         MergeCoincidentFrames();
-        NormalizeAll();
-        RestoreNormals();
-        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) Orthonormalize(Frame(vertex));
+        NormalizeTangentFrames();
+        CopyNormalsToTangentFrames();
+        OrthonormalizeTangentFrames();
         return true;
     }
 
@@ -171,11 +171,15 @@ private:
                                                  : static_cast<int32_t>(user - draft.corners.begin()) / 3;
     }
 
-    void NormalizeAll() {
+    void NormalizeTangentFrames() {
         for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) Normalize(Frame(vertex));
     }
 
-    void RestoreNormals() {
+    void OrthonormalizeTangentFrames() {
+        for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) Orthonormalize(Frame(vertex));
+    }
+
+    void CopyNormalsToTangentFrames() {
         for (int32_t vertex = 0; vertex < draft.VertexCount(); ++vertex) {
             VectorCopy3(Frame(vertex).TangentBinormalCross, points[vertex].normal);
         }

@@ -64,13 +64,25 @@ struct SkinnedVertex {
     }
 };
 
-/// Weight bytes as fractions: a look-up costs less than a conversion and a division.
-inline constexpr struct WeightTable {
+/// Weight bytes as fractions: a look-up costs less than a conversion and a division or a multiplication.
+struct WeightTable {
     float values[256];
+};
 
-    constexpr WeightTable() {
-        for (int byte = 0; byte < 256; ++byte) values[byte] = static_cast<float>(byte) / 255.0f;
-    }
-} kWeightOfByte;
+/// The generic routines divide a weight byte by 255.
+inline constexpr WeightTable kWeightOfByte = [] {
+    WeightTable table{};
+    for (int byte = 0; byte < 256; ++byte) table.values[byte] = static_cast<float>(byte) / 255.0f;
+    return table;
+}();
+
+/// The four-float routines multiply it by the float nearest to 1/255, which is a few last bits off the quotient for
+/// some bytes.
+inline constexpr float kFractionOfWeightByte = 0.003921569f;
+inline constexpr WeightTable kSSEWeightOfByte = [] {
+    WeightTable table{};
+    for (int byte = 0; byte < 256; ++byte) table.values[byte] = static_cast<float>(byte) * kFractionOfWeightByte;
+    return table;
+}();
 
 }  // namespace sinew

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <span>
 
 #include <xmmintrin.h>
 
 #include "sinew/mesh/deform/generic_deform_routines.h"
+#include "sinew/mesh/deform/mesh_deformer.h"
 #include "sinew/mesh/deform/wide_deform_routines.h"
 
 namespace sinew {
@@ -22,7 +24,7 @@ inline MatrixRows LoadMatrixRows(const float* matrix) {
 }
 
 inline MatrixRows WeightedMatrix(uint8_t weightByte, const float* matrix) {
-    const __m128 weight = _mm_set1_ps(kWeightOfByte.values[weightByte]);
+    const __m128 weight = _mm_set1_ps(kSSEWeightOfByte.values[weightByte]);
     const MatrixRows rows = LoadMatrixRows(matrix);
     return {weight * rows.x, weight * rows.y, weight * rows.z, weight * rows.translation};
 }
@@ -36,7 +38,7 @@ inline MatrixRows WeightedMatrixSum2SSE(const uint8_t* weights, const float* fir
     return AddMatrixRows(WeightedMatrix(weights[0], first), WeightedMatrix(weights[1], second));
 }
 
-/// The four blended by four weight bytes, summed in the generic routine's order: the first two, then each other one.
+/// The four blended by four weight bytes, summed in order: the first two, then each other one.
 inline MatrixRows WeightedMatrixSum4SSE(const uint8_t* weights, const float* first, const float* second,
                                         const float* third, const float* fourth) {
     const MatrixRows firstThree =
@@ -44,8 +46,27 @@ inline MatrixRows WeightedMatrixSum4SSE(const uint8_t* weights, const float* fir
     return AddMatrixRows(firstThree, WeightedMatrix(weights[3], fourth));
 }
 
+/// How the four-float routines round: weights by multiplication, and the rows that write whole vertices transform by
+/// each bone before they sum.
+template <DeformationKind Kind>
+using SSEArithmetic = SkinningArithmetic<kSSEWeightOfByte, Kind == DeformationKind::PositionNormal>;
+
+/// The four-float routines' arithmetic one float at a time, for any alignment: what they are held to bit for bit.
+template <BoneInfluence Influence, DeformationKind Kind, bool Indexed>
+struct PlainSSEDeformRoutine {
+    static void Run(const DeformJob& job) {
+        DeformJob withTail = job;
+        withTail.tailCopyDwords = 2;
+        GenericDeformRoutine<Influence, Kind, Indexed, SSEArithmetic<Kind>>::Run(withTail);
+    }
+};
+
+/// The accelerated rows in their order, with the plain routines in place of the four-float ones.
+std::span<const sinew_deformer_entry> PlainAcceleratedRows();
+
 /// Linear blend skinning four floats at a time, for vertices that end in texture coordinates, of which two are
-/// copied. A call whose pointers are not aligned goes to the generic routine instead.
+/// copied. A call whose pointers are not aligned goes to the generic routine instead, which may differ in the last
+/// bits: it divides the weight bytes by 255 and always blends the matrices first.
 template <BoneInfluence Influence, DeformationKind Kind, bool Indexed>
 class SSEDeformRoutine {
 public:
@@ -87,9 +108,11 @@ private:
         if constexpr (Influence == BoneInfluence::Rigid) rows = Load(Vertex::Matrix(job, source, 0));
         for (int32_t i = 0; i < job.vertexCount; ++i, source += job.sourceVertexSize, dest += job.destVertexSize) {
             if constexpr (Influence == BoneInfluence::OneBone) rows = Load(Vertex::Matrix(job, source, 0));
-            if constexpr (Vertex::kBoneCount > 1) rows = WeightedMatrixSum(job, source);
-            if constexpr (kWholeStores) {
-                StoreWhole(rows, source, dest);
+            if constexpr (Vertex::kBoneCount > 1 && !kWholeStores) rows = WeightedMatrixSum(job, source);
+            if constexpr (kWholeStores && Vertex::kBoneCount > 1) {
+                StoreWeightedWhole(job, source, dest);
+            } else if constexpr (kWholeStores) {
+                StoreWhole(Transform(rows, source, 0), Transform(rows, source, 1), source, dest);
             } else {
                 Store(rows, source, dest);
             }
@@ -133,9 +156,26 @@ private:
         std::memcpy(dest + Vertex::kDestSize, coordinates, sizeof coordinates);
     }
 
-    static void StoreWhole(const Rows& rows, const std::byte* source, std::byte* dest) {
-        const __m128 position = Transform(rows, source, 0);
-        const __m128 normal = Transform(rows, source, 1);
+    /// Position and normal by each bone, weighted, then summed as the plain routine sums them.
+    static void StoreWeightedWhole(const DeformJob& job, const std::byte* source, std::byte* dest) {
+        const auto* weights = reinterpret_cast<const uint8_t*>(source + Vertex::kVectorSize);
+        __m128 position[Vertex::kBoneCount], normal[Vertex::kBoneCount];
+#pragma GCC unroll 4
+        for (int slot = 0; slot < Vertex::kBoneCount; ++slot) {
+            const Rows rows = Load(Vertex::Matrix(job, source, slot));
+            const __m128 weight = _mm_set1_ps(kSSEWeightOfByte.values[weights[slot]]);
+            position[slot] = weight * Transform(rows, source, 0);
+            normal[slot] = weight * Transform(rows, source, 1);
+        }
+        if constexpr (Vertex::kBoneCount == 2) {
+            StoreWhole(position[0] + position[1], normal[0] + normal[1], source, dest);
+        } else {
+            StoreWhole((position[2] + position[3]) + (position[0] + position[1]),
+                       (normal[2] + normal[3]) + (normal[0] + normal[1]), source, dest);
+        }
+    }
+
+    static void StoreWhole(__m128 position, __m128 normal, const std::byte* source, std::byte* dest) {
         const __m128 endsInCoordinates = LoadFour(source + Vertex::kSourceSize - 2 * sizeof(float));
         const __m128 seam = _mm_shuffle_ps(position, normal, _MM_SHUFFLE(0, 0, 2, 2));
         float* out = reinterpret_cast<float*>(dest);

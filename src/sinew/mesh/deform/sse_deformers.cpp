@@ -1,3 +1,5 @@
+#include <array>
+
 #include "sinew/mesh/deform/deformer_registry.h"
 
 #ifdef __SSE__
@@ -12,35 +14,41 @@ namespace {
 using enum BoneInfluence;
 using enum DeformationKind;
 
-template <BoneInfluence Influence, DeformationKind Kind>
+template <template <BoneInfluence, DeformationKind, bool> typename Routine, BoneInfluence Influence,
+          DeformationKind Kind>
 constexpr sinew_deformer_entry Row(const TypeDefinition* sourceLayout, const TypeDefinition* destLayout) {
     return {.Kind = Kind,
-            .DirectRoutine = SSEDeformRoutine<Influence, Kind, false>::Run,
-            .IndexedRoutine = SSEDeformRoutine<Influence, Kind, true>::Run,
+            .DirectRoutine = Routine<Influence, Kind, false>::Run,
+            .IndexedRoutine = Routine<Influence, Kind, true>::Run,
             .SourceLayout = sourceLayout,
             .DestLayout = destLayout,
             .IsAccelerated = true};
 }
 
-constexpr sinew_deformer_entry kRows[] = {
-    Row<OneBone, PositionNormal>(layout::PI1NUV2, layout::PNUV2),
-    Row<OneBone, PositionNormalTangent>(layout::PI1NTUV3, layout::PNTUV2),
-    Row<OneBone, PositionNormalTangentBinormal>(layout::PI1NTBUV2, layout::PNTBUV2),
-    Row<TwoWeights, PositionNormal>(layout::PW2NUV2, layout::PNUV2),
-    Row<TwoWeights, PositionNormalTangent>(layout::PW2NTUV2, layout::PNTUV2),
-    Row<TwoWeights, PositionNormalTangentBinormal>(layout::PW2NTBUV2, layout::PNTBUV2),
-    Row<FourWeights, PositionNormal>(layout::PW4NUV2, layout::PNUV2),
-    Row<FourWeights, PositionNormalTangent>(layout::PW4NTUV2, layout::PNTUV2),
-    Row<FourWeights, PositionNormalTangentBinormal>(layout::PW4NTBUV2, layout::PNTBUV2),
-    Row<Rigid, PositionNormal>(layout::PNUV2, layout::PNUV2),
-    Row<Rigid, PositionNormalTangent>(layout::PNTUV2, layout::PNTUV2),
-    Row<Rigid, PositionNormalTangentBinormal>(layout::PNTBUV2, layout::PNTBUV2),
+template <template <BoneInfluence, DeformationKind, bool> typename Routine>
+constexpr std::array<sinew_deformer_entry, 12> kRows = {
+    Row<Routine, OneBone, PositionNormal>(layout::PI1NUV2, layout::PNUV2),
+    Row<Routine, OneBone, PositionNormalTangent>(layout::PI1NTUV3, layout::PNTUV2),
+    Row<Routine, OneBone, PositionNormalTangentBinormal>(layout::PI1NTBUV2, layout::PNTBUV2),
+    Row<Routine, TwoWeights, PositionNormal>(layout::PW2NUV2, layout::PNUV2),
+    Row<Routine, TwoWeights, PositionNormalTangent>(layout::PW2NTUV2, layout::PNTUV2),
+    Row<Routine, TwoWeights, PositionNormalTangentBinormal>(layout::PW2NTBUV2, layout::PNTBUV2),
+    Row<Routine, FourWeights, PositionNormal>(layout::PW4NUV2, layout::PNUV2),
+    Row<Routine, FourWeights, PositionNormalTangent>(layout::PW4NTUV2, layout::PNTUV2),
+    Row<Routine, FourWeights, PositionNormalTangentBinormal>(layout::PW4NTBUV2, layout::PNTBUV2),
+    Row<Routine, Rigid, PositionNormal>(layout::PNUV2, layout::PNUV2),
+    Row<Routine, Rigid, PositionNormalTangent>(layout::PNTUV2, layout::PNTUV2),
+    Row<Routine, Rigid, PositionNormalTangentBinormal>(layout::PNTBUV2, layout::PNTBUV2),
 };
 
 }  // namespace
 
 void DeformerRegistry::InstallAcceleratedDeformers() {
-    AddDeformers(kRows);
+    AddDeformers(kRows<SSEDeformRoutine>);
+}
+
+std::span<const sinew_deformer_entry> PlainAcceleratedRows() {
+    return kRows<PlainSSEDeformRoutine>;
 }
 
 void ReportBypassedSSERoutine(bool matricesAligned, bool sourceAligned, bool destAligned) {

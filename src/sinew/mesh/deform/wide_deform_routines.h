@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <type_traits>
@@ -10,22 +11,24 @@
 #include "sinew/mesh/deform/deform_routine.h"
 
 // The case that dancers spend their time in, weighted positions and normals followed by two texture coordinates,
-// compiled for processors with AVX and BMI2. It works one vertex at a time in four-float registers, and what holds it
+// compiled for processors with AVX and BMI2, in place of the four-float routine for it and with that routine's
+// arithmetic: each bone transforms the position and the normal, the results are weighted and summed. What holds it
 // back is how many instructions a vertex takes more than how long any of them waits, so the routine is built to take
-// few. The bones that the vertices name are first copied into a palette on the stack, indexed by the vertices' own bone
-// numbers and laid out as three rows of four: a vertex then reaches a bone with no look-up through the binding's table
-// and blends three rows of it rather than four columns, and one transposition per vertex turns the blend back into
-// columns for transforming. The vertices go in runs: the highest bone that a run names is found while the run before it
-// is deformed, and the palette grows to it before the run starts, so that it holds only bones below the highest one
-// named. A vertex's matrix is blended while the one before it is transformed and written. Nothing is fused and every
-// element is summed in the generic routine's order, so both give the same bits: the palette only moves numbers.
+// few. An eight-float register holds a vertex's position in its low half and its normal in its high one, so that one
+// multiply and one add take both through a row of a bone. The bones that the vertices name are first copied into a
+// palette on the stack, indexed by the vertices' own bone numbers, each row twice over (the translation row only once,
+// beside negative zeros, which add nothing to a normal and keep a zero's sign): a vertex then reaches a bone with no
+// look-up through the binding's table and reads its rows straight into the arithmetic. The vertices go in runs: the
+// highest bone that a run names is found while the run before it is deformed, and the palette grows to it before the
+// run starts, so that it holds only bones below the highest one named. Nothing is fused and every lane rounds as the
+// four-float routine's does, so both give the same bits: the palette only moves numbers.
 //
 // It reads the matrix of every bone number up to the highest that a vertex names, whether named or not; a binding's
 // table has an entry for each.
 
 namespace sinew {
 
-/// Off, the four-float routines run where the wide one would; the tests turn it off to hold those to the generic
+/// Off, the four-float routines run where the wide one would; the tests turn it off to hold those to the plain
 /// routine on a processor that has the wide one.
 inline std::atomic<bool> wideDeformAllowed{true};
 
@@ -43,11 +46,20 @@ inline constexpr int32_t kRunLength = 128;
 /// A vertex names its bones in bytes, so no palette is longer than this.
 inline constexpr int kMostBones = 256;
 
-/// One bone in the palette: rows x, y and z of its matrix, each ending in that row's translation. The fourth row is
-/// padding, so that a bone starts at a multiple of 64 bytes.
-struct alignas(64) PaletteBone {
-    float rows[4][4];
+/// One bone in the palette: rows x, y and z of its matrix, each twice, then the translation and four negative zeros.
+struct alignas(32) PaletteBone {
+    float rows[4][8];
 };
+
+/// Each weight of a byte in all eight lanes, so that it is read straight into the multiply.
+struct alignas(32) BroadcastWeight {
+    float lanes[8];
+};
+inline constexpr auto kBroadcastWeights = [] {
+    std::array<BroadcastWeight, 256> weights{};
+    for (int byte = 0; byte < 256; ++byte) std::ranges::fill(weights[byte].lanes, kSSEWeightOfByte.values[byte]);
+    return weights;
+}();
 
 /// The largest of the bone numbers gathered lane by lane in `highest`, which holds vertices' weight and bone bytes.
 template <typename Vertex>
@@ -85,15 +97,13 @@ template <int kIndex, int kShift, typename Bytes>
 template <typename Vertex>
 inline constexpr int kStride = Vertex::kSourceSize + 2 * sizeof(float);
 
-/// Copies a bone's matrix, four columns of which the last holds the translation, into its palette rows.
+/// Copies a bone's matrix into its palette rows.
 [[gnu::target("avx,bmi2")]] inline void PackBone(const float* matrix, PaletteBone& bone) {
-    __m128 x = _mm_load_ps(matrix), y = _mm_load_ps(matrix + 4);
-    __m128 z = _mm_load_ps(matrix + 8), translation = _mm_load_ps(matrix + 12);
-    _MM_TRANSPOSE4_PS(x, y, z, translation);
-    _mm_store_ps(bone.rows[0], x);
-    _mm_store_ps(bone.rows[1], y);
-    _mm_store_ps(bone.rows[2], z);
-    _mm_store_ps(bone.rows[3], translation);
+    for (int row = 0; row < 3; ++row) {
+        const __m128 values = _mm_load_ps(matrix + 4 * row);
+        _mm256_store_ps(bone.rows[row], _mm256_set_m128(values, values));
+    }
+    _mm256_store_ps(bone.rows[3], _mm256_set_m128(_mm_set1_ps(-0.0f), _mm_load_ps(matrix + 12)));
 }
 
 /// The highest bone number that `count` vertices name.
@@ -104,80 +114,53 @@ template <typename Vertex>
     return LargestBone<Vertex>(highest);
 }
 
-/// Adds the weighted rows of the vertex's bone in `kSlot` to the sums.
-template <typename Vertex, int kSlot>
-[[gnu::target("avx,bmi2"), gnu::always_inline]] inline void AddBone(BoneData<Vertex> bytes, const PaletteBone* palette,
-                                                                    __m128& x, __m128& y, __m128& z) {
-    static_assert(sizeof(kWeightOfByte.values[0]) == 1 << 2 && sizeof(PaletteBone) == 1 << 6);
-    // The first two weights are the register's two low bytes, which a move alone can take.
-    const float* weightAddress = kWeightOfByte.values + ((bytes >> (8 * kSlot)) & 0xFF);
-    if constexpr (kSlot >= 2) {
-        weightAddress = reinterpret_cast<const float*>(reinterpret_cast<const std::byte*>(kWeightOfByte.values) +
-                                                       ScaledByte<kSlot, 2>(bytes));
-    }
-    const auto* boneAddress =
-        reinterpret_cast<const std::byte*>(palette) + ScaledByte<Vertex::kBoneCount + kSlot, 6>(bytes);
-    const auto& rows = reinterpret_cast<const PaletteBone*>(boneAddress)->rows;
-    const __m128 weight = _mm_broadcast_ss(weightAddress);
-    const __m128 tx = weight * _mm_load_ps(rows[0]), ty = weight * _mm_load_ps(rows[1]);
-    const __m128 tz = weight * _mm_load_ps(rows[2]);
-    if constexpr (kSlot == 0) {
-        x = tx, y = ty, z = tz;
-    } else {
-        x = x + tx, y = y + ty, z = z + tz;
-    }
-}
-
-/// The rows of a vertex's blended matrix.
-struct BlendedRows {
-    __m128 x, y, z;
+/// The vertex's position and normal, each component in all four lanes of its half: x, y and z.
+struct Components {
+    __m256 x, y, z;
 };
 
+/// Position and normal by the vertex's bone in `kSlot`, weighted.
+template <typename Vertex, int kSlot>
+[[gnu::target("avx,bmi2"), gnu::always_inline]] inline __m256 ByBone(BoneData<Vertex> bytes, const PaletteBone* palette,
+                                                                     Components v) {
+    static_assert(sizeof(BroadcastWeight) == 1 << 5 && sizeof(PaletteBone) == 1 << 7);
+    const auto* weight = reinterpret_cast<const BroadcastWeight*>(
+        reinterpret_cast<const std::byte*>(kBroadcastWeights.data()) + ScaledByte<kSlot, 5>(bytes));
+    const auto* boneAddress =
+        reinterpret_cast<const std::byte*>(palette) + ScaledByte<Vertex::kBoneCount + kSlot, 7>(bytes);
+    const auto& rows = reinterpret_cast<const PaletteBone*>(boneAddress)->rows;
+    const __m256 turned = v.x * _mm256_load_ps(rows[0]) + v.y * _mm256_load_ps(rows[1]) +
+                          v.z * _mm256_load_ps(rows[2]) + _mm256_load_ps(rows[3]);
+    return _mm256_load_ps(weight->lanes) * turned;
+}
+
+/// Deforms one vertex and writes it.
 template <typename Vertex>
-[[gnu::target("avx,bmi2"), gnu::always_inline]] inline BlendedRows Blend(const PaletteBone* palette,
-                                                                         BoneData<Vertex> bytes) {
-    __m128 x, y, z;
-    AddBone<Vertex, 0>(bytes, palette, x, y, z);
-    AddBone<Vertex, 1>(bytes, palette, x, y, z);
+[[gnu::target("avx,bmi2"), gnu::always_inline]] inline void Deform(const PaletteBone* palette, const std::byte* source,
+                                                                   float* out) {
+    const auto* p = reinterpret_cast<const float*>(source);
+    const auto* n = reinterpret_cast<const float*>(Vertex::Vector(source, 1));
+    // Each vector has a word after it in the vertex, so four floats stay inside.
+    const __m256 both = _mm256_set_m128(_mm_loadu_ps(n), _mm_loadu_ps(p));
+    const Components v{_mm256_permute_ps(both, 0x00), _mm256_permute_ps(both, 0x55), _mm256_permute_ps(both, 0xAA)};
+    const BoneData<Vertex> bytes = BytesOf<Vertex>(source);
+    __m256 sum = ByBone<Vertex, 0>(bytes, palette, v) + ByBone<Vertex, 1>(bytes, palette, v);
     if constexpr (Vertex::kBoneCount == 4) {
-        AddBone<Vertex, 2>(bytes, palette, x, y, z);
-        AddBone<Vertex, 3>(bytes, palette, x, y, z);
+        sum = (ByBone<Vertex, 2>(bytes, palette, v) + ByBone<Vertex, 3>(bytes, palette, v)) + sum;
     }
-    return {x, y, z};
+    // The position with a spare float, then the normal over that float with one of its own, then the texture
+    // coordinates over that.
+    _mm_store_ps(out, _mm256_castps256_ps128(sum));
+    _mm_storeu_ps(out + 3, _mm256_extractf128_ps(sum, 1));
+    std::memcpy(out + 6, source + kStride<Vertex> - 2 * sizeof(float), 2 * sizeof(float));
 }
 
-/// Turns one vertex by its blended matrix and writes it.
-template <typename Vertex>
-[[gnu::target("avx,bmi2"), gnu::always_inline]] inline void Transform(BlendedRows blended, const std::byte* source,
-                                                                      float* out) {
-    const auto [x, y, z] = blended;
-    // Back to columns: lanes 0 to 2 of each are the three rows, lane 3 a copy that is never stored.
-    const __m128 low = _mm_unpacklo_ps(x, y), high = _mm_unpackhi_ps(x, y);
-    const __m128 columnX = _mm_shuffle_ps(low, z, _MM_SHUFFLE(0, 0, 1, 0));
-    const __m128 columnY = _mm_shuffle_ps(low, z, _MM_SHUFFLE(1, 1, 3, 2));
-    const __m128 columnZ = _mm_shuffle_ps(high, z, _MM_SHUFFLE(2, 2, 1, 0));
-    const __m128 translation = _mm_shuffle_ps(high, z, _MM_SHUFFLE(3, 3, 3, 2));
-
-    const float* p = reinterpret_cast<const float*>(source);
-    const float* n = reinterpret_cast<const float*>(Vertex::Vector(source, 1));
-    const __m128 position = _mm_broadcast_ss(p) * columnX + _mm_broadcast_ss(p + 1) * columnY +
-                            _mm_broadcast_ss(p + 2) * columnZ + translation;
-    const __m128 normal =
-        _mm_broadcast_ss(n) * columnX + _mm_broadcast_ss(n + 1) * columnY + _mm_broadcast_ss(n + 2) * columnZ;
-
-    // Position and the normal's x, then the rest of the normal and the texture coordinates.
-    const __m128 endsInCoordinates =
-        _mm_loadu_ps(reinterpret_cast<const float*>(source + kStride<Vertex> - 4 * sizeof(float)));
-    _mm_store_ps(out, _mm_insert_ps(position, normal, 0x30));
-    _mm_store_ps(out + 4, _mm_shuffle_ps(normal, endsInCoordinates, _MM_SHUFFLE(3, 2, 2, 1)));
-}
-
-/// Transforms and writes a vertex; with kScanAhead, also takes in the bones of the vertex a run after it.
+/// Deforms a vertex; with kScanAhead, also takes in the bones of the vertex a run after it.
 template <typename Vertex, bool kScanAhead>
-[[gnu::target("avx,bmi2"), gnu::always_inline]] inline void Finish(BlendedRows blended, const std::byte* source,
-                                                                   float* out, __m128i& ahead) {
+[[gnu::target("avx,bmi2"), gnu::always_inline]] inline void Step(const PaletteBone* palette, const std::byte* source,
+                                                                 float* out, __m128i& ahead) {
     if constexpr (kScanAhead) TakeBones<Vertex>(ahead, source + kRunLength * kStride<Vertex>);
-    Transform<Vertex>(blended, source, out);
+    Deform<Vertex>(palette, source, out);
 }
 
 /// Deforms `count` vertices. With kScanAhead, the run is a whole one, so is the next, and its highest bone is returned.
@@ -186,26 +169,14 @@ template <typename Vertex, bool kScanAhead>
                                                                      const std::byte* source, float* out,
                                                                      int32_t count) {
     constexpr int kDestFloats = (Vertex::kDestSize + 2 * sizeof(float)) / sizeof(float);
-    constexpr int kStep = kStride<Vertex>;
     if constexpr (kScanAhead) count = kRunLength;
     __m128i ahead = _mm_setzero_si128();
-
-    // Each vertex's matrix is blended while the one before it is turned and written, so that the reads of its bones
-    // start before that work rather than after it.
-    BlendedRows blended = Blend<Vertex>(palette, BytesOf<Vertex>(source));
     int32_t i = 0;
-    for (; i + 2 < count; i += 2, source += 2 * kStep, out += 2 * kDestFloats) {
-        const BlendedRows second = Blend<Vertex>(palette, BytesOf<Vertex>(source + kStep));
-        Finish<Vertex, kScanAhead>(blended, source, out, ahead);
-        blended = Blend<Vertex>(palette, BytesOf<Vertex>(source + 2 * kStep));
-        Finish<Vertex, kScanAhead>(second, source + kStep, out + kDestFloats, ahead);
+    for (; i + 2 <= count; i += 2, source += 2 * kStride<Vertex>, out += 2 * kDestFloats) {
+        Step<Vertex, kScanAhead>(palette, source, out, ahead);
+        Step<Vertex, kScanAhead>(palette, source + kStride<Vertex>, out + kDestFloats, ahead);
     }
-    if (i + 1 < count) {  // Two are left rather than one.
-        const BlendedRows second = Blend<Vertex>(palette, BytesOf<Vertex>(source + kStep));
-        Finish<Vertex, kScanAhead>(blended, source, out, ahead);
-        blended = second, source += kStep, out += kDestFloats;
-    }
-    Finish<Vertex, kScanAhead>(blended, source, out, ahead);
+    if (i < count) Step<Vertex, kScanAhead>(palette, source, out, ahead);
     return kScanAhead ? LargestBone<Vertex>(ahead) : 0;
 }
 

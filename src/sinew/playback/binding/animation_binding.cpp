@@ -57,11 +57,11 @@ void RemoveAnimationBindingReference(AnimationBinding* binding) {
 }
 
 int32_t GetAnimationBindingCacheSize() {
-    return LockedCache()->sizeLimit;
+    return LockedCache()->CacheSize;
 }
 
 void SetAnimationBindingCacheSize(int32_t size) {
-    LockedCache()->sizeLimit = size;
+    LockedCache()->CacheSize = size;
 }
 
 void FlushAllIdleAnimationBindings() {

@@ -8,7 +8,7 @@
 namespace sinew {
 
 /// Shares bindings by their ID and counts the references to each. One that nobody refers to is idle, and is kept only
-/// while there are no more than `sizeLimit` bindings in all. The caller holds the PlaybackLock.
+/// while there are no more than `CacheSize` bindings in all. The caller holds the PlaybackLock.
 ///
 /// A Binding has the members ID (ordered by `<`), ReferenceCount, Older and Newer.
 template <class Binding>
@@ -47,7 +47,7 @@ public:
         --counters.InUse;
         MakeIdle(*binding);
         // The newest goes first, so that what has been kept stays kept.
-        for (; newestIdle && counters.Existing > sizeLimit; ++counters.Evicted) Free(*newestIdle);
+        for (; newestIdle && counters.Existing > CacheSize; ++counters.Evicted) Free(*newestIdle);
     }
 
     /// The binding must be idle.
@@ -78,7 +78,7 @@ public:
     Binding* OldestIdle() const { return oldestIdle; }
     const BindingCacheCounters& Counters() const { return counters; }
 
-    int32_t sizeLimit = 0;
+    int32_t CacheSize = 0;
 
 private:
     struct Order {

@@ -108,11 +108,11 @@ void RemoveSPUAnimationBindingReference(SPUAnimationBinding* binding) {
 }
 
 int32_t GetSPUAnimationBindingCacheSize() {
-    return LockedCache()->sizeLimit;
+    return LockedCache()->CacheSize;
 }
 
 void SetSPUAnimationBindingCacheSize(int32_t size) {
-    LockedCache()->sizeLimit = size;
+    LockedCache()->CacheSize = size;
 }
 
 void FlushAllIdleSPUAnimationBindings() {

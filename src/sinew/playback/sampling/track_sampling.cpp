@@ -117,10 +117,8 @@ constexpr auto kSamplerTable = [] {
 void BlendTowardLOD(const TrackSampleContext& context, const TrackBinding& binding, float toward,
                     sinew_transform& result) {
     SampleTrackLocal(context, binding, result);
-    // The binding's quaternion mode speaks of the sample's hemisphere, so it is the constant that changes sign.
-    sinew_transform constant = binding.LODTransform;
-    if (VectorInnerProduct4(constant.Orientation, result.Orientation) < 0) VectorScale4(constant.Orientation, -1);
-    LinearBlendTransform(result, result, toward, constant);
+    // The blend keeps to the sample's hemisphere, which is the one the binding's quaternion mode speaks of.
+    LinearBlendTransform(result, result, toward, binding.LODTransform);
 }
 
 }  // namespace
@@ -206,14 +204,14 @@ void EvaluateCurveAtContext(int32_t dimension, float* result, const float* ident
 
 void ComputeTrackLODTransform(const sinew_transform_track& track, sinew_transform& result) {
     MakeIdentity(result);
-    const auto extract = [&](const sinew_curve2& curve, uint32_t flag, float* value) {
+    const auto extract = [&](const sinew_curve2& curve, uint32_t flag, float* value, const float* identity) {
         if (CurveIsIdentity(curve)) return;
         result.Flags |= flag;
-        CurveExtractKnotValue(curve, 0, value, nullptr);
+        CurveExtractKnotValue(curve, 0, value, identity);
     };
-    extract(track.PositionCurve, HasPosition, result.Position);
-    extract(track.OrientationCurve, HasOrientation, result.Orientation);
-    extract(track.ScaleShearCurve, HasScaleShear, result.ScaleShear);
+    extract(track.PositionCurve, HasPosition, result.Position, kZeroVector3);
+    extract(track.OrientationCurve, HasOrientation, result.Orientation, kIdentityQuaternion);
+    extract(track.ScaleShearCurve, HasScaleShear, result.ScaleShear, kIdentity3x3);
     Normalize4(result.Orientation);
 }
 

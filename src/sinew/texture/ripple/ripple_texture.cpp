@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sinew/core/log.h"
+#include "sinew/core/memory_ops.h"
 
 namespace sinew {
 namespace {
@@ -13,7 +14,7 @@ using Components = std::array<int, 4>;
 constexpr int64_t kMostRawPixels = 256;
 constexpr float kLumaWeight = 6;
 
-/// The codec of each generation; the flags choose one.
+/// The codec of each generation; the flags choose one by their Ripple1 bit.
 struct RippleGeneration {
     decltype(&Ripple0CompressedBound) compressedBound;
     decltype(&Ripple0Compress) compress;
@@ -25,7 +26,7 @@ constexpr RippleGeneration kGenerations[] = {
     {Ripple1CompressedBound, Ripple1Compress, Ripple1Decompress},
 };
 
-const RippleGeneration& GenerationOf(int32_t flags) {
+const RippleGeneration& GetRippleCodecVariant(int32_t flags) {
     return kGenerations[flags & RippleUseRipple1 ? 1 : 0];
 }
 
@@ -42,12 +43,17 @@ Components FromPlanes(const Components& p, bool scaledRgb) {
 
 /// The planes reach beyond the image, where they repeat its edge.
 void FillPlanes(std::span<Plane> planes, const SourcePixels& source, bool scaledRgb) {
-    size_t place = 0;
+    const int32_t width = planes.front().width;
     for (int32_t y = 0; y < planes.front().height; ++y) {
         const uint8_t* row = source.Row(std::min(y, source.height - 1));
-        for (int32_t x = 0; x < planes.front().width; ++x, ++place) {
-            const Components values = ToPlanes(row + 4 * std::min(x, source.width - 1), scaledRgb);
-            for (size_t i = 0; i < planes.size(); ++i) planes[i].samples[place] = static_cast<int16_t>(values[i]);
+        const size_t start = static_cast<size_t>(y) * width;
+        for (int32_t x = 0; x < source.width; ++x) {
+            const Components values = ToPlanes(row + 4 * x, scaledRgb);
+            for (size_t i = 0; i < planes.size(); ++i) planes[i].samples[start + x] = static_cast<int16_t>(values[i]);
+        }
+        for (Plane& plane : planes) {
+            int16_t* edge = plane.samples.data() + start + source.width;
+            Fill16(edge[-1], width - source.width, edge);
         }
     }
 }
@@ -75,8 +81,8 @@ bool PrepareRippleDimensions(int32_t& width, int32_t& height) {
 int64_t GetMaximumRippleCompressedSize(int32_t width, int32_t height, int32_t flags, int32_t ratio) {
     const bool alpha = flags & RippleEncodeAlpha;
     if (!PrepareRippleDimensions(width, height)) return GetRippleTargetSize(1, width, height, alpha);
-    return GenerationOf(flags).compressedBound(width, height, GetRippleBytesPerPixel(alpha),
-                                               GetRippleTargetSize(ratio, width, height, alpha));
+    return GetRippleCodecVariant(flags).compressedBound(width, height, GetRippleBytesPerPixel(alpha),
+                                                        GetRippleTargetSize(ratio, width, height, alpha));
 }
 
 Vector<uint8_t> RippleCompressTexture(const SourcePixels& source, int32_t flags, int32_t ratio) {
@@ -93,8 +99,8 @@ Vector<uint8_t> RippleCompressTexture(const SourcePixels& source, int32_t flags,
     Vector<Plane> planes(components, Plane(width, height));
     FillPlanes(planes, source, scaledRgb);
     const float weights[] = {scaledRgb ? 1 : kLumaWeight, 1, 1, 1};
-    Vector<uint8_t> stream =
-        GenerationOf(flags).compress(planes, std::span(weights), GetRippleTargetSize(ratio, width, height, alpha));
+    Vector<uint8_t> stream = GetRippleCodecVariant(flags).compress(planes, std::span(weights),
+                                                                   GetRippleTargetSize(ratio, width, height, alpha));
     if (stream.empty()) LogError(LogOrigin::Texture, "The image does not fit a Ripple ratio of %d", ratio);
     return stream;
 }
@@ -112,7 +118,7 @@ bool RippleDecompressTexture(std::span<const uint8_t> compressed, int32_t flags,
     }
 
     Vector<Plane> planes(components, Plane(width, height));
-    if (!GenerationOf(flags).decompress(planes, compressed)) return false;
+    if (!GetRippleCodecVariant(flags).decompress(planes, compressed)) return false;
     const Vector<uint8_t> pixels = MergePlanes(planes, flags & RippleUseScaledRGB);
     ConvertPixelFormat(RGBA8888PixelFormat, {dest.width, dest.height, 4 * width, pixels.data()}, layout, dest);
     return true;

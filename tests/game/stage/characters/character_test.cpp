@@ -6,6 +6,7 @@
 #include "engine/data/cast/cast_document.h"
 #include "engine/data/files/disk_file_device.h"
 #include "engine/data/files/file_system.h"
+#include "engine/render/device/render_device.h"
 #include "game/stage/cameras/camera_element.h"
 #include "game/stage/characters/dancer_studio.h"
 #include "game/stage/level/cast_fields.h"
@@ -109,6 +110,32 @@ TEST_F(Dancers, AreLitFromTheLightsSideOutlinedAndShadowed) {
         while (x < kWidth && picture.GetPixel(x, kHeight / 2).WithAlpha(255) == kBackdrop) ++x;
         EXPECT_LT(picture.GetPixel(x, kHeight / 2).R(), 30) << "outline";
         EXPECT_GT(picture.GetPixel(x + 4, kHeight / 2).R(), 150);
+    }
+}
+
+TEST_F(Dancers, AreLaidOnTheSceneOnlyOnceAllHaveBeenPlaced) {
+    OpenWithPuppets(true);
+    AddDancer(InRed());
+    Advance(0);
+    AddDancer(InRed(), {2, 0, 0});
+    // The body is what the level fills in round: without it the screen shows the backdrop there.
+    EXPECT_EQ(PixelAt(Shoot("puppet_unplaced"), {0, 0.9f, -0.4f}).WithAlpha(255), kBackdrop);
+    Advance(0);
+    EXPECT_GT(PixelAt(Shoot("puppet_placed"), {0, 0.9f, -0.4f}).R(), 100);
+    // The depths in its picture's alpha are read texel by texel, never blended.
+    EXPECT_EQ(RenderDevice::Instance().GetMainWindow().GetResolvedTexture()->GetSamplerState().filter, Filter::Point);
+}
+
+TEST_F(Dancers, AreNotInkedWhereTheScreensEdgeCutsThem) {
+    OpenWithPuppets(true);
+    AddDancer(InRed());
+    // So close that the body runs off the top of the screen.
+    camera.transform.SetTranslation({0, 0.75f, -1.1f});
+    Advance(0);
+    const Image picture = Shoot("puppet_cut");
+    for (const int x : {kWidth / 2 - 120, kWidth / 2, kWidth / 2 + 120}) {
+        EXPECT_GT(picture.GetPixel(x, 0).R(), 150) << x;
+        EXPECT_NEAR(picture.GetPixel(x, 0).R(), picture.GetPixel(x, 10).R(), 3) << x;
     }
 }
 

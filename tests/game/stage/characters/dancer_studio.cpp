@@ -73,9 +73,9 @@ void DancerStudio::DrawScene() {
         characters.RenderOffscreenPass();
     }
     RenderDevice::Instance().Clear(ClearFlags::Color, kBackdrop);
-    characters.RenderOutlines();
-
     const ScopedCamera scene(camera);
+    characters.ComposeGlow();
+
     ImmediateDrawColoredQuad({{{-9, 0, 3}, {9, 0, 3}, {9, 0, -12}, {-9, 0, -12}}}, SameColor({52, 60, 104}));
     characters.RenderCharacters();
     characters.RenderBlobShadows();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/data/cast/cast_tree.h"
 #include "engine/data/files/file_system.h"
 #include "engine/render/device/render_device.h"
@@ -7,6 +9,7 @@
 #include "game/stage/cameras/camera_stage_setup.h"
 #include "game/stage/characters/dancer_studio.h"
 #include "game/stage/effects/fx_manager.h"
+#include "game/stage/effects/particle_fx.h"
 #include "game/stage/effects/post_processing.h"
 #include "game/stage/level/elements/general_game_element.h"
 #include "game/stage/level/level.h"
@@ -78,7 +81,7 @@ protected:
         AddDancer(look, {}, IsMirrored());
     }
 
-    void Play(const String& setup, float seconds) {
+    void Play(const String& setup, float seconds, const std::function<void()>& eachFrame = {}) {
         ASSERT_GE(Show().FindStageSetup(setup), 0) << "there is no set-up '" << setup << "'";
         Show().ActivateStageSetup(Show().FindStageSetup(setup));
         const ScopedCamera scene(camera);
@@ -87,6 +90,7 @@ protected:
             Show().Update(kFrameSeconds);
             AudienceManager::Instance().Update(kFrameSeconds);
             for (const auto& prop : props) prop->Update(kFrameSeconds);
+            if (eachFrame) eachFrame();
         }
     }
 
@@ -225,6 +229,30 @@ TEST_P(StagesTest, ShotsOfTheDanceKeepTheDancersClearOfTheLanes) {
             }
         }
     }
+}
+
+TEST_P(StagesTest, TheFinalesConfettiFallsClearOfTheClosingShot) {
+    // Nearer than this a scrap of confetti fills a good part of the picture as a flat patch.
+    constexpr float kNearest = 1;
+    auto* confetti =
+        dynamic_cast<ParticleFx*>(CastManager::Instance().GetTree().GetOrCreateCast("Fx")->FindMember("Confetti"));
+    ASSERT_NE(confetti, nullptr);
+    CameraElement* closing = CameraManager::Instance().FindCamera("Closing");
+    ASSERT_NE(closing, nullptr);
+
+    const LevelSettings& settings = level.GetSettings();
+    Play(settings.starPowerSetup, 2);
+    closing->Restart(true);
+    float nearest = FLT_MAX;
+    Play(settings.postStageSetup, 4, [&] {
+        closing->Update(kFrameSeconds);
+        const Vector3 eye = closing->transform.GetTranslation();
+        for (const auto& [system] : confetti->settings) {
+            for (const Particle& scrap : system.GetParticles())
+                nearest = std::min(nearest, (scrap.position - eye).Length());
+        }
+    });
+    EXPECT_GE(nearest, kNearest);
 }
 
 /// The studios, where a lesson has a teacher beside the player.
