@@ -9,13 +9,6 @@
 
 namespace testing_support {
 
-/// The sanitizers reserve terabytes of address space for themselves, so a limit on it cannot be tested under them.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kAddressSpaceCanBeLimited = false;
-#else
-inline constexpr bool kAddressSpaceCanBeLimited = true;
-#endif
-
 /// Leaves the calling process `headroom` bytes of address space beyond what it maps now. Meant for the child of a
 /// death test, which nothing else shares.
 inline void LimitAddressSpace(std::size_t headroom) {

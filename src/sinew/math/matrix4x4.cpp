@@ -7,12 +7,9 @@
 
 namespace sinew {
 
-constinit RoutineSlot<MatrixProduct> matrixMultiply4x3Slot{
-    FirstUse<MatrixProduct>::Stub<matrixMultiply4x3Slot, InstallMatrixOperations>};
-constinit RoutineSlot<MatrixProduct> matrixMultiply4x3TransposeSlot{
-    FirstUse<MatrixProduct>::Stub<matrixMultiply4x3TransposeSlot, InstallMatrixOperations>};
-constinit RoutineSlot<MatrixProduct> matrixMultiply4x4Slot{
-    FirstUse<MatrixProduct>::Stub<matrixMultiply4x4Slot, InstallMatrixOperations>};
+SINEW_ROUTINE_SLOT(MatrixProduct, matrixMultiply4x3Slot, InstallMatrixOperations);
+SINEW_ROUTINE_SLOT(MatrixProduct, matrixMultiply4x3TransposeSlot, InstallMatrixOperations);
+SINEW_ROUTINE_SLOT(MatrixProduct, matrixMultiply4x4Slot, InstallMatrixOperations);
 
 namespace {
 

@@ -36,3 +36,9 @@ struct FirstUse<void (*)(Args...)> {
 };
 
 }  // namespace sinew
+
+/// Defines the slot `name` for routines of type `Routine`, starting at the stub that runs `install` on first use.
+#define SINEW_ROUTINE_SLOT(Routine, name, install)      \
+    constinit ::sinew::RoutineSlot<Routine> name {      \
+        ::sinew::FirstUse<Routine>::Stub<name, install> \
+    }

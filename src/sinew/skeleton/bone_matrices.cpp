@@ -12,21 +12,14 @@
 
 namespace sinew {
 
-constinit RoutineSlot<ComposeIdentityRoutine> composeIdentitySlot{
-    FirstUse<ComposeIdentityRoutine>::Stub<composeIdentitySlot, InstallBoneMatrixRoutines>};
-constinit RoutineSlot<ComposePositionRoutine> composePositionSlot{
-    FirstUse<ComposePositionRoutine>::Stub<composePositionSlot, InstallBoneMatrixRoutines>};
-constinit RoutineSlot<ComposePositionOrientationRoutine> composePositionOrientationSlot{
-    FirstUse<ComposePositionOrientationRoutine>::Stub<composePositionOrientationSlot, InstallBoneMatrixRoutines>};
-constinit RoutineSlot<ComposeTransformRoutine> composeTransformSlot{
-    FirstUse<ComposeTransformRoutine>::Stub<composeTransformSlot, InstallBoneMatrixRoutines>};
-constinit RoutineSlot<CompositeMatrixRoutine> compositeMatrixSlot{
-    FirstUse<CompositeMatrixRoutine>::Stub<compositeMatrixSlot, InstallBoneMatrixRoutines>};
-constinit RoutineSlot<CompositeMatrixRoutine> compositeMatrixTransposedSlot{
-    FirstUse<CompositeMatrixRoutine>::Stub<compositeMatrixTransposedSlot, InstallBoneMatrixRoutines>};
-constinit RoutineSlot<ComposePositionOrientationCompositeRoutine> composePositionOrientationCompositeSlot{
-    FirstUse<ComposePositionOrientationCompositeRoutine>::Stub<composePositionOrientationCompositeSlot,
-                                                               InstallBoneMatrixRoutines>};
+SINEW_ROUTINE_SLOT(ComposeIdentityRoutine, composeIdentitySlot, InstallBoneMatrixRoutines);
+SINEW_ROUTINE_SLOT(ComposePositionRoutine, composePositionSlot, InstallBoneMatrixRoutines);
+SINEW_ROUTINE_SLOT(ComposePositionOrientationRoutine, composePositionOrientationSlot, InstallBoneMatrixRoutines);
+SINEW_ROUTINE_SLOT(ComposeTransformRoutine, composeTransformSlot, InstallBoneMatrixRoutines);
+SINEW_ROUTINE_SLOT(CompositeMatrixRoutine, compositeMatrixSlot, InstallBoneMatrixRoutines);
+SINEW_ROUTINE_SLOT(CompositeMatrixRoutine, compositeMatrixTransposedSlot, InstallBoneMatrixRoutines);
+SINEW_ROUTINE_SLOT(ComposePositionOrientationCompositeRoutine, composePositionOrientationCompositeSlot,
+                   InstallBoneMatrixRoutines);
 
 namespace {
 

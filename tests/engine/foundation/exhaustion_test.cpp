@@ -13,10 +13,7 @@ constexpr std::size_t kHeadroom = std::size_t{4} << 20;
 
 class ExhaustionDeathTest : public testing::Test {
 protected:
-    void SetUp() override {
-        if (!testing_support::kAddressSpaceCanBeLimited) GTEST_SKIP() << "the sanitizers need the address space";
-        SetFatalErrorBoxEnabled(false);
-    }
+    void SetUp() override { SetFatalErrorBoxEnabled(false); }
 };
 
 TEST_F(ExhaustionDeathTest, AGrowingContainerSaysOutOfMemoryAndExitsWithOne) {

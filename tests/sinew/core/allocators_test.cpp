@@ -52,7 +52,6 @@ TEST(DefaultAllocator, RefusesForeignBlocksAndImpossibleSizes) {
 }
 
 TEST(DefaultAllocatorDeathTest, AContainerThatCannotGrowIsReportedAndEndsTheProgram) {
-    if (!testing_support::kAddressSpaceCanBeLimited) GTEST_SKIP() << "the sanitizers need the address space";
     const auto grow = [] {
         SetLogCallback({[](LogType, LogOrigin, const char*, int32_t, const char* message, void*) {
             std::fprintf(stderr, "%s\n", message);

@@ -1,4 +1,6 @@
 #include <array>
+#include <iterator>
+#include <utility>
 
 #include "sinew/mesh/deform/deformer_registry.h"
 
@@ -14,32 +16,38 @@ namespace {
 using enum BoneInfluence;
 using enum DeformationKind;
 
-template <template <BoneInfluence, DeformationKind, bool> typename Routine, BoneInfluence Influence,
-          DeformationKind Kind>
-constexpr sinew_deformer_entry Row(const TypeDefinition* sourceLayout, const TypeDefinition* destLayout) {
-    return {.Kind = Kind,
-            .DirectRoutine = Routine<Influence, Kind, false>::Run,
-            .IndexedRoutine = Routine<Influence, Kind, true>::Run,
-            .SourceLayout = sourceLayout,
-            .DestLayout = destLayout,
+/// The rows in the registry's order: each influence, and within it each kind, with the layouts that they read and
+/// write.
+constexpr BoneInfluence kInfluences[] = {OneBone, TwoWeights, FourWeights, Rigid};
+constexpr DeformationKind kKinds[] = {PositionNormal, PositionNormalTangent, PositionNormalTangentBinormal};
+constexpr const TypeDefinition* kDestLayouts[] = {layout::PNUV2, layout::PNTUV2, layout::PNTBUV2};
+constexpr const TypeDefinition* kSourceLayouts[][3] = {
+    {layout::PI1NUV2, layout::PI1NTUV3, layout::PI1NTBUV2},
+    {layout::PW2NUV2, layout::PW2NTUV2, layout::PW2NTBUV2},
+    {layout::PW4NUV2, layout::PW4NTUV2, layout::PW4NTBUV2},
+    {layout::PNUV2, layout::PNTUV2, layout::PNTBUV2},
+};
+constexpr size_t kRowCount = std::size(kInfluences) * std::size(kKinds);
+
+template <template <BoneInfluence, DeformationKind, bool> typename Routine, size_t I>
+constexpr sinew_deformer_entry Row() {
+    constexpr BoneInfluence kInfluence = kInfluences[I / 3];
+    constexpr DeformationKind kKind = kKinds[I % 3];
+    return {.Kind = kKind,
+            .DirectRoutine = Routine<kInfluence, kKind, false>::Run,
+            .IndexedRoutine = Routine<kInfluence, kKind, true>::Run,
+            .SourceLayout = kSourceLayouts[I / 3][I % 3],
+            .DestLayout = kDestLayouts[I % 3],
             .IsAccelerated = true};
 }
 
+template <template <BoneInfluence, DeformationKind, bool> typename Routine, size_t... I>
+constexpr std::array<sinew_deformer_entry, kRowCount> MakeRows(std::index_sequence<I...>) {
+    return {Row<Routine, I>()...};
+}
+
 template <template <BoneInfluence, DeformationKind, bool> typename Routine>
-constexpr std::array<sinew_deformer_entry, 12> kRows = {
-    Row<Routine, OneBone, PositionNormal>(layout::PI1NUV2, layout::PNUV2),
-    Row<Routine, OneBone, PositionNormalTangent>(layout::PI1NTUV3, layout::PNTUV2),
-    Row<Routine, OneBone, PositionNormalTangentBinormal>(layout::PI1NTBUV2, layout::PNTBUV2),
-    Row<Routine, TwoWeights, PositionNormal>(layout::PW2NUV2, layout::PNUV2),
-    Row<Routine, TwoWeights, PositionNormalTangent>(layout::PW2NTUV2, layout::PNTUV2),
-    Row<Routine, TwoWeights, PositionNormalTangentBinormal>(layout::PW2NTBUV2, layout::PNTBUV2),
-    Row<Routine, FourWeights, PositionNormal>(layout::PW4NUV2, layout::PNUV2),
-    Row<Routine, FourWeights, PositionNormalTangent>(layout::PW4NTUV2, layout::PNTUV2),
-    Row<Routine, FourWeights, PositionNormalTangentBinormal>(layout::PW4NTBUV2, layout::PNTBUV2),
-    Row<Routine, Rigid, PositionNormal>(layout::PNUV2, layout::PNUV2),
-    Row<Routine, Rigid, PositionNormalTangent>(layout::PNTUV2, layout::PNTUV2),
-    Row<Routine, Rigid, PositionNormalTangentBinormal>(layout::PNTBUV2, layout::PNTBUV2),
-};
+constexpr std::array<sinew_deformer_entry, kRowCount> kRows = MakeRows<Routine>(std::make_index_sequence<kRowCount>());
 
 }  // namespace
 

@@ -12,34 +12,33 @@
 
 namespace sinew::ripple {
 
-/// The entropy coder of each generation: its coder, its adaptive model, and the routines that the band coder calls.
-struct FirstGeneration {
-    using Encoder = ArithEncoder;
-    using Decoder = ArithDecoder;
-    using Model = RankModel;
+/// The entropy coder of a generation: its coder, its adaptive model, and the routines that the band coder calls.
+template <class EncoderType, class DecoderType, class ModelType, auto encode, auto encodeUniform, auto flush,
+          auto decodeUniform, auto modelEncode, auto modelDecode>
+struct Generation {
+    using Encoder = EncoderType;
+    using Decoder = DecoderType;
+    using Model = ModelType;
 
-    static constexpr auto kEncode = &Encoder::ArithEncode;
-    static constexpr auto kEncodeUniform = &Encoder::ArithEncodeUniform;
-    static constexpr auto kFlush = &Encoder::ArithFlush;
-    static constexpr auto kDecodeUniform = &Decoder::ArithDecodeUniform;
-    static constexpr auto kModelEncode = &Model::RankModelEncode;
-    static constexpr auto kModelDecode = &Model::RankModelDecode;
+    static constexpr auto kEncode = encode;
+    static constexpr auto kEncodeUniform = encodeUniform;
+    static constexpr auto kFlush = flush;
+    static constexpr auto kDecodeUniform = decodeUniform;
+    static constexpr auto kModelEncode = modelEncode;
+    static constexpr auto kModelDecode = modelDecode;
+};
 
+struct FirstGeneration
+    : Generation<ArithEncoder, ArithDecoder, RankModel, &ArithEncoder::ArithEncode, &ArithEncoder::ArithEncodeUniform,
+                 &ArithEncoder::ArithFlush, &ArithDecoder::ArithDecodeUniform, &RankModel::RankModelEncode,
+                 &RankModel::RankModelDecode> {
     static Model MakeResidualModel(uint32_t largest) { return Model(largest + 1); }
 };
 
-struct SecondGeneration {
-    using Encoder = RangeEncoder;
-    using Decoder = RangeDecoder;
-    using Model = DeferredModel;
-
-    static constexpr auto kEncode = &Encoder::RangeEncode;
-    static constexpr auto kEncodeUniform = &Encoder::RangeEncodeUniform;
-    static constexpr auto kFlush = &Encoder::RangeEncoderFlush;
-    static constexpr auto kDecodeUniform = &Decoder::RangeDecodeUniform;
-    static constexpr auto kModelEncode = &Model::DeferredModelEncode;
-    static constexpr auto kModelDecode = &Model::DeferredModelDecode;
-
+struct SecondGeneration
+    : Generation<RangeEncoder, RangeDecoder, DeferredModel, &RangeEncoder::RangeEncode,
+                 &RangeEncoder::RangeEncodeUniform, &RangeEncoder::RangeEncoderFlush, &RangeDecoder::RangeDecodeUniform,
+                 &DeferredModel::DeferredModelEncode, &DeferredModel::DeferredModelDecode> {
     static Model MakeResidualModel(uint32_t largest) { return Model(largest, largest + 1); }
 };
 
