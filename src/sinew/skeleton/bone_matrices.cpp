@@ -20,6 +20,8 @@ SINEW_ROUTINE_SLOT(CompositeMatrixRoutine, compositeMatrixSlot, InstallBoneMatri
 SINEW_ROUTINE_SLOT(CompositeMatrixRoutine, compositeMatrixTransposedSlot, InstallBoneMatrixRoutines);
 SINEW_ROUTINE_SLOT(ComposePositionOrientationCompositeRoutine, composePositionOrientationCompositeSlot,
                    InstallBoneMatrixRoutines);
+SINEW_ROUTINE_SLOT(FourRotationsRoutine, fourRotationsSlot, InstallBoneMatrixRoutines);
+SINEW_ROUTINE_SLOT(ComposeRotationCompositeRoutine, composeRotationCompositeSlot, InstallBoneMatrixRoutines);
 
 namespace {
 
@@ -51,23 +53,48 @@ void MultiplyCompositeTransposed(const float* inverseRest, const float* world, f
 
 }  // namespace
 
-void GenericComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
-                                                 float* result) {
-    float rotation[9];  // For column vectors, so its columns are our rows.
-    QuaternionToMatrix3x3(rotation, orientation);
+namespace {
+
+/// The rows of ComposePositionOrientationWithParent's result from the rotation, whose element k (as
+/// QuaternionToMatrix3x3 lays them out) is at rotation[k * stride].
+void TurnAndPlace(const float* position, const float* rotation, int stride, const float* parent, float* result) {
     for (int column = 0; column < 4; ++column) {
+        // The rotation is for column vectors, so its columns are our rows.
         for (int row = 0; row < 3; ++row) {
-            result[4 * row + column] =
-                TurnByParent(rotation[row], rotation[3 + row], rotation[6 + row], parent, column);
+            result[4 * row + column] = TurnByParent(rotation[row * stride], rotation[(3 + row) * stride],
+                                                    rotation[(6 + row) * stride], parent, column);
         }
         result[12 + column] = PlaceByParent(position, parent, column);
     }
+}
+
+}  // namespace
+
+void GenericComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
+                                                 float* result) {
+    float rotation[9];
+    QuaternionToMatrix3x3(rotation, orientation);
+    TurnAndPlace(position, rotation, 1, parent, result);
 }
 
 void GenericComposePositionOrientationWithComposite(const float* position, const float* orientation,
                                                     const float* parent, const float* inverseRest, float* world,
                                                     float* composite) {
     GenericComposePositionOrientationWithParent(position, orientation, parent, world);
+    GenericMatrixMultiply4x3(composite, inverseRest, world);
+}
+
+void GenericBuildFourRotations(const float* const* orientations, FourRotations& result) {
+    for (int32_t j = 0; j < 4; ++j) {
+        float rotation[9];
+        QuaternionToMatrix3x3(rotation, orientations[j]);
+        for (int k = 0; k < 9; ++k) result.Elements[k][j] = rotation[k];
+    }
+}
+
+void GenericComposeRotationWithComposite(const float* position, const float* rotation, const float* parent,
+                                         const float* inverseRest, float* world, float* composite) {
+    TurnAndPlace(position, rotation, FourRotations::kStride, parent, world);
     GenericMatrixMultiply4x3(composite, inverseRest, world);
 }
 
@@ -81,56 +108,118 @@ void GenericComposeTransformWithParent(const sinew_transform& transform, const f
 
 namespace {
 
-/// The rows of ComposePositionOrientationWithParent's result, stored.
-[[gnu::always_inline]] inline void ComposeRows(const float* position, const float* orientation, const float* parent,
-                                               __m128 (&rows)[4], float* result) {
-    float rotation[9];
-    QuaternionToMatrix3x3(rotation, orientation);
-    const __m128 rowX = _mm_loadu_ps(parent), rowY = _mm_loadu_ps(parent + 4), rowZ = _mm_loadu_ps(parent + 8);
-    const auto turn = [&](float x, float y, float z) { return x * rowX + y * rowY + z * rowZ; };
-    rows[3] = turn(position[0], position[1], position[2]) + _mm_loadu_ps(parent + 12);
-    rows[0] = turn(rotation[0], rotation[3], rotation[6]);
-    rows[1] = turn(rotation[1], rotation[4], rotation[7]);
-    rows[2] = turn(rotation[2], rotation[5], rotation[8]);
+/// TurnAndPlace on the parent's rows.
+template <int Stride>
+[[gnu::always_inline]] inline void TurnRows(const float* position, const float* rotation, const __m128 (&parent)[4],
+                                            __m128 (&rows)[4]) {
+    const auto turn = [&](float x, float y, float z) { return x * parent[0] + y * parent[1] + z * parent[2]; };
+    const auto element = [&](int k) { return rotation[k * Stride]; };
+    rows[3] = turn(position[0], position[1], position[2]) + parent[3];
+    rows[0] = turn(element(0), element(3), element(6));
+    rows[1] = turn(element(1), element(4), element(7));
+    rows[2] = turn(element(2), element(5), element(8));
+}
+
+[[gnu::always_inline]] inline void LoadRows(const float* matrix, __m128 (&rows)[4]) {
 #pragma GCC unroll 4
-    for (int i = 0; i < 4; ++i) _mm_storeu_ps(result + 4 * i, rows[i]);
+    for (int i = 0; i < 4; ++i) rows[i] = _mm_loadu_ps(matrix + 4 * i);
+}
+
+[[gnu::always_inline]] inline void StoreRows(const __m128 (&rows)[4], float* matrix) {
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i) _mm_storeu_ps(matrix + 4 * i, rows[i]);
+}
+
+/// The rows of the world matrix of a bone whose rotation is made, stored.
+template <int Stride>
+[[gnu::always_inline]] inline void ComposeRows(const float* position, const float* rotation, const float* parent,
+                                               __m128 (&rows)[4], float* result) {
+    __m128 parentRows[4];
+    LoadRows(parent, parentRows);
+    TurnRows<Stride>(position, rotation, parentRows, rows);
+    StoreRows(rows, result);
 }
 
 }  // namespace
 
 void SSEComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
                                              float* result) {
+    float rotation[9];
+    QuaternionToMatrix3x3(rotation, orientation);
     __m128 rows[4];
-    ComposeRows(position, orientation, parent, rows, result);
+    ComposeRows<1>(position, rotation, parent, rows, result);
 }
 
 #ifdef __SSE2__
 
 namespace {
 
-[[gnu::always_inline]] inline void ComposeRowsWithComposite(const float* position, const float* orientation,
+template <int Stride>
+[[gnu::always_inline]] inline void ComposeRowsWithComposite(const float* position, const float* rotation,
                                                             const float* parent, const float* inverseRest, float* world,
                                                             float* composite) {
     __m128 rows[4], product[4];
-    ComposeRows(position, orientation, parent, rows, world);
+    ComposeRows<Stride>(position, rotation, parent, rows, world);
     SSEAffineRows(product, inverseRest, rows);
     SSECloseAffineRows(product);
-#pragma GCC unroll 4
-    for (int i = 0; i < 4; ++i) _mm_storeu_ps(composite + 4 * i, product[i]);
+    StoreRows(product, composite);
+}
+
+[[gnu::always_inline]] inline void ComposeOrientationRowsWithComposite(const float* position, const float* orientation,
+                                                                       const float* parent, const float* inverseRest,
+                                                                       float* world, float* composite) {
+    float rotation[9];
+    QuaternionToMatrix3x3(rotation, orientation);
+    ComposeRowsWithComposite<1>(position, rotation, parent, inverseRest, world, composite);
+}
+
+/// QuaternionToMatrix3x3 lane by lane, in the same operations and order, so to the bit.
+[[gnu::always_inline]] inline void BuildRotationLanes(const float* const* orientations, FourRotations& result) {
+    __m128 x = _mm_loadu_ps(orientations[0]), y = _mm_loadu_ps(orientations[1]), z = _mm_loadu_ps(orientations[2]),
+           w = _mm_loadu_ps(orientations[3]);
+    _MM_TRANSPOSE4_PS(x, y, z, w);
+    const __m128 one = _mm_set1_ps(1), two = _mm_set1_ps(2);
+    const __m128 elements[9] = {
+        one - two * (y * y + z * z), two * (x * y - w * z),       two * (x * z + w * y),
+        two * (x * y + w * z),       one - two * (x * x + z * z), two * (y * z - w * x),
+        two * (x * z - w * y),       two * (y * z + w * x),       one - two * (x * x + y * y),
+    };
+#pragma GCC unroll 9
+    for (int k = 0; k < 9; ++k) _mm_storeu_ps(result.Elements[k], elements[k]);
 }
 
 }  // namespace
 
 void SSEComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
                                                 const float* inverseRest, float* world, float* composite) {
-    ComposeRowsWithComposite(position, orientation, parent, inverseRest, world, composite);
+    ComposeOrientationRowsWithComposite(position, orientation, parent, inverseRest, world, composite);
 }
 
-/// The same operations in the three-operand encoding, which spares the copies between registers.
+void SSEBuildFourRotations(const float* const* orientations, FourRotations& result) {
+    BuildRotationLanes(orientations, result);
+}
+
+void SSEComposeRotationWithComposite(const float* position, const float* rotation, const float* parent,
+                                     const float* inverseRest, float* world, float* composite) {
+    ComposeRowsWithComposite<FourRotations::kStride>(position, rotation, parent, inverseRest, world, composite);
+}
+
+// The same operations in the three-operand encoding, which spares the copies between registers.
+
 [[gnu::target("avx")]] void AVXComposePositionOrientationWithComposite(const float* position, const float* orientation,
                                                                        const float* parent, const float* inverseRest,
                                                                        float* world, float* composite) {
-    ComposeRowsWithComposite(position, orientation, parent, inverseRest, world, composite);
+    ComposeOrientationRowsWithComposite(position, orientation, parent, inverseRest, world, composite);
+}
+
+[[gnu::target("avx")]] void AVXBuildFourRotations(const float* const* orientations, FourRotations& result) {
+    BuildRotationLanes(orientations, result);
+}
+
+[[gnu::target("avx")]] void AVXComposeRotationWithComposite(const float* position, const float* rotation,
+                                                            const float* parent, const float* inverseRest, float* world,
+                                                            float* composite) {
+    ComposeRowsWithComposite<FourRotations::kStride>(position, rotation, parent, inverseRest, world, composite);
 }
 
 #endif
@@ -160,6 +249,8 @@ void InstallBoneMatrixRoutines() {
     compositeMatrixSlot.Set(MultiplyComposite);
     compositeMatrixTransposedSlot.Set(MultiplyCompositeTransposed);
     composePositionOrientationCompositeSlot.Set(GenericComposePositionOrientationWithComposite);
+    fourRotationsSlot.Set(GenericBuildFourRotations);
+    composeRotationCompositeSlot.Set(GenericComposeRotationWithComposite);
 #ifdef __SSE__
     if (SSEIsAvailable()) {
         composePositionOrientationSlot.Set(SSEComposePositionOrientationWithParent);
@@ -167,8 +258,16 @@ void InstallBoneMatrixRoutines() {
     }
 #endif
 #ifdef __SSE2__
-    if (SSEIsAvailable()) composePositionOrientationCompositeSlot.Set(SSEComposePositionOrientationWithComposite);
-    if (AVXIsAvailable()) composePositionOrientationCompositeSlot.Set(AVXComposePositionOrientationWithComposite);
+    if (SSEIsAvailable()) {
+        composePositionOrientationCompositeSlot.Set(SSEComposePositionOrientationWithComposite);
+        fourRotationsSlot.Set(SSEBuildFourRotations);
+        composeRotationCompositeSlot.Set(SSEComposeRotationWithComposite);
+    }
+    if (AVXIsAvailable()) {
+        composePositionOrientationCompositeSlot.Set(AVXComposePositionOrientationWithComposite);
+        fourRotationsSlot.Set(AVXBuildFourRotations);
+        composeRotationCompositeSlot.Set(AVXComposeRotationWithComposite);
+    }
 #endif
 }
 

@@ -21,6 +21,18 @@ using ComposePositionOrientationCompositeRoutine = void (*)(const float* positio
                                                             const float* parent, const float* inverseRest, float* world,
                                                             float* composite);
 
+/// Four rotation matrices made together from four quaternions, each as QuaternionToMatrix3x3 makes it: element k of
+/// matrix j is Elements[k][j], so that the four are made lane by lane. Matrix(j) is where matrix j starts; its
+/// elements lie kStride floats apart.
+struct FourRotations {
+    static constexpr int32_t kStride = 4;
+    float Elements[9][kStride];
+    const float* Matrix(int32_t j) const { return &Elements[0][j]; }
+};
+using FourRotationsRoutine = void (*)(const float* const* orientations, FourRotations& result);
+using ComposeRotationCompositeRoutine = void (*)(const float* position, const float* rotation, const float* parent,
+                                                 const float* inverseRest, float* world, float* composite);
+
 extern RoutineSlot<ComposeIdentityRoutine> composeIdentitySlot;
 extern RoutineSlot<ComposePositionRoutine> composePositionSlot;
 extern RoutineSlot<ComposePositionOrientationRoutine> composePositionOrientationSlot;
@@ -28,8 +40,10 @@ extern RoutineSlot<ComposeTransformRoutine> composeTransformSlot;
 extern RoutineSlot<CompositeMatrixRoutine> compositeMatrixSlot;
 extern RoutineSlot<CompositeMatrixRoutine> compositeMatrixTransposedSlot;
 extern RoutineSlot<ComposePositionOrientationCompositeRoutine> composePositionOrientationCompositeSlot;
+extern RoutineSlot<FourRotationsRoutine> fourRotationsSlot;
+extern RoutineSlot<ComposeRotationCompositeRoutine> composeRotationCompositeSlot;
 
-/// Fills the seven slots. The first call through an empty slot does this itself.
+/// Fills the nine slots. The first call through an empty slot does this itself.
 void InstallBoneMatrixRoutines();
 
 inline void ComposeIdentityWithParent(const float* parent, float* result) {
@@ -67,6 +81,19 @@ inline void ComposePositionOrientationWithComposite(const float* position, const
     composePositionOrientationCompositeSlot.Get()(position, orientation, parent, inverseRest, world, composite);
 }
 
+/// The rotations of the four quaternions that `orientations` points to.
+inline void BuildFourRotations(const float* const* orientations, FourRotations& result) {
+    fourRotationsSlot.Get()(orientations, result);
+}
+
+/// ComposePositionOrientationWithComposite with the quaternion's rotation made beforehand, by BuildFourRotations:
+/// `rotation` is one of its matrices. Made four lanes wide, the conversion costs each bone a quarter of its scalar
+/// operations.
+inline void ComposeRotationWithComposite(const float* position, const float* rotation, const float* parent,
+                                         const float* inverseRest, float* world, float* composite) {
+    composeRotationCompositeSlot.Get()(position, rotation, parent, inverseRest, world, composite);
+}
+
 /// The plain routines behind the slots, and the SSE forms that take their place.
 void GenericComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
                                                  float* result);
@@ -83,6 +110,15 @@ void SSEComposePositionOrientationWithComposite(const float* position, const flo
 /// The same where the processor has AVX, which the slot then holds.
 void AVXComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
                                                 const float* inverseRest, float* world, float* composite);
+void GenericBuildFourRotations(const float* const* orientations, FourRotations& result);
+void GenericComposeRotationWithComposite(const float* position, const float* rotation, const float* parent,
+                                         const float* inverseRest, float* world, float* composite);
+void SSEBuildFourRotations(const float* const* orientations, FourRotations& result);
+void SSEComposeRotationWithComposite(const float* position, const float* rotation, const float* parent,
+                                     const float* inverseRest, float* world, float* composite);
+void AVXBuildFourRotations(const float* const* orientations, FourRotations& result);
+void AVXComposeRotationWithComposite(const float* position, const float* rotation, const float* parent,
+                                     const float* inverseRest, float* world, float* composite);
 bool AVXIsAvailable();
 
 /// Picks one of the above by the transform's flags.

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "sinew/core/cpu_features.h"
+#include "sinew/math/quaternion.h"
 
 namespace sinew {
 namespace {
@@ -128,6 +129,50 @@ TEST(BoneMatrices, EachRoutineComposesItsKindOfTransform) {
     }
 }
 
+/// Rotations made four at a time are QuaternionToMatrix3x3's, and a bone composed from one gets the world matrix and
+/// the composite that ComposePositionOrientationWithComposite gives it from the quaternion, to the bit.
+TEST(BoneMatrices, RotationsMadeFourAtATimeComposeAsTheQuaternionsDo) {
+    const float quaternions[4][4] = {
+        {0.3f, -0.5f, 0.1f, 0.8f}, {0.6f, -1, 0.2f, 1.6f}, {0, 0, 0, 1}, {-0.7f, 0.1f, 0.7f, 0.1f}};
+    const float* const orientations[4] = {quaternions[0], quaternions[1], quaternions[2], quaternions[3]};
+    const float position[3] = {0.25f, -1.5f, 2};
+    const Matrix inverseRest = {0.7f,   -0.2f, 0.1f, 0.3f, 0.25f, 0.9f,  -0.35f, -0.6f,
+                                -0.15f, 0.4f,  0.8f, 0.2f, -1.3f, 0.45f, 2.1f,   1};
+
+    std::vector<FourRotationsRoutine> builders = {BuildFourRotations, GenericBuildFourRotations};
+    std::vector<ComposeRotationCompositeRoutine> composers = {ComposeRotationWithComposite,
+                                                              GenericComposeRotationWithComposite};
+    if (SSEIsAvailable()) {
+        builders.push_back(SSEBuildFourRotations);
+        composers.push_back(SSEComposeRotationWithComposite);
+    }
+    if (AVXIsAvailable()) {
+        builders.push_back(AVXBuildFourRotations);
+        composers.push_back(AVXComposeRotationWithComposite);
+    }
+    for (const FourRotationsRoutine build : builders) {
+        FourRotations rotations;
+        build(orientations, rotations);
+        for (int32_t j = 0; j < 4; ++j) {
+            SCOPED_TRACE(j);
+            float expected[9];
+            QuaternionToMatrix3x3(expected, quaternions[j]);
+            for (int k = 0; k < 9; ++k) EXPECT_EQ(rotations.Matrix(j)[k * FourRotations::kStride], expected[k]) << k;
+
+            Matrix world, composite;
+            GenericComposePositionOrientationWithComposite(position, quaternions[j], kParent.data(), inverseRest.data(),
+                                                           world.data(), composite.data());
+            for (const ComposeRotationCompositeRoutine compose : composers) {
+                Matrix madeWorld, madeComposite;
+                compose(position, rotations.Matrix(j), kParent.data(), inverseRest.data(), madeWorld.data(),
+                        madeComposite.data());
+                EXPECT_EQ(madeWorld, world);
+                EXPECT_EQ(madeComposite, composite);
+            }
+        }
+    }
+}
+
 TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsThemAll) {
     composeIdentitySlot.Set(FirstUse<ComposeIdentityRoutine>::Stub<composeIdentitySlot, InstallBoneMatrixRoutines>);
     composePositionSlot.Set(FirstUse<ComposePositionRoutine>::Stub<composePositionSlot, InstallBoneMatrixRoutines>);
@@ -142,6 +187,11 @@ TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsThemAll) {
         FirstUse<ComposePositionOrientationCompositeRoutine>::Stub<composePositionOrientationCompositeSlot,
                                                                    InstallBoneMatrixRoutines>;
     composePositionOrientationCompositeSlot.Set(stubOfTogether);
+    const auto stubOfFour = FirstUse<FourRotationsRoutine>::Stub<fourRotationsSlot, InstallBoneMatrixRoutines>;
+    fourRotationsSlot.Set(stubOfFour);
+    const auto stubOfRotation =
+        FirstUse<ComposeRotationCompositeRoutine>::Stub<composeRotationCompositeSlot, InstallBoneMatrixRoutines>;
+    composeRotationCompositeSlot.Set(stubOfRotation);
 
     const float inverseRest[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, -1, 0, 0, 0, 0, -2, 1};
     Matrix composite, expected;
@@ -158,6 +208,8 @@ TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsThemAll) {
                                                                  ? AVXComposePositionOrientationWithComposite
                                                              : sse ? SSEComposePositionOrientationWithComposite
                                                                    : GenericComposePositionOrientationWithComposite);
+    EXPECT_NE(fourRotationsSlot.Get(), stubOfFour);
+    EXPECT_NE(composeRotationCompositeSlot.Get(), stubOfRotation);
 }
 
 }  // namespace

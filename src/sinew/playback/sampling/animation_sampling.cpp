@@ -27,6 +27,13 @@ float MaskWeight(const sinew_track_mask* mask, int32_t index) {
     return mask ? GetTrackMaskBoneWeight(*mask, index) : 1.0f;
 }
 
+/// The rotations of the next four orientations, the identity for those that are null or beyond the last.
+void BuildFourRotationsFrom(const float* const* orientations, int32_t count, FourRotations& result) {
+    const float* four[4];
+    for (int32_t j = 0; j < 4; ++j) four[j] = j < count && orientations[j] ? orientations[j] : kIdentityQuaternion;
+    BuildFourRotations(four, result);
+}
+
 /// One animation being added to one local pose.
 struct PoseSampling {
     const ControlledAnimationState& state;
@@ -135,35 +142,61 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
         orientations = GetCachedOrientations(*state.Spans);
     }
 
+    FourRotations rotations;
     for (int32_t index = 0; index < boneCount; ++index) {
+        // The cached orientations become rotations four at a time, which the bones that take them then use.
+        const int32_t lane = index % 4;
+        if (orientations && lane == 0) BuildFourRotationsFrom(orientations + index, boneCount - index, rotations);
+
         const sinew_bone& bone = bones[index];
         const TrackBinding& track = state.Binding->TrackBindings[index];
         const float* parent = bone.ParentIndex == kNoParentBone ? offset4x4 : result.World(bone.ParentIndex);
         float* world = result.World(index);
+        const float* inverseRest = skeleton.Bones[index].InverseWorldTransform;
 
-        if (index == 0 && track.Track && state.AccumulationMode == AccumulationMode::VariableDelta) {
+        const bool rootMotionFree =
+            index == 0 && track.Track && state.AccumulationMode == AccumulationMode::VariableDelta;
+        const bool maskedOut = masked && std::min(MaskWeight(state.TrackMask, track.SourceTrackIndex),
+                                                  MaskWeight(state.ModelMask, index)) < kNegligibleWeight;
+        // A bone without a track keeps to its own sampler, which leaves it at rest, whatever error it is given.
+        const bool atLOD = track.Track && track.LODError <= fade.AllowedErrorEnd;
+        const bool fadingToLOD = track.Track && track.LODError <= allowedError;
+        const bool sampled = !rootMotionFree && !maskedOut && !atLOD && !fadingToLOD;
+        const float* orientation = orientations ? orientations[index] : nullptr;
+
+        // The common bone, which turns by the cache's orientation, composed here rather than through its sampler.
+        if (sampled && orientation && result.CompositeTransformBuffer && TrackSamplerTakesOrientation(track)) {
+            float sampledPosition[3];
+            const float* position = track.LODTransform.Position;
+            if (track.CurveKinds.Position == CurveKind::Animated) {
+                EvaluateCurveAtContext(3, sampledPosition, kZeroVector3, false, context, track.Track->PositionCurve);
+                position = sampledPosition;
+            }
+            ComposeRotationWithComposite(position, rotations.Matrix(lane), parent, inverseRest, world,
+                                         result.Composite(index));
+            continue;
+        }
+
+        if (rootMotionFree) {
             GetRootMotionFreeSampler()(context, track, bone.Transform, parent, world);
-        } else if (masked && std::min(MaskWeight(state.TrackMask, track.SourceTrackIndex),
-                                      MaskWeight(state.ModelMask, index)) < kNegligibleWeight) {
+        } else if (maskedOut) {
             GetUnboundTrackSampler()(context, track, bone.Transform, parent, world);
-        } else if (track.Track && track.LODError <= fade.AllowedErrorEnd) {
-            // A bone without a track keeps to its own sampler, which leaves it at rest, whatever error it is given.
+        } else if (atLOD) {
             SampleTrackToWorldFromLOD(context, track, bone.Transform, parent, world);
-        } else if (track.Track && track.LODError <= allowedError) {
+        } else if (fadingToLOD) {
             SampleTrackToWorldBlendedLOD(context, track, bone.Transform, parent, world,
                                          fade.RestFraction(track.LODError));
         } else {
-            context.Orientation = orientations ? orientations[index] : nullptr;
+            context.Orientation = orientation;
             if (result.CompositeTransformBuffer) {
-                SampleTrackWithComposite(context, track, bone.Transform, parent,
-                                         skeleton.Bones[index].InverseWorldTransform, world, result.Composite(index));
+                SampleTrackWithComposite(context, track, bone.Transform, parent, inverseRest, world,
+                                         result.Composite(index));
                 continue;
             }
             track.Sampler(context, track, bone.Transform, parent, world);
         }
         // Made in the same pass, which works while the next bone waits for its parent's matrix.
-        if (result.CompositeTransformBuffer)
-            BuildCompositeMatrix(skeleton.Bones[index].InverseWorldTransform, world, result.Composite(index));
+        if (result.CompositeTransformBuffer) BuildCompositeMatrix(inverseRest, world, result.Composite(index));
     }
     return boneCount;
 }
