@@ -139,9 +139,11 @@ struct SpanFour {
         } else if (last >= 0 && KnotIndexHolds(last, count, stored, t)) {
             next = last;
         } else if (starts[lane]) {
-            // As FindKnotIn, which gives no earlier knot for a later time, from where it starts the time's run.
-            next = starts[lane][t >> startShift[lane]];
-            while (next < count - 1 && stored[next] <= t) ++next;
+            // As FindKnotIn, which gives no earlier knot for a later time, from where it starts the time's run; counted
+            // in a local, which the compiler keeps in a register, where through `next` it stored every step.
+            int32_t knot = starts[lane][t >> startShift[lane]];
+            while (knot < count - 1 && stored[knot] <= t) ++knot;
+            next = knot;
         } else {
             next = FindKnotIn(count, stored, t);
         }
