@@ -125,8 +125,9 @@ struct SpanFour {
     }
 
     /// The lane's span at `units` as CurveFindKnot gives it, looked for first where the last one was and after it.
-    /// False, with the lane forgotten, when the span's window reaches an end of the curve. Inlined, as DecodeAll is, so
-    /// that after a jump the four lanes' searches and the decoding overlap rather than wait for each other in calls.
+    /// False, with the lane forgotten, when the span's window reaches an end of the curve. Inlined, as RefillAll and
+    /// DecodeAll are, so that after a jump the four lanes' searches and the decoding, and one four and the next,
+    /// overlap rather than wait for each other in calls.
     [[gnu::always_inline]] bool FindSpan(int lane, int32_t units, int32_t& next, bool& onwards) {
         const int32_t count = knotCount[lane];
         const Stored* stored = knotsControls[lane];
@@ -194,7 +195,7 @@ struct SpanFour {
     /// Every lane's span found afresh and decoded, the four together, as after a jump of the clock; or, where all
     /// four have moved on by one span, as curves whose knots fall together do, only the knot and control that come in.
     /// A lane at an end is padded once the others are decoded.
-    void RefillAll(const int32_t* units, unsigned& alone, const TrackSampleContext& context) {
+    [[gnu::always_inline]] void RefillAll(const int32_t* units, unsigned& alone, const TrackSampleContext& context) {
         int32_t first[4], next[4];
         int lender = -1;
         bool allOnwards = true;
