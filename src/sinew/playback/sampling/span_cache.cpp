@@ -124,7 +124,14 @@ struct SpanFour {
         return knotsControls[lane] + knotCount[lane] + index * Codec::kStoredPerControl;
     }
 
-    /// The lane's span at `units` as CurveFindKnot gives it, looked for first where the last one was and after it.
+    /// KnotIndexHolds(last + 1) for the index `last` of a span inside the curve, which ends a knot before the last or
+    /// sooner, with both of its tests made: after a jump of the clock, whether the time lies before the old span or
+    /// after it is a toss of a coin, which a branch between the two would mispredict half the time.
+    static bool FollowsOn(int32_t last, int32_t count, const Stored* stored, Stored t) {
+        return (stored[last] <= t) & ((last + 2 == count) | (t < stored[last + 1]));
+    }
+
+    /// The lane's span at `units` as CurveFindKnot gives it, looked for first after the last one, then from its run.
     /// False, with the lane forgotten, when the span's window reaches an end of the curve. Inlined, as RefillAll and
     /// DecodeAll are, so that after a jump the four lanes' searches and the decoding, and one four and the next,
     /// overlap rather than wait for each other in calls.
@@ -134,11 +141,9 @@ struct SpanFour {
         const auto t = static_cast<Stored>(units);
         const int32_t last = index[lane];
         // A padded window holds other controls than its neighbour's, so it is not moved on from.
-        onwards = last >= 0 && !(padded >> lane & 1) && KnotIndexHolds(last + 1, count, stored, t);
+        onwards = last >= 0 && !(padded >> lane & 1) && FollowsOn(last, count, stored, t);
         if (onwards) {
             next = last + 1;
-        } else if (last >= 0 && KnotIndexHolds(last, count, stored, t)) {
-            next = last;
         } else if (starts[lane]) {
             // As FindKnotIn, which gives no earlier knot for a later time, from where it starts the time's run; counted
             // in a local, which the compiler keeps in a register, where through `next` it stored every step.
