@@ -12,10 +12,11 @@ constexpr const char* kNames[kBones] = {"b0", "b1", "b2",  "b3",  "b4",  "b5",  
                                         "b8", "b9", "b10", "b11", "b12", "b13", "b14"};
 constexpr float kLoop = 2;
 
-/// A chain of bones that forks twice, each turning by its own curve, in the compressed formats of every degree and
-/// in floats, with a few still bones among them and a root that also moves: the orientations that are sampled four
-/// at a time, those that go alone, and a four that is only partly filled.
-class DirectPose : public testing::Test {
+/// A chain of bones that forks twice, each turning by its own curve, in the compressed formats and in floats, with a
+/// few still bones among them and a root that also moves: the orientations that are sampled four at a time, those
+/// that go alone, and a four that is only partly filled. The curves of one format share a degree, which the parameter
+/// turns on by one, so that across the three every format is played at every degree.
+class DirectPose : public testing::TestWithParam<int> {
 protected:
     DirectPose() {
         for (int i = 0; i < kBones; ++i) {
@@ -25,7 +26,7 @@ protected:
             MatrixCopy4x4(bones[i].InverseWorldTransform, kIdentity4x4);
             bones[i].InverseWorldTransform[13] = -0.3f * i;
         }
-        group.reset(MakeGroup(0));
+        group.reset(MakeGroup(0, GetParam()));
         groupSlot = group.get();
         instance = InstantiateModel(model);
         control = StartAnimationOnInstance(0, animation, *instance);
@@ -39,7 +40,7 @@ protected:
     }
 
     /// Each bone's curve differs with `variant`, so that a track group made again is not the same motion.
-    static sinew_track_group* MakeGroup(int variant) {
+    static sinew_track_group* MakeGroup(int variant, int degreeShift) {
         constexpr CurveFormat kFormats[] = {CurveFormat::D4nK16uC15u, CurveFormat::D4nK8uC7u, CurveFormat::DaK32fC32f};
         TrackGroupBuilder* builder = BeginTrackGroup("chain", 0, 0, 0, false);
         for (int i = 0; i < kBones; ++i) {
@@ -67,7 +68,8 @@ protected:
             const Floats turns = Tabulate(knotCount, [&](int k) {
                 return Turn(std::sin(k + i), std::cos(2 * k + variant), 0.5 + std::sin(i * k), 2.5 * std::sin(0.7 * k));
             });
-            SetTransformTrackOrientationCurve(*builder, *MakeCurve(kFormats[i % 3], 1 + i % 3, knots, turns));
+            SetTransformTrackOrientationCurve(*builder,
+                                              *MakeCurve(kFormats[i % 3], 1 + (i + degreeShift) % 3, knots, turns));
         }
         return EndTrackGroup(builder);
     }
@@ -121,7 +123,7 @@ std::vector<float> Steps(float from, float to, float step) {
     return times;
 }
 
-TEST_F(DirectPose, KeepsToEachBoneSampledAloneForwardsBackwardsAndAfterASeek) {
+TEST_P(DirectPose, KeepsToEachBoneSampledAloneForwardsBackwardsAndAfterASeek) {
     // Over two and a half loops at 60 Hz, and back; then anywhere, and on from there.
     ExpectTheSame(Steps(0, 5, 1.0f / 60));
     ExpectTheSame(Steps(5, 0, -1.0f / 60));
@@ -142,9 +144,9 @@ TEST_F(DirectPose, KeepsToEachBoneSampledAloneForwardsBackwardsAndAfterASeek) {
     ExpectTheSame({0.01f, 2.01f, 4.01f, 2.02f, 0.02f, 1.99f, 3.99f, 5.99f, 3.98f});
 }
 
-TEST_F(DirectPose, FollowsATrackGroupThatIsLoadedAgainElsewhere) {
+TEST_P(DirectPose, FollowsATrackGroupThatIsLoadedAgainElsewhere) {
     ExpectTheSame(Steps(0, 1, 1.0f / 60));
-    const Owned<sinew_track_group> again(MakeGroup(1));
+    const Owned<sinew_track_group> again(MakeGroup(1, GetParam()));
     Ptr<sinew_track_group> againSlot = again.get();
     sinew_animation reloaded = animation;
     reloaded.TrackGroups = {1, &againSlot};
@@ -153,6 +155,8 @@ TEST_F(DirectPose, FollowsATrackGroupThatIsLoadedAgainElsewhere) {
     RebindAllAnimationPointers(&reloaded, &animation);
     ExpectTheSame(Steps(2, 3, 1.0f / 60));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDegree, DirectPose, testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace sinew

@@ -222,6 +222,35 @@ public:
                                                   __m128* components) {
         const __m128i valueMask = _mm_set1_epi32(static_cast<int>(kValueMask));
         const __m128i tag1 = _mm_cmpgt_epi32(s1, valueMask), tag2 = _mm_cmpgt_epi32(s2, valueMask);
+        const __m128 raw[3] = {_mm_cvtepi32_ps(_mm_and_si128(s0, valueMask)),
+                               _mm_cvtepi32_ps(_mm_and_si128(s1, valueMask)),
+                               _mm_cvtepi32_ps(_mm_and_si128(s2, valueMask))};
+        const __m128 negative = _mm_castsi128_ps(_mm_cmpgt_epi32(s0, valueMask));
+
+        // Most bones turn less than a right angle from their parents, so that w is the largest component, and the one
+        // omitted, of nearly every control of every curve. Where the four lanes omit the same one, stored value k goes
+        // to component (omitted + 1 + k) mod 4 in every lane, and the ranges and results are taken by index instead of
+        // sorted by masks: the same operations on the same numbers, in a quarter of the instructions.
+        const int tags1 = _mm_movemask_ps(_mm_castsi128_ps(tag1)), tags2 = _mm_movemask_ps(_mm_castsi128_ps(tag2));
+        if ((tags1 == 0 || tags1 == 15) && (tags2 == 0 || tags2 == 15)) {
+            const int omittedByAll = (tags1 & 1) * 2 + (tags2 & 1);
+            __m128 values[3];
+#pragma GCC unroll 3
+            for (int k = 0; k < 3; ++k) {
+                const int c = (omittedByAll + 1 + k) & 3;
+                values[k] = _mm_add_ps(_mm_mul_ps(raw[k], ranges.step[c]), ranges.offset[c]);
+            }
+            const __m128 sumOfSquares =
+                _mm_add_ps(_mm_add_ps(_mm_mul_ps(values[0], values[0]), _mm_mul_ps(values[1], values[1])),
+                           _mm_mul_ps(values[2], values[2]));
+            const __m128 remainder = _mm_sub_ps(_mm_set1_ps(1), sumOfSquares);
+            const __m128 magnitude = _mm_sqrt_ps(_mm_max_ps(_mm_setzero_ps(), remainder));
+            components[omittedByAll] = _mm_xor_ps(magnitude, _mm_and_ps(negative, _mm_set1_ps(-0.0f)));
+#pragma GCC unroll 3
+            for (int k = 0; k < 3; ++k) components[(omittedByAll + 1 + k) & 3] = values[k];
+            return;
+        }
+
         // omitted[o] is set in the lanes whose omitted component is o, which the tags give as 2 tag1 + tag2.
         const __m128 omitted[4] = {
             _mm_castsi128_ps(_mm_andnot_si128(_mm_or_si128(tag1, tag2), _mm_set1_epi32(-1))),
@@ -229,9 +258,6 @@ public:
             _mm_castsi128_ps(_mm_andnot_si128(tag2, tag1)),
             _mm_castsi128_ps(_mm_and_si128(tag1, tag2)),
         };
-        const __m128 raw[3] = {_mm_cvtepi32_ps(_mm_and_si128(s0, valueMask)),
-                               _mm_cvtepi32_ps(_mm_and_si128(s1, valueMask)),
-                               _mm_cvtepi32_ps(_mm_and_si128(s2, valueMask))};
 
         // Component c holds stored value (c - o - 1) mod 4 where o is omitted; the omitted one gets its range's start
         // for now, and its square is left out below.
@@ -259,7 +285,6 @@ public:
         // that the first stored value's tag gives.
         const __m128 remainder = _mm_sub_ps(_mm_set1_ps(1), sumOfSquares);
         __m128 magnitude = _mm_sqrt_ps(_mm_max_ps(_mm_setzero_ps(), remainder));
-        const __m128 negative = _mm_castsi128_ps(_mm_cmpgt_epi32(s0, valueMask));
         magnitude = _mm_xor_ps(magnitude, _mm_and_ps(negative, _mm_set1_ps(-0.0f)));
 #pragma GCC unroll 4
         for (int c = 0; c < 4; ++c)

@@ -46,9 +46,11 @@ struct SpanFour {
     __m128i low, high;
     int32_t index[4];  // The knot that CurveFindKnot gives in the span, or -1.
     int32_t bone[4];
-    const sinew_curve2* curve[4];  // The lane's curve, when it is of this four's kind.
-    const sinew_curve2* other[4];  // Or the curve that the lane samples alone, or null.
-    const uint16_t* starts[4];     // The curve's MakeStarts, or null to search all of its knots.
+    const sinew_curve2* curve[4];    // The lane's curve, when it is of this four's kind.
+    const Stored* knotsControls[4];  // Its KnotsControls, or null,
+    int32_t knotCount[4];            // and how many knots lead them.
+    const sinew_curve2* other[4];    // Or the curve that the lane samples alone, or null.
+    const uint16_t* starts[4];       // The curve's MakeStarts, or null to search all of its knots.
     int32_t startShift[4];
     // The lanes whose windows reach an end of the curve, padded for the way of looping that these remember.
     unsigned padded = 0;
@@ -69,6 +71,8 @@ struct SpanFour {
         other[lane] = fits ? nullptr : taken;
         unitsPerSecond[lane] = fits ? Codec::KnotScale(Data(lane)) : 0;
         secondsPerUnit[lane] = fits ? 1 / unitsPerSecond[lane] : 0;
+        knotsControls[lane] = fits ? Data(lane).KnotsControls.data() : nullptr;
+        knotCount[lane] = fits ? Codec::KnotCount(Data(lane)) : 0;
         for (uint32_t c = 0; c < 4; ++c) {
             // As FourRanges::Of gives them; a lane that samples alone keeps finite numbers.
             const QuaternionRange range = fits ? kQuaternionRanges[Codec::Selector(Data(lane), c)] : QuaternionRange{};
@@ -76,7 +80,7 @@ struct SpanFour {
             ranges.offset[c][lane] = range.offset;
         }
         starts[lane] = fits ? firstKnots : nullptr;
-        startShift[lane] = fits ? StartShift(Codec::KnotCount(Data(lane))) : 0;
+        startShift[lane] = fits ? StartShift(knotCount[lane]) : 0;
         Forget(lane);
     }
 
@@ -114,24 +118,38 @@ struct SpanFour {
 
     const Record& Data(int lane) const { return *static_cast<const Record*>(curve[lane]->CurveData.Object.Get()); }
 
-    /// The lane's span at `units` as CurveFindKnot gives it, looked for first where the last one was and after it.
-    /// False, with the lane forgotten, when the span's window reaches an end of the curve.
-    bool FindSpan(int lane, int32_t units, int32_t& next, bool& onwards) {
-        const Record& data = Data(lane);
-        const int32_t count = Codec::KnotCount(data);
-        const Stored* stored = data.KnotsControls.data();
+    // The lane's stored knot and control `index`, as Codec::StoredControl finds the latter.
+    const Stored* KnotAt(int lane, int32_t index) const { return knotsControls[lane] + index; }
+    const Stored* ControlAt(int lane, int32_t index) const {
+        return knotsControls[lane] + knotCount[lane] + index * Codec::kStoredPerControl;
+    }
+
+    /// KnotIndexHolds(last + 1) for the index `last` of a span inside the curve, which ends a knot before the last or
+    /// sooner, with both of its tests made: after a jump of the clock, whether the time lies before the old span or
+    /// after it is a toss of a coin, which a branch between the two would mispredict half the time.
+    static bool FollowsOn(int32_t last, int32_t count, const Stored* stored, Stored t) {
+        return (stored[last] <= t) & ((last + 2 == count) | (t < stored[last + 1]));
+    }
+
+    /// The lane's span at `units` as CurveFindKnot gives it, looked for first after the last one, then from its run.
+    /// False, with the lane forgotten, when the span's window reaches an end of the curve. Inlined, as RefillAll and
+    /// DecodeAll are, so that after a jump the four lanes' searches and the decoding, and one four and the next,
+    /// overlap rather than wait for each other in calls.
+    [[gnu::always_inline]] bool FindSpan(int lane, int32_t units, int32_t& next, bool& onwards) {
+        const int32_t count = knotCount[lane];
+        const Stored* stored = knotsControls[lane];
         const auto t = static_cast<Stored>(units);
         const int32_t last = index[lane];
         // A padded window holds other controls than its neighbour's, so it is not moved on from.
-        onwards = last >= 0 && !(padded >> lane & 1) && KnotIndexHolds(last + 1, count, stored, t);
+        onwards = last >= 0 && !(padded >> lane & 1) && FollowsOn(last, count, stored, t);
         if (onwards) {
             next = last + 1;
-        } else if (last >= 0 && KnotIndexHolds(last, count, stored, t)) {
-            next = last;
         } else if (starts[lane]) {
-            // As FindKnotIn, which gives no earlier knot for a later time, from where it starts the time's run.
-            next = starts[lane][t >> startShift[lane]];
-            while (next < count - 1 && stored[next] <= t) ++next;
+            // As FindKnotIn, which gives no earlier knot for a later time, from where it starts the time's run; counted
+            // in a local, which the compiler keeps in a register, where through `next` it stored every step.
+            int32_t knot = starts[lane][t >> startShift[lane]];
+            while (knot < count - 1 && stored[knot] <= t) ++knot;
+            next = knot;
         } else {
             next = FindKnotIn(count, stored, t);
         }
@@ -152,7 +170,7 @@ struct SpanFour {
     /// pads it for the context's way of looping.
     void FillPadded(int lane, int32_t next, const TrackSampleContext& context) {
         const sinew_curve2& own = *curve[lane];
-        const int32_t count = Codec::KnotCount(Data(lane));
+        const int32_t count = knotCount[lane];
         float knotBuffer[kKnots] = {}, controlBuffer[4 * kKnots];
         const float *windowKnots, *windowControls;
         const bool wasPadded = ConstructBSplineBuffers(
@@ -167,7 +185,7 @@ struct SpanFour {
         }
 
         // It holds while the search gives the same knot, which at either end takes in all the times beyond.
-        const Stored* stored = Data(lane).KnotsControls.data();
+        const Stored* stored = knotsControls[lane];
         reinterpret_cast<int32_t*>(&low)[lane] = next == 0 ? INT32_MIN : stored[next - 1];
         reinterpret_cast<int32_t*>(&high)[lane] = next >= count - 1 ? INT32_MAX : stored[next];
         index[lane] = next;
@@ -182,7 +200,7 @@ struct SpanFour {
     /// Every lane's span found afresh and decoded, the four together, as after a jump of the clock; or, where all
     /// four have moved on by one span, as curves whose knots fall together do, only the knot and control that come in.
     /// A lane at an end is padded once the others are decoded.
-    void RefillAll(const int32_t* units, unsigned& alone, const TrackSampleContext& context) {
+    [[gnu::always_inline]] void RefillAll(const int32_t* units, unsigned& alone, const TrackSampleContext& context) {
         int32_t first[4], next[4];
         int lender = -1;
         bool allOnwards = true;
@@ -209,21 +227,20 @@ struct SpanFour {
 
     /// Decodes the windows that start at `first`, where a lane with none borrows the lender's numbers and decodes
     /// them by its own scale and ranges, which keeps them finite; what it gets is replaced or not used.
-    void DecodeAll(int32_t* first, int lender) {
+    [[gnu::always_inline]] void DecodeAll(const int32_t* first, int lender) {
         using Interior = SSEQuaternionInterior<Stored>;
-        const Record* data[4];
+        const Stored *windowKnots[4], *windowControls[4];
         for (int lane = 0; lane < 4; ++lane) {
             const int from = first[lane] >= 0 ? lane : lender;
-            data[lane] = &Data(from);
-            first[lane] = first[from];
+            windowKnots[lane] = KnotAt(from, first[from]);
+            windowControls[lane] = ControlAt(from, first[from]);
         }
         // The knots in seconds, as DecodeKnots gives them: units times the reciprocal of the scale.
-        const typename Interior::template Columns<kKnots> knotUnits(
-            [&](int lane) { return data[lane]->KnotsControls.data() + first[lane]; });
+        const typename Interior::template Columns<kKnots> knotUnits([&](int lane) { return windowKnots[lane]; });
 #pragma GCC unroll 6
         for (int k = 0; k < kKnots; ++k) knots[k] = Lanes(_mm_mul_ps(_mm_cvtepi32_ps(knotUnits[k]), secondsPerUnit));
         const typename Interior::template Columns<3 * (Degree + 1)> stored(
-            [&](int lane) { return Codec::StoredControl(*data[lane], first[lane]); });
+            [&](int lane) { return windowControls[lane]; });
 #pragma GCC unroll 4
         for (int k = 0; k <= Degree; ++k)
             Interior::DecodeFour(ranges, stored[3 * k], stored[3 * k + 1], stored[3 * k + 2], controls[k]);
@@ -232,13 +249,9 @@ struct SpanFour {
     /// Moves every lane's window on by one knot and one control, whose spans now start at `first`.
     void MoveOn(const int32_t* first) {
         using Interior = SSEQuaternionInterior<Stored>;
-        const Record* data[4] = {&Data(0), &Data(1), &Data(2), &Data(3)};
-        const auto at = [&](int lane, int32_t offset) {
-            return static_cast<int>(data[lane]->KnotsControls.data()[offset]);
-        };
         for (int k = 0; k + 1 < kKnots; ++k) knots[k] = knots[k + 1];
         // The knot in seconds, as DecodeKnots gives it: units times the reciprocal of the scale.
-        const auto knotAt = [&](int lane) { return at(lane, first[lane] + kKnots - 1); };
+        const auto knotAt = [&](int lane) { return static_cast<int>(*KnotAt(lane, first[lane] + kKnots - 1)); };
         knots[kKnots - 1] = Lanes(
             _mm_mul_ps(_mm_cvtepi32_ps(_mm_setr_epi32(knotAt(0), knotAt(1), knotAt(2), knotAt(3))), secondsPerUnit));
 
@@ -247,10 +260,7 @@ struct SpanFour {
         }
         __m128i stored[3];
         for (int j = 0; j < 3; ++j) {
-            const auto valueAt = [&](int lane) {
-                const int32_t control = first[lane] + Degree;
-                return static_cast<int>(Codec::StoredControl(*data[lane], control)[j]);
-            };
+            const auto valueAt = [&](int lane) { return static_cast<int>(ControlAt(lane, first[lane] + Degree)[j]); };
             stored[j] = _mm_setr_epi32(valueAt(0), valueAt(1), valueAt(2), valueAt(3));
         }
         Interior::DecodeFour(ranges, stored[0], stored[1], stored[2], controls[Degree]);
