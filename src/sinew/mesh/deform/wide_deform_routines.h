@@ -24,7 +24,8 @@
 // four-float routine's does, so both give the same bits: the palette only moves numbers.
 //
 // It reads the matrix of every bone number up to the highest that a vertex names, whether named or not; a binding's
-// table has an entry for each.
+// table has an entry for each. A caller that gives the table's length has every entry read instead, and saves the
+// search for the highest.
 
 namespace sinew {
 
@@ -192,6 +193,15 @@ template <typename Vertex>
 
     const DeformJob job = request;  // A copy that the stores below cannot alias.
     wide::PaletteBone palette[wide::kMostBones];
+    if (job.boneCount > 0) {
+        // The caller knows which bones the vertices may name: all of them go into the palette, and no vertex is read
+        // to find the highest.
+        for (int bone = 0; bone < std::min(job.boneCount, wide::kMostBones); ++bone) {
+            wide::PackBone(Vertex::MatrixOfBone(job, bone), palette[bone]);
+        }
+        wide::DeformRun<Vertex, false>(palette, job.source, reinterpret_cast<float*>(job.dest), job.vertexCount);
+        return;
+    }
     int packed = 0;  // Bones below this number are in the palette.
     // Each run but the first is scanned while the one before it is deformed, so that its reads overlap that work.
     int highest = wide::HighestBone<Vertex>(job.source, std::min(job.vertexCount, wide::kRunLength));
