@@ -16,13 +16,14 @@
 // back is how long its instructions wait on one another and how many vectors it loads (two a cycle) more than how
 // many instructions it takes. An eight-float register holds a vertex's position in its low half and its normal in its
 // high one, so that one multiply and one add take both through a row of a bone, and each vertex is turned by its bones
-// while the one before it is weighted, summed and written. The bones that the vertices name are first copied into a
-// palette on the stack, indexed by the vertices' own bone numbers, each row twice over (the translation row only once,
-// beside negative zeros, which add nothing to a normal and keep a zero's sign): a vertex then reaches a bone with no
-// look-up through the binding's table and reads its rows straight into the arithmetic. The vertices go in runs: the
-// highest bone that a run names is found while the run before it is deformed, and the palette grows to it before the
-// run starts, so that it holds only bones below the highest one named. Nothing is fused and every lane rounds as the
-// four-float routine's does, so both give the same bits: the palette only moves numbers.
+// while the one before it is weighted, summed and written, the bytes that name them read a vertex earlier. The bones
+// that the vertices name are first copied into a palette on the stack, indexed by the vertices' own bone numbers, each
+// row twice over (the translation row only once, beside negative zeros, which add nothing to a normal and keep a zero's
+// sign): a vertex then reaches a bone with no look-up through the binding's table and reads its rows straight into the
+// arithmetic. The vertices go in runs: the highest bone that a run names is found while the run before it is deformed,
+// and the palette grows to it before the run starts, so that it holds only bones below the highest one named. Nothing
+// is fused and every lane rounds as the four-float routine's does, so both give the same bits: the palette only moves
+// numbers.
 //
 // It reads the matrix of every bone number up to the highest that a vertex names, whether named or not; a binding's
 // table has an entry for each. A caller that gives the table's length has every entry read instead, and saves the
@@ -158,12 +159,12 @@ template <typename Vertex, int kSlot>
            _mm256_load_ps(rows[3]);
 }
 
-/// The first half of deforming a vertex: its position and normal by each of its bones.
+/// The first half of deforming a vertex: its position and normal by each of its bones, which `bytes` name.
 template <typename Vertex>
 [[gnu::target("avx,bmi2"), gnu::always_inline]] inline Turned<Vertex> Turn(const PaletteBone* palette,
-                                                                           const std::byte* source) {
+                                                                           const std::byte* source,
+                                                                           BoneData<Vertex> bytes) {
     const Components v = ComponentsOf<Vertex>(source);
-    const BoneData<Vertex> bytes = BytesOf<Vertex>(source);
     if constexpr (Vertex::kBoneCount == 2) {
         return {{ByBone<Vertex, 0>(bytes, palette, v), ByBone<Vertex, 1>(bytes, palette, v)}, bytes};
     } else {
@@ -212,24 +213,30 @@ template <typename Vertex, bool kScanAhead>
     constexpr int kDestFloats = (Vertex::kDestSize + 2 * sizeof(float)) / sizeof(float);
     if constexpr (kScanAhead) count = kRunLength;
     __m128i ahead = _mm_setzero_si128();
-    // Each vertex is turned while the one before it is finished. Most of a vertex's instructions wait on one another:
-    // issued as one block, they fill the processor's scheduler before the next vertex's can enter it, while the second
-    // half of one vertex beside the first half of the next has more to do at once.
-    Turned<Vertex> current = Turn<Vertex>(palette, source), next;
+    // Each vertex is turned while the one before it is finished, and the bytes that name its bones are read while the
+    // one before it is turned. Most of a vertex's instructions wait on one another, the loads of its bones on those
+    // bytes above all: issued as one block, they would fill the processor's scheduler before the next vertex's could
+    // enter it, while three vertices at different stages have more to do at once.
+    constexpr int kSourceStride = kStride<Vertex>;
+    Turned<Vertex> current = Turn<Vertex>(palette, source, BytesOf<Vertex>(source)), next;
+    BoneData<Vertex> nextBytes = count > 1 ? BytesOf<Vertex>(source + kSourceStride) : 0;
     int32_t i = 0;
-    for (; i + 3 <= count; i += 2, source += 2 * kStride<Vertex>, out += 2 * kDestFloats) {
-        next = Turn<Vertex>(palette, source + kStride<Vertex>);
+    for (; i + 4 <= count; i += 2, source += 2 * kSourceStride, out += 2 * kDestFloats) {
+        const BoneData<Vertex> afterNextBytes = BytesOf<Vertex>(source + 2 * kSourceStride);
+        next = Turn<Vertex>(palette, source + kSourceStride, nextBytes);
         Step<Vertex, kScanAhead>(current, source, out, ahead);
-        current = Turn<Vertex>(palette, source + 2 * kStride<Vertex>);
-        Step<Vertex, kScanAhead>(next, source + kStride<Vertex>, out + kDestFloats, ahead);
+        nextBytes = BytesOf<Vertex>(source + 3 * kSourceStride);
+        current = Turn<Vertex>(palette, source + 2 * kSourceStride, afterNextBytes);
+        Step<Vertex, kScanAhead>(next, source + kSourceStride, out + kDestFloats, ahead);
     }
-    if (i + 2 == count) {
-        next = Turn<Vertex>(palette, source + kStride<Vertex>);
+    // The last three vertices at most, one at a time.
+    for (; i + 1 < count; ++i, source += kSourceStride, out += kDestFloats) {
+        next = Turn<Vertex>(palette, source + kSourceStride, nextBytes);
+        if (i + 2 < count) nextBytes = BytesOf<Vertex>(source + 2 * kSourceStride);
         Step<Vertex, kScanAhead>(current, source, out, ahead);
-        Step<Vertex, kScanAhead>(next, source + kStride<Vertex>, out + kDestFloats, ahead);
-    } else {
-        Step<Vertex, kScanAhead>(current, source, out, ahead);
+        current = next;
     }
+    Step<Vertex, kScanAhead>(current, source, out, ahead);
     return kScanAhead ? LargestBone<Vertex>(ahead) : 0;
 }
 
