@@ -94,7 +94,7 @@ std::string PlainDisagreement(SkinJob& job) {
     sinew::sinew_mesh_deformer* deformer = NewDeformer(job);
     if (!deformer) return "no deformer for the baked layout";
     std::vector<DeformedVertex> expected(kVertexCount);
-    sinew::DeformVertices(*deformer, job.indices, job.matrices, kVertexCount, job.source, expected.data());
+    sinew::DeformVertices(*deformer, *job.binding, job.matrices, expected.data());
     sinew::FreeMeshDeformer(deformer);
     SkinPlainly(job);
     for (int i = 0; i < kVertexCount; ++i) {
@@ -130,7 +130,7 @@ void SkinDeformer(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        sinew::DeformVertices(*deformer, job.indices, job.matrices, kVertexCount, job.source, job.dest.data());
+        sinew::DeformVertices(*deformer, *job.binding, job.matrices, job.dest.data());
         benchmark::DoNotOptimize(job.dest.data());
         benchmark::ClobberMemory();
     }

@@ -375,6 +375,75 @@ TEST(Deformers, LongWeightedMeshesGiveThePlainRoutinesBits) {
     }
 }
 
+/// Through a binding, a mesh is deformed with the plain routine's bits while the fast weighted routine takes the matrix
+/// of every bone binding, up to as many as a byte can name; a mesh that names a bone beyond its bindings is left as it
+/// was. The matrices are exactly as many as the bones, so that the address sanitizer sees a read past them.
+TEST(Deformers, ThroughABindingAMeshGetsThePlainRoutinesBits) {
+    struct alignas(16) Matrix {
+        float values[16];
+    };
+    constexpr int kCount = 300;
+    const DeformerRegistry accelerated(true);
+    std::minstd_rand random;
+    const auto fraction = [&] { return static_cast<float>(random() % 1000) / 999; };
+    for (const TypeDefinition* layout : {layout::PW4NUV2, layout::PW2NUV2}) {
+        sinew_mesh_deformer fast;
+        ASSERT_TRUE(accelerated.FindDeformer(layout, layout::PNUV2, DeformationKind::PositionNormal, false, fast));
+        const auto row =
+            std::ranges::find(accelerated.Entries(), fast.DirectRoutine, &sinew_deformer_entry::DirectRoutine);
+        const sinew_mesh_deformer plainFour = PlainFourFloat(fast, accelerated, *row);
+        for (const int bindingCount : {1, 40, 300}) {
+            SCOPED_TRACE(testing::Message() << GetVertexBoneCount(layout) << " bones, " << bindingCount);
+            // The bindings name the skeleton's bones backwards, so that each goes through the table.
+            std::vector<std::string> names(bindingCount);
+            std::vector<sinew_bone> bones(bindingCount);
+            std::vector<sinew_bone_binding> bindings(bindingCount);
+            for (int i = 0; i < bindingCount; ++i) {
+                names[i] = "bone" + std::to_string(i);
+                bones[i] = {.Name = names[i].c_str(), .ParentIndex = kNoParentBone};
+                bindings[bindingCount - 1 - i].BoneName = names[i].c_str();
+            }
+            const sinew_skeleton skeleton{.Bones = {bindingCount, bones.data()}};
+            std::vector<uint8_t> source(size_t{1} * kCount * fast.SourceVertexSize);
+            for (int i = 0; i < kCount; ++i) {
+                Vertex vertex{.uv = {fraction(), fraction()}};
+                for (float& value : vertex.vectors[0]) value = 2 * fraction() - 1;
+                for (float& value : vertex.vectors[1]) value = 2 * fraction() - 1;
+                for (int slot = 0; slot < 4; ++slot) {
+                    vertex.weights[slot] = static_cast<float>(random() % 256) / 255;
+                    vertex.bones[slot] = random() % std::min(bindingCount, 256);
+                }
+                ConvertSingleObject(kVertexType, &vertex, layout, &source[size_t{1} * i * fast.SourceVertexSize]);
+            }
+            sinew_vertex_data data{.Vertices = {layout, kCount, source.data()}};
+            sinew_mesh mesh{
+                .Name = "Skin", .PrimaryVertexData = &data, .BoneBindings = {bindingCount, bindings.data()}};
+            const Owned<sinew_mesh_binding> binding(AllocateMeshBinding(mesh, skeleton, skeleton));
+            ASSERT_TRUE(MeshBindingCanDeform(*binding));
+            std::vector<Matrix> matrices(bindingCount);
+            for (Matrix& matrix : matrices) {
+                for (float& value : matrix.values) value = 4 * fraction() - 2;
+            }
+
+            std::vector<Matrix> fastOut(kCount * fast.DestVertexSize / sizeof(Matrix)), plainOut(fastOut.size());
+            DeformVertices(fast, *binding, matrices[0].values, fastOut.data());
+            DeformVertices(plainFour, binding->ToBoneIndices, matrices[0].values, kCount, source.data(),
+                           plainOut.data());
+            ASSERT_EQ(std::memcmp(fastOut.data(), plainOut.data(), fastOut.size() * sizeof(Matrix)), 0);
+
+            if (bindingCount > 255) continue;
+            LogCapture log;
+            source[size_t{1} * kCount * fast.SourceVertexSize - 2 * sizeof(float) - 3 * sizeof(float) - 1] =
+                static_cast<uint8_t>(bindingCount);
+            const Owned<sinew_mesh_binding> beyond(AllocateMeshBinding(mesh, skeleton, skeleton));
+            log.Expect("names a bone beyond its");
+            const std::vector<Matrix> before = fastOut;
+            DeformVertices(fast, *beyond, matrices[0].values, fastOut.data());
+            EXPECT_EQ(std::memcmp(fastOut.data(), before.data(), fastOut.size() * sizeof(Matrix)), 0);
+        }
+    }
+}
+
 /// Without SSE nothing is accelerated, and the generic rows serve every layout pair of an accelerated one with a tail
 /// of the two texture coordinates, but for the one bone with a tangent, whose source has a third coordinate.
 TEST(Deformers, WithoutSSETheGenericRowsServeTheAcceleratedLayouts) {

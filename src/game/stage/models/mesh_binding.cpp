@@ -49,9 +49,7 @@ void ModelMeshBinding::Deform(const WorldPose& pose) {
 
     VertexBuffer& buffer = *mesh->vertexBuffer;
     buffer.SwapBuffers();
-    sinew::DeformVertices(*deformer, sinew::GetMeshBindingToBoneIndices(*binding),
-                          sinew::GetWorldPoseComposite4x4Array(pose.Get()), buffer.GetVertexCount(),
-                          sinew::GetMeshVertices(meshData.Get()), buffer.Lock());
+    sinew::DeformVertices(*deformer, *binding, sinew::GetWorldPoseComposite4x4Array(pose.Get()), buffer.Lock());
     buffer.Unlock();
 }
 

@@ -23,6 +23,7 @@ struct DeformJob {
     const std::byte* source;
     std::byte* dest;
     const int32_t* matrixIndices;  // Bone number to matrix; read by the indexed routines only.
+    int32_t boneCount;             // Entries of matrixIndices, above every bone number of the vertices; 0 if unknown.
     const float* matrices;         // Sixteen floats each.
     int32_t tailCopyDwords;
     int32_t sourceVertexSize;

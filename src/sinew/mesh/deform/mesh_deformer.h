@@ -8,6 +8,8 @@
 
 namespace sinew {
 
+struct sinew_mesh_binding;
+
 struct sinew_deformer_entry {
     DeformationKind Kind;
     DeformRoutine DirectRoutine;
@@ -42,5 +44,11 @@ inline bool MeshDeformerIsAccelerated(const sinew_mesh_deformer& deformer) {
 /// MeshBindingCanDeform. The fast routines want the matrices and both vertex buffers aligned to 16 bytes.
 void DeformVertices(const sinew_mesh_deformer& deformer, const int32_t* matrixIndices, const float* matrixBuffer4x4,
                     int32_t vertexCount, const void* sourceVertices, void* destVertices);
+
+/// Deforms every vertex of the binding's mesh through the binding's bone indices. Their count bounds what the routines
+/// may read, so that they need not find the highest bone that the vertices name. A binding that cannot deform
+/// (MeshBindingCanDeform) leaves the destination as it is.
+void DeformVertices(const sinew_mesh_deformer& deformer, const sinew_mesh_binding& binding,
+                    const float* matrixBuffer4x4, void* destVertices);
 
 }  // namespace sinew

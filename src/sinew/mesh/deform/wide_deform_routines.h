@@ -13,18 +13,21 @@
 // The case that dancers spend their time in, weighted positions and normals followed by two texture coordinates,
 // compiled for processors with AVX and BMI2, in place of the four-float routine for it and with that routine's
 // arithmetic: each bone transforms the position and the normal, the results are weighted and summed. What holds it
-// back is how many instructions a vertex takes more than how long any of them waits, so the routine is built to take
-// few. An eight-float register holds a vertex's position in its low half and its normal in its high one, so that one
-// multiply and one add take both through a row of a bone. The bones that the vertices name are first copied into a
-// palette on the stack, indexed by the vertices' own bone numbers, each row twice over (the translation row only once,
-// beside negative zeros, which add nothing to a normal and keep a zero's sign): a vertex then reaches a bone with no
-// look-up through the binding's table and reads its rows straight into the arithmetic. The vertices go in runs: the
-// highest bone that a run names is found while the run before it is deformed, and the palette grows to it before the
-// run starts, so that it holds only bones below the highest one named. Nothing is fused and every lane rounds as the
-// four-float routine's does, so both give the same bits: the palette only moves numbers.
+// back is how long its instructions wait on one another and how many vectors it loads (two a cycle) more than how
+// many instructions it takes. An eight-float register holds a vertex's position in its low half and its normal in its
+// high one, so that one multiply and one add take both through a row of a bone, and each vertex is turned by its bones
+// while the one before it is weighted, summed and written, the bytes that name them read a vertex earlier. The bones
+// that the vertices name are first copied into a palette on the stack, indexed by the vertices' own bone numbers, each
+// row twice over (the translation row only once, beside negative zeros, which add nothing to a normal and keep a zero's
+// sign): a vertex then reaches a bone with no look-up through the binding's table and reads its rows straight into the
+// arithmetic. The vertices go in runs: the highest bone that a run names is found while the run before it is deformed,
+// and the palette grows to it before the run starts, so that it holds only bones below the highest one named. Nothing
+// is fused and every lane rounds as the four-float routine's does, so both give the same bits: the palette only moves
+// numbers.
 //
 // It reads the matrix of every bone number up to the highest that a vertex names, whether named or not; a binding's
-// table has an entry for each.
+// table has an entry for each. A caller that gives the table's length has every entry read instead, and saves the
+// search for the highest.
 
 namespace sinew {
 
@@ -119,35 +122,73 @@ struct Components {
     __m256 x, y, z;
 };
 
-/// Position and normal by the vertex's bone in `kSlot`, weighted.
+/// Component `c` of the position in the low half of `vectors` and of the normal in the high one, from a load of the
+/// vertex's first eight floats: the position, the bone data, and the normal from float `kNormal` of the high half.
+template <int kNormal>
+[[gnu::target("avx,bmi2"), gnu::always_inline]] inline __m256 Component(__m256 vectors, int c) {
+    return _mm256_permutevar_ps(vectors,
+                                _mm256_setr_epi32(c, c, c, c, kNormal + c, kNormal + c, kNormal + c, kNormal + c));
+}
+
+/// The components of the vertex's position and normal, from one load.
+template <typename Vertex>
+[[gnu::target("avx,bmi2"), gnu::always_inline]] inline Components ComponentsOf(const std::byte* source) {
+    constexpr int kNormal = (Vertex::kVectorSize + Vertex::kBoneDataSize) / sizeof(float) - 4;  // As Vertex::Vector.
+    static_assert(kNormal >= 0 && kNormal + 3 <= 4 && kStride<Vertex> >= 8 * sizeof(float));
+    const __m256 vectors = _mm256_loadu_ps(reinterpret_cast<const float*>(source));
+    return {Component<kNormal>(vectors, 0), Component<kNormal>(vectors, 1), Component<kNormal>(vectors, 2)};
+}
+
+/// A vertex's position and normal by each of its bones, not yet weighted, and the bytes that name the bones and
+/// weights.
+template <typename Vertex>
+struct Turned {
+    __m256 byBone[Vertex::kBoneCount];
+    BoneData<Vertex> bytes;
+};
+
+/// Position and normal by the vertex's bone in `kSlot`.
 template <typename Vertex, int kSlot>
 [[gnu::target("avx,bmi2"), gnu::always_inline]] inline __m256 ByBone(BoneData<Vertex> bytes, const PaletteBone* palette,
                                                                      Components v) {
-    static_assert(sizeof(BroadcastWeight) == 1 << 5 && sizeof(PaletteBone) == 1 << 7);
-    const auto* weight = reinterpret_cast<const BroadcastWeight*>(
-        reinterpret_cast<const std::byte*>(kBroadcastWeights.data()) + ScaledByte<kSlot, 5>(bytes));
+    static_assert(sizeof(PaletteBone) == 1 << 7);
     const auto* boneAddress =
         reinterpret_cast<const std::byte*>(palette) + ScaledByte<Vertex::kBoneCount + kSlot, 7>(bytes);
     const auto& rows = reinterpret_cast<const PaletteBone*>(boneAddress)->rows;
-    const __m256 turned = v.x * _mm256_load_ps(rows[0]) + v.y * _mm256_load_ps(rows[1]) +
-                          v.z * _mm256_load_ps(rows[2]) + _mm256_load_ps(rows[3]);
-    return _mm256_load_ps(weight->lanes) * turned;
+    return v.x * _mm256_load_ps(rows[0]) + v.y * _mm256_load_ps(rows[1]) + v.z * _mm256_load_ps(rows[2]) +
+           _mm256_load_ps(rows[3]);
 }
 
-/// Deforms one vertex and writes it.
+/// The first half of deforming a vertex: its position and normal by each of its bones, which `bytes` name.
 template <typename Vertex>
-[[gnu::target("avx,bmi2"), gnu::always_inline]] inline void Deform(const PaletteBone* palette, const std::byte* source,
-                                                                   float* out) {
-    const auto* p = reinterpret_cast<const float*>(source);
-    const auto* n = reinterpret_cast<const float*>(Vertex::Vector(source, 1));
-    // Each vector has a word after it in the vertex, so four floats stay inside.
-    const __m256 both = _mm256_set_m128(_mm_loadu_ps(n), _mm_loadu_ps(p));
-    const Components v{_mm256_permute_ps(both, 0x00), _mm256_permute_ps(both, 0x55), _mm256_permute_ps(both, 0xAA)};
-    const BoneData<Vertex> bytes = BytesOf<Vertex>(source);
-    __m256 sum = ByBone<Vertex, 0>(bytes, palette, v) + ByBone<Vertex, 1>(bytes, palette, v);
-    if constexpr (Vertex::kBoneCount == 4) {
-        sum = (ByBone<Vertex, 2>(bytes, palette, v) + ByBone<Vertex, 3>(bytes, palette, v)) + sum;
+[[gnu::target("avx,bmi2"), gnu::always_inline]] inline Turned<Vertex> Turn(const PaletteBone* palette,
+                                                                           const std::byte* source,
+                                                                           BoneData<Vertex> bytes) {
+    const Components v = ComponentsOf<Vertex>(source);
+    if constexpr (Vertex::kBoneCount == 2) {
+        return {{ByBone<Vertex, 0>(bytes, palette, v), ByBone<Vertex, 1>(bytes, palette, v)}, bytes};
+    } else {
+        return {{ByBone<Vertex, 0>(bytes, palette, v), ByBone<Vertex, 1>(bytes, palette, v),
+                 ByBone<Vertex, 2>(bytes, palette, v), ByBone<Vertex, 3>(bytes, palette, v)},
+                bytes};
     }
+}
+
+/// The turned vectors of the bone in `kSlot` times its weight.
+template <typename Vertex, int kSlot>
+[[gnu::target("avx,bmi2"), gnu::always_inline]] inline __m256 Weighted(const Turned<Vertex>& turned) {
+    static_assert(sizeof(BroadcastWeight) == 1 << 5);
+    const auto* weight = reinterpret_cast<const BroadcastWeight*>(
+        reinterpret_cast<const std::byte*>(kBroadcastWeights.data()) + ScaledByte<kSlot, 5>(turned.bytes));
+    return _mm256_load_ps(weight->lanes) * turned.byBone[kSlot];
+}
+
+/// The second half: weights the turned vectors, sums them and writes the vertex.
+template <typename Vertex>
+[[gnu::target("avx,bmi2"), gnu::always_inline]] inline void Finish(const Turned<Vertex>& turned,
+                                                                   const std::byte* source, float* out) {
+    __m256 sum = Weighted<Vertex, 0>(turned) + Weighted<Vertex, 1>(turned);
+    if constexpr (Vertex::kBoneCount == 4) sum = (Weighted<Vertex, 2>(turned) + Weighted<Vertex, 3>(turned)) + sum;
     // The position with a spare float, then the normal over that float with one of its own, then the texture
     // coordinates over that.
     _mm_store_ps(out, _mm256_castps256_ps128(sum));
@@ -155,15 +196,16 @@ template <typename Vertex>
     std::memcpy(out + 6, source + kStride<Vertex> - 2 * sizeof(float), 2 * sizeof(float));
 }
 
-/// Deforms a vertex; with kScanAhead, also takes in the bones of the vertex a run after it.
+/// Finishes a vertex; with kScanAhead, also takes in the bones of the vertex a run after it.
 template <typename Vertex, bool kScanAhead>
-[[gnu::target("avx,bmi2"), gnu::always_inline]] inline void Step(const PaletteBone* palette, const std::byte* source,
+[[gnu::target("avx,bmi2"), gnu::always_inline]] inline void Step(const Turned<Vertex>& turned, const std::byte* source,
                                                                  float* out, __m128i& ahead) {
     if constexpr (kScanAhead) TakeBones<Vertex>(ahead, source + kRunLength * kStride<Vertex>);
-    Deform<Vertex>(palette, source, out);
+    Finish<Vertex>(turned, source, out);
 }
 
-/// Deforms `count` vertices. With kScanAhead, the run is a whole one, so is the next, and its highest bone is returned.
+/// Deforms `count` vertices, at least one. With kScanAhead, the run is a whole one, so is the next, and its highest
+/// bone is returned.
 template <typename Vertex, bool kScanAhead>
 [[gnu::target("avx,bmi2"), gnu::always_inline]] inline int DeformRun(const PaletteBone* palette,
                                                                      const std::byte* source, float* out,
@@ -171,12 +213,30 @@ template <typename Vertex, bool kScanAhead>
     constexpr int kDestFloats = (Vertex::kDestSize + 2 * sizeof(float)) / sizeof(float);
     if constexpr (kScanAhead) count = kRunLength;
     __m128i ahead = _mm_setzero_si128();
+    // Each vertex is turned while the one before it is finished, and the bytes that name its bones are read while the
+    // one before it is turned. Most of a vertex's instructions wait on one another, the loads of its bones on those
+    // bytes above all: issued as one block, they would fill the processor's scheduler before the next vertex's could
+    // enter it, while three vertices at different stages have more to do at once.
+    constexpr int kSourceStride = kStride<Vertex>;
+    Turned<Vertex> current = Turn<Vertex>(palette, source, BytesOf<Vertex>(source)), next;
+    BoneData<Vertex> nextBytes = count > 1 ? BytesOf<Vertex>(source + kSourceStride) : 0;
     int32_t i = 0;
-    for (; i + 2 <= count; i += 2, source += 2 * kStride<Vertex>, out += 2 * kDestFloats) {
-        Step<Vertex, kScanAhead>(palette, source, out, ahead);
-        Step<Vertex, kScanAhead>(palette, source + kStride<Vertex>, out + kDestFloats, ahead);
+    for (; i + 4 <= count; i += 2, source += 2 * kSourceStride, out += 2 * kDestFloats) {
+        const BoneData<Vertex> afterNextBytes = BytesOf<Vertex>(source + 2 * kSourceStride);
+        next = Turn<Vertex>(palette, source + kSourceStride, nextBytes);
+        Step<Vertex, kScanAhead>(current, source, out, ahead);
+        nextBytes = BytesOf<Vertex>(source + 3 * kSourceStride);
+        current = Turn<Vertex>(palette, source + 2 * kSourceStride, afterNextBytes);
+        Step<Vertex, kScanAhead>(next, source + kSourceStride, out + kDestFloats, ahead);
     }
-    if (i < count) Step<Vertex, kScanAhead>(palette, source, out, ahead);
+    // The last three vertices at most, one at a time.
+    for (; i + 1 < count; ++i, source += kSourceStride, out += kDestFloats) {
+        next = Turn<Vertex>(palette, source + kSourceStride, nextBytes);
+        if (i + 2 < count) nextBytes = BytesOf<Vertex>(source + 2 * kSourceStride);
+        Step<Vertex, kScanAhead>(current, source, out, ahead);
+        current = next;
+    }
+    Step<Vertex, kScanAhead>(current, source, out, ahead);
     return kScanAhead ? LargestBone<Vertex>(ahead) : 0;
 }
 
@@ -192,6 +252,15 @@ template <typename Vertex>
 
     const DeformJob job = request;  // A copy that the stores below cannot alias.
     wide::PaletteBone palette[wide::kMostBones];
+    if (job.boneCount > 0) {
+        // The caller knows which bones the vertices may name: all of them go into the palette, and no vertex is read
+        // to find the highest.
+        for (int bone = 0; bone < std::min(job.boneCount, wide::kMostBones); ++bone) {
+            wide::PackBone(Vertex::MatrixOfBone(job, bone), palette[bone]);
+        }
+        wide::DeformRun<Vertex, false>(palette, job.source, reinterpret_cast<float*>(job.dest), job.vertexCount);
+        return;
+    }
     int packed = 0;  // Bones below this number are in the palette.
     // Each run but the first is scanned while the one before it is deformed, so that its reads overlap that work.
     int highest = wide::HighestBone<Vertex>(job.source, std::min(job.vertexCount, wide::kRunLength));
