@@ -10,7 +10,9 @@
 /// what one read of the processor clock costs; the frames in which a bonus was running, the seconds of the song danced
 /// before the count and in all; textures uploaded, shaders linked, and files looked for and read by the main thread
 /// while the song played; the seconds from starting the game straight into the dance until it shows; and the resident
-/// memory at the end and at its most during the case, in megabytes.
+/// memory at the end and at its most during the case, in megabytes. Under the do-nothing driver (`GALLIUM_NOOP`) the
+/// two tell nothing of the game: that driver keeps the storage of every buffer filled again at another size, and of
+/// textures, past the window's end, so that they grow with every frame drawn and with every case.
 
 #include "game_benchmarks.h"
 
