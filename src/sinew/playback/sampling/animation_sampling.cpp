@@ -137,8 +137,7 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
     boneCount = std::min(boneCount, state.Binding->TrackBindings.Count);
 
     // The orientations that the cache keeps are sampled together first, so that the steps of one curve overlap
-    // those of the others; each bone's own sampler then takes its orientation from the context.
-    // Only the samplers that take an orientation from the context read it.
+    // those of the others. Only the bones whose samplers take an orientation from the context use them.
     const float* const* orientations = nullptr;
     if (state.Spans) {
         SampleSpanCache(*state.Spans, *state.Binding, context);
@@ -203,7 +202,7 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
             track.Sampler(context, track, bone.Transform, parent, world);
             break;
         }
-        // Made in the same pass, which works while the next bone waits for its parent's matrix.
+        // Made in the same pass, while the world matrix is at hand.
         if (result.CompositeTransformBuffer) BuildCompositeMatrix(inverseRest, world, result.Composite(index));
     }
     return boneCount;
