@@ -51,10 +51,6 @@ void MultiplyCompositeTransposed(const float* inverseRest, const float* world, f
     MatrixMultiply4x3Transpose(result, inverseRest, world);
 }
 
-}  // namespace
-
-namespace {
-
 /// The rows of ComposePositionOrientationWithParent's result from the rotation, whose element k (as
 /// QuaternionToMatrix3x3 lays them out) is at rotation[k * stride].
 void TurnAndPlace(const float* position, const float* rotation, int stride, const float* parent, float* result) {

@@ -34,6 +34,9 @@ void BuildFourRotationsFrom(const float* const* orientations, int32_t count, Fou
     BuildFourRotations(four, result);
 }
 
+/// How BuildAnimationWorldPose places a bone.
+enum class BonePath : uint8_t { RootMotionFree, Unbound, AtLOD, FadingToLOD, Sampled };
+
 /// One animation being added to one local pose.
 struct PoseSampling {
     const ControlledAnimationState& state;
@@ -134,8 +137,7 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
     boneCount = std::min(boneCount, state.Binding->TrackBindings.Count);
 
     // The orientations that the cache keeps are sampled together first, so that the steps of one curve overlap
-    // those of the others; each bone's own sampler then takes its orientation from the context.
-    // Only the samplers that take an orientation from the context read it.
+    // those of the others. Only the bones whose samplers take an orientation from the context use them.
     const float* const* orientations = nullptr;
     if (state.Spans) {
         SampleSpanCache(*state.Spans, *state.Binding, context);
@@ -154,18 +156,23 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
         float* world = result.World(index);
         const float* inverseRest = skeleton.Bones[index].InverseWorldTransform;
 
-        const bool rootMotionFree =
-            index == 0 && track.Track && state.AccumulationMode == AccumulationMode::VariableDelta;
-        const bool maskedOut = masked && std::min(MaskWeight(state.TrackMask, track.SourceTrackIndex),
-                                                  MaskWeight(state.ModelMask, index)) < kNegligibleWeight;
         // A bone without a track keeps to its own sampler, which leaves it at rest, whatever error it is given.
-        const bool atLOD = track.Track && track.LODError <= fade.AllowedErrorEnd;
-        const bool fadingToLOD = track.Track && track.LODError <= allowedError;
-        const bool sampled = !rootMotionFree && !maskedOut && !atLOD && !fadingToLOD;
+        BonePath path = BonePath::Sampled;
+        if (index == 0 && track.Track && state.AccumulationMode == AccumulationMode::VariableDelta) {
+            path = BonePath::RootMotionFree;
+        } else if (masked && std::min(MaskWeight(state.TrackMask, track.SourceTrackIndex),
+                                      MaskWeight(state.ModelMask, index)) < kNegligibleWeight) {
+            path = BonePath::Unbound;
+        } else if (track.Track && track.LODError <= fade.AllowedErrorEnd) {
+            path = BonePath::AtLOD;
+        } else if (track.Track && track.LODError <= allowedError) {
+            path = BonePath::FadingToLOD;
+        }
         const float* orientation = orientations ? orientations[index] : nullptr;
 
         // The common bone, which turns by the cache's orientation, composed here rather than through its sampler.
-        if (sampled && orientation && result.CompositeTransformBuffer && TrackSamplerTakesOrientation(track)) {
+        if (path == BonePath::Sampled && orientation && result.CompositeTransformBuffer &&
+            TrackSamplerTakesOrientation(track)) {
             float sampledPosition[3];
             const float* position = track.LODTransform.Position;
             if (track.CurveKinds.Position == CurveKind::Animated) {
@@ -177,16 +184,15 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
             continue;
         }
 
-        if (rootMotionFree) {
-            GetRootMotionFreeSampler()(context, track, bone.Transform, parent, world);
-        } else if (maskedOut) {
-            GetUnboundTrackSampler()(context, track, bone.Transform, parent, world);
-        } else if (atLOD) {
-            SampleTrackToWorldFromLOD(context, track, bone.Transform, parent, world);
-        } else if (fadingToLOD) {
+        switch (path) {
+        case BonePath::RootMotionFree: GetRootMotionFreeSampler()(context, track, bone.Transform, parent, world); break;
+        case BonePath::Unbound: GetUnboundTrackSampler()(context, track, bone.Transform, parent, world); break;
+        case BonePath::AtLOD: SampleTrackToWorldFromLOD(context, track, bone.Transform, parent, world); break;
+        case BonePath::FadingToLOD:
             SampleTrackToWorldBlendedLOD(context, track, bone.Transform, parent, world,
                                          fade.RestFraction(track.LODError));
-        } else {
+            break;
+        case BonePath::Sampled:
             context.Orientation = orientation;
             if (result.CompositeTransformBuffer) {
                 SampleTrackWithComposite(context, track, bone.Transform, parent, inverseRest, world,
@@ -194,8 +200,9 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
                 continue;
             }
             track.Sampler(context, track, bone.Transform, parent, world);
+            break;
         }
-        // Made in the same pass, which works while the next bone waits for its parent's matrix.
+        // Made in the same pass, while the world matrix is at hand.
         if (result.CompositeTransformBuffer) BuildCompositeMatrix(inverseRest, world, result.Composite(index));
     }
     return boneCount;
