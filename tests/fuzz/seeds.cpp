@@ -89,11 +89,21 @@ void CopyBaked(const fs::path& baked, const std::map<std::string, std::string>& 
     }
 }
 
-/// Casts that the smallest of each kind leave out: the song list and a chart of gestures.
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Casts that the smallest of each kind leave out: the song list and a chart of gestures. The charts of one song for
+/// each kind of device, behind the byte that chooses it.
 void CopyBakedCasts(const fs::path& baked) {
     for (const char* name : {"common/global.bin", "common/songs/angels_gesture.bin"}) {
         fs::copy_file(baked / name, output / "cast_fuzz" / fs::path(name).filename(),
                       fs::copy_options::overwrite_existing);
+    }
+    for (uint8_t device = 0; const char* kind : {"controller", "dancemat", "gesture"}) {
+        const std::string chart = ReadText(baked / "common/songs" / ("angels_" + std::string(kind) + ".bin"));
+        Write("chart_fuzz", kind, Join({device++}, {reinterpret_cast<const uint8_t*>(chart.data()), chart.size()}));
     }
 }
 
@@ -244,11 +254,6 @@ void Texts() {
     WriteText("settings_fuzz", "config.xml",
               "<Config><Display width=\"640\"/><Debug><Trace enabled=\"false\"/></Debug><Audio volume=\"0.5\"/>"
               "</Config>");
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 /// The file with each include of a file beside it put in its place, as the program sees it.
