@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,24 @@ void CopyBaked(const fs::path& baked, const std::map<std::string, std::string>& 
                           output / target / ("baked_" + std::to_string(i) + paths[pick].extension().string()),
                           fs::copy_options::overwrite_existing);
         }
+    }
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Casts that the smallest of each kind leave out: the song list and a chart of gestures. The charts of one song for
+/// each kind of device, behind the byte that chooses it.
+void CopyBakedCasts(const fs::path& baked) {
+    for (const char* name : {"common/global.bin", "common/songs/angels_gesture.bin"}) {
+        fs::copy_file(baked / name, output / "cast_fuzz" / fs::path(name).filename(),
+                      fs::copy_options::overwrite_existing);
+    }
+    for (uint8_t device = 0; const char* kind : {"controller", "dancemat", "gesture"}) {
+        const std::string chart = ReadText(baked / "common/songs" / ("angels_" + std::string(kind) + ".bin"));
+        Write("chart_fuzz", kind, Join({device++}, {reinterpret_cast<const uint8_t*>(chart.data()), chart.size()}));
     }
 }
 
@@ -237,6 +256,42 @@ void Texts() {
               "</Config>");
 }
 
+/// The file with each include of a file beside it put in its place, as the program sees it.
+std::string Inlined(const fs::path& path) {
+    std::string text;
+    std::istringstream lines(ReadText(path));
+    for (std::string line; std::getline(lines, line);) {
+        constexpr std::string_view kDirective = "#include \"";
+        const bool include = line.starts_with(kDirective);
+        text += include
+                    ? Inlined(path.parent_path() / line.substr(kDirective.size(), line.rfind('"') - kDirective.size()))
+                    : line + '\n';
+    }
+    return text;
+}
+
+/// A shader's two programs as one input: how long the first is, then both.
+Bytes ShaderInput(std::string_view vertex, std::string_view pixel) {
+    Bytes input{static_cast<uint8_t>(vertex.size()), static_cast<uint8_t>(vertex.size() >> 8)};
+    input.insert(input.end(), vertex.begin(), vertex.end());
+    input.insert(input.end(), pixel.begin(), pixel.end());
+    return input;
+}
+
+void Shaders(const fs::path& baked) {
+    const fs::path folder = baked / "common/shaders/hlsl";
+    for (const char* name : {"tr", "character", "glowpattern", "dynamiclightmap"}) {
+        Write("shader_fuzz", name,
+              ShaderInput(Inlined(folder / (std::string(name) + ".vsh")),
+                          Inlined(folder / (std::string(name) + ".psh"))));
+    }
+    // Each program includes the other and itself, which the expansion takes in once.
+    Write("shader_fuzz", "includes",
+          ShaderInput("#include \"fuzz.psh\"\nuniform mat4 matrixWorld;\nvec4 Vertex() { return vec4(0); }\n",
+                      "  #include \"fuzz.vsh\"\n#include \"fuzz.psh\"\nuniform vec4 color, diffuse; /* a\n*/ // b\n"
+                      "vec4 Pixel() { return color; }\n"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,6 +306,7 @@ int main(int argc, char** argv) {
     Saves();
     Containers();
     Texts();
+    Shaders(argv[1]);
     CopyBaked(argv[1],
               {{".snw", "snw_fuzz"},
                {".gimg", "gimg_fuzz"},
@@ -259,5 +315,6 @@ int main(int argc, char** argv) {
                {".csv", "text_sheet_fuzz"},
                {".wav", "wav_fuzz"}},
               8);
+    CopyBakedCasts(argv[1]);
     return 0;
 }
