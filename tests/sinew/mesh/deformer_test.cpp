@@ -444,6 +444,33 @@ TEST(Deformers, ThroughABindingAMeshGetsThePlainRoutinesBits) {
     }
 }
 
+/// With no vertices a deformation calls nothing, not even the step that finishes the vertices, whichever form it
+/// takes; with some, the routine for the kind of look-up runs and then the finishing step.
+TEST(Deformers, NoVerticesCallNoRoutine) {
+    static std::vector<std::string> calls;
+    sinew_mesh_deformer deformer{};
+    deformer.DirectRoutine = [](const DeformJob&) { calls.emplace_back("direct"); };
+    deformer.IndexedRoutine = [](const DeformJob&) { calls.emplace_back("indexed"); };
+    deformer.FinishRoutine = [](int32_t, void*, int32_t) { calls.emplace_back("finish"); };
+    const int32_t indices[1] = {};
+    const float matrices[16] = {};
+
+    sinew_vertex_data data{.Vertices = {layout::PW4NUV2, 0, nullptr}};
+    sinew_mesh mesh{.Name = "Empty", .PrimaryVertexData = &data};
+    const sinew_skeleton skeleton{};
+    const Owned<sinew_mesh_binding> binding(AllocateMeshBinding(mesh, skeleton, skeleton));
+    ASSERT_TRUE(binding);
+    DeformVertices(deformer, nullptr, matrices, 0, nullptr, nullptr);
+    DeformVertices(deformer, indices, matrices, 0, nullptr, nullptr);
+    DeformVertices(deformer, *binding, matrices, nullptr);
+    EXPECT_TRUE(calls.empty());
+
+    uint8_t vertex[64] = {};
+    DeformVertices(deformer, indices, matrices, 1, vertex, vertex);
+    DeformVertices(deformer, nullptr, matrices, 1, vertex, vertex);
+    EXPECT_EQ(calls, (std::vector<std::string>{"indexed", "finish", "direct", "finish"}));
+}
+
 /// Without SSE nothing is accelerated, and the generic rows serve every layout pair of an accelerated one with a tail
 /// of the two texture coordinates, but for the one bone with a tangent, whose source has a third coordinate.
 TEST(Deformers, WithoutSSETheGenericRowsServeTheAcceleratedLayouts) {
