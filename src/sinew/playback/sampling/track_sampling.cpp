@@ -133,21 +133,6 @@ bool TrackSamplerTakesOrientation(const TrackBinding& binding) {
     return binding.Sampler == SampleConstantPositionAnimatedOrientationTrack || binding.Sampler == SampleAnimatedTrack;
 }
 
-void SampleTrackWithComposite(const TrackSampleContext& context, const TrackBinding& binding,
-                              const sinew_transform& rest, const float* parent, const float* inverseRest, float* world,
-                              float* composite) {
-    const bool moves = binding.Sampler == SampleAnimatedTrack;
-    if (context.Orientation && (moves || binding.Sampler == SampleConstantPositionAnimatedOrientationTrack)) {
-        float position[3];
-        const float* place =
-            moves ? PositionOf<true>(context, binding, position) : PositionOf<false>(context, binding, position);
-        return ComposePositionOrientationWithComposite(place, context.Orientation, parent, inverseRest, world,
-                                                       composite);
-    }
-    binding.Sampler(context, binding, rest, parent, world);
-    BuildCompositeMatrix(inverseRest, world, composite);
-}
-
 void SampleTrackToWorldFromLOD(const TrackSampleContext&, const TrackBinding& binding, const sinew_transform&,
                                const float* parent, float* result) {
     ComposeTransformWithParent(binding.LODTransform, parent, result);

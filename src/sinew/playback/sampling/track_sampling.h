@@ -55,12 +55,6 @@ TrackSampler GetRootMotionFreeSampler();
 /// Whether a binding's sampler takes a context's Orientation, when there is one, for its animated orientation.
 bool TrackSamplerTakesOrientation(const TrackBinding& binding);
 
-/// The bone's world matrix as its sampler makes it, and its composite from that as BuildCompositeMatrix makes it. A
-/// sampler that takes the context's orientation, when there is one, has the two made together.
-void SampleTrackWithComposite(const TrackSampleContext& context, const TrackBinding& binding,
-                              const sinew_transform& rest, const float* parent, const float* inverseRest, float* world,
-                              float* composite);
-
 /// How one bone is driven. As initialised, by nothing.
 struct TrackBinding {
     int16_t SourceTrackIndex = -1;
