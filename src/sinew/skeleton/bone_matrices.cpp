@@ -18,8 +18,6 @@ SINEW_ROUTINE_SLOT(ComposePositionOrientationRoutine, composePositionOrientation
 SINEW_ROUTINE_SLOT(ComposeTransformRoutine, composeTransformSlot, InstallBoneMatrixRoutines);
 SINEW_ROUTINE_SLOT(CompositeMatrixRoutine, compositeMatrixSlot, InstallBoneMatrixRoutines);
 SINEW_ROUTINE_SLOT(CompositeMatrixRoutine, compositeMatrixTransposedSlot, InstallBoneMatrixRoutines);
-SINEW_ROUTINE_SLOT(ComposePositionOrientationCompositeRoutine, composePositionOrientationCompositeSlot,
-                   InstallBoneMatrixRoutines);
 SINEW_ROUTINE_SLOT(FourRotationsRoutine, fourRotationsSlot, InstallBoneMatrixRoutines);
 SINEW_ROUTINE_SLOT(ComposeRotationCompositeRoutine, composeRotationCompositeSlot, InstallBoneMatrixRoutines);
 
@@ -71,13 +69,6 @@ void GenericComposePositionOrientationWithParent(const float* position, const fl
     float rotation[9];
     QuaternionToMatrix3x3(rotation, orientation);
     TurnAndPlace(position, rotation, 1, parent, result);
-}
-
-void GenericComposePositionOrientationWithComposite(const float* position, const float* orientation,
-                                                    const float* parent, const float* inverseRest, float* world,
-                                                    float* composite) {
-    GenericComposePositionOrientationWithParent(position, orientation, parent, world);
-    GenericMatrixMultiply4x3(composite, inverseRest, world);
 }
 
 void GenericBuildFourRotations(const float* const* orientations, FourRotations& result) {
@@ -161,14 +152,6 @@ template <int Stride>
     StoreRows(product, composite);
 }
 
-[[gnu::always_inline]] inline void ComposeOrientationRowsWithComposite(const float* position, const float* orientation,
-                                                                       const float* parent, const float* inverseRest,
-                                                                       float* world, float* composite) {
-    float rotation[9];
-    QuaternionToMatrix3x3(rotation, orientation);
-    ComposeRowsWithComposite<1>(position, rotation, parent, inverseRest, world, composite);
-}
-
 /// QuaternionToMatrix3x3 lane by lane, in the same operations and order, so to the bit.
 [[gnu::always_inline]] inline void BuildRotationLanes(const float* const* orientations, FourRotations& result) {
     __m128 x = _mm_loadu_ps(orientations[0]), y = _mm_loadu_ps(orientations[1]), z = _mm_loadu_ps(orientations[2]),
@@ -186,11 +169,6 @@ template <int Stride>
 
 }  // namespace
 
-void SSEComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
-                                                const float* inverseRest, float* world, float* composite) {
-    ComposeOrientationRowsWithComposite(position, orientation, parent, inverseRest, world, composite);
-}
-
 void SSEBuildFourRotations(const float* const* orientations, FourRotations& result) {
     BuildRotationLanes(orientations, result);
 }
@@ -201,12 +179,6 @@ void SSEComposeRotationWithComposite(const float* position, const float* rotatio
 }
 
 // The same operations in the three-operand encoding, which spares the copies between registers.
-
-[[gnu::target("avx")]] void AVXComposePositionOrientationWithComposite(const float* position, const float* orientation,
-                                                                       const float* parent, const float* inverseRest,
-                                                                       float* world, float* composite) {
-    ComposeOrientationRowsWithComposite(position, orientation, parent, inverseRest, world, composite);
-}
 
 [[gnu::target("avx")]] void AVXBuildFourRotations(const float* const* orientations, FourRotations& result) {
     BuildRotationLanes(orientations, result);
@@ -244,7 +216,6 @@ void InstallBoneMatrixRoutines() {
     composeTransformSlot.Set(GenericComposeTransformWithParent);
     compositeMatrixSlot.Set(MultiplyComposite);
     compositeMatrixTransposedSlot.Set(MultiplyCompositeTransposed);
-    composePositionOrientationCompositeSlot.Set(GenericComposePositionOrientationWithComposite);
     fourRotationsSlot.Set(GenericBuildFourRotations);
     composeRotationCompositeSlot.Set(GenericComposeRotationWithComposite);
 #ifdef __SSE__
@@ -255,12 +226,10 @@ void InstallBoneMatrixRoutines() {
 #endif
 #ifdef __SSE2__
     if (SSEIsAvailable()) {
-        composePositionOrientationCompositeSlot.Set(SSEComposePositionOrientationWithComposite);
         fourRotationsSlot.Set(SSEBuildFourRotations);
         composeRotationCompositeSlot.Set(SSEComposeRotationWithComposite);
     }
     if (AVXIsAvailable()) {
-        composePositionOrientationCompositeSlot.Set(AVXComposePositionOrientationWithComposite);
         fourRotationsSlot.Set(AVXBuildFourRotations);
         composeRotationCompositeSlot.Set(AVXComposeRotationWithComposite);
     }

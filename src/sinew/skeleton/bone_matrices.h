@@ -17,9 +17,6 @@ using ComposePositionOrientationRoutine = void (*)(const float* position, const 
                                                    float* result);
 using ComposeTransformRoutine = void (*)(const sinew_transform& transform, const float* parent, float* result);
 using CompositeMatrixRoutine = void (*)(const float* inverseRest, const float* world, float* result);
-using ComposePositionOrientationCompositeRoutine = void (*)(const float* position, const float* orientation,
-                                                            const float* parent, const float* inverseRest, float* world,
-                                                            float* composite);
 
 /// Four rotation matrices made together from four quaternions, each as QuaternionToMatrix3x3 makes it: element k of
 /// matrix j is Elements[k][j], so that the four are made lane by lane. Matrix(j) is where matrix j starts; its
@@ -39,11 +36,10 @@ extern RoutineSlot<ComposePositionOrientationRoutine> composePositionOrientation
 extern RoutineSlot<ComposeTransformRoutine> composeTransformSlot;
 extern RoutineSlot<CompositeMatrixRoutine> compositeMatrixSlot;
 extern RoutineSlot<CompositeMatrixRoutine> compositeMatrixTransposedSlot;
-extern RoutineSlot<ComposePositionOrientationCompositeRoutine> composePositionOrientationCompositeSlot;
 extern RoutineSlot<FourRotationsRoutine> fourRotationsSlot;
 extern RoutineSlot<ComposeRotationCompositeRoutine> composeRotationCompositeSlot;
 
-/// Fills the nine slots. The first call through an empty slot does this itself.
+/// Fills the eight slots. The first call through an empty slot does this itself.
 void InstallBoneMatrixRoutines();
 
 inline void ComposeIdentityWithParent(const float* parent, float* result) {
@@ -74,21 +70,14 @@ inline void BuildCompositeMatrixTransposed(const float* inverseRest, const float
     compositeMatrixTransposedSlot.Get()(inverseRest, world, result);
 }
 
-/// ComposePositionOrientationWithParent into `world`, then BuildCompositeMatrix from it into `composite`, in one go.
-inline void ComposePositionOrientationWithComposite(const float* position, const float* orientation,
-                                                    const float* parent, const float* inverseRest, float* world,
-                                                    float* composite) {
-    composePositionOrientationCompositeSlot.Get()(position, orientation, parent, inverseRest, world, composite);
-}
-
 /// The rotations of the four quaternions that `orientations` points to.
 inline void BuildFourRotations(const float* const* orientations, FourRotations& result) {
     fourRotationsSlot.Get()(orientations, result);
 }
 
-/// ComposePositionOrientationWithComposite with the quaternion's rotation made beforehand, by BuildFourRotations:
-/// `rotation` is one of its matrices. Made four lanes wide, the conversion costs each bone a quarter of its scalar
-/// operations.
+/// ComposePositionOrientationWithParent into `world`, then BuildCompositeMatrix from it into `composite`, in one go,
+/// with the quaternion's rotation made beforehand, by BuildFourRotations: `rotation` is one of its matrices. Made four
+/// lanes wide, the conversion costs each bone a quarter of its scalar operations.
 inline void ComposeRotationWithComposite(const float* position, const float* rotation, const float* parent,
                                          const float* inverseRest, float* world, float* composite) {
     composeRotationCompositeSlot.Get()(position, rotation, parent, inverseRest, world, composite);
@@ -101,15 +90,6 @@ void GenericComposeTransformWithParent(const sinew_transform& transform, const f
 void SSEComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
                                              float* result);
 void SSEComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result);
-void GenericComposePositionOrientationWithComposite(const float* position, const float* orientation,
-                                                    const float* parent, const float* inverseRest, float* world,
-                                                    float* composite);
-/// Keeps the world matrix in registers for the composite.
-void SSEComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
-                                                const float* inverseRest, float* world, float* composite);
-/// The same where the processor has AVX, which the slot then holds.
-void AVXComposePositionOrientationWithComposite(const float* position, const float* orientation, const float* parent,
-                                                const float* inverseRest, float* world, float* composite);
 void GenericBuildFourRotations(const float* const* orientations, FourRotations& result);
 void GenericComposeRotationWithComposite(const float* position, const float* rotation, const float* parent,
                                          const float* inverseRest, float* world, float* composite);

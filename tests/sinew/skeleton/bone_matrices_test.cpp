@@ -66,27 +66,6 @@ sinew_transform Transform(uint32_t flags, std::array<float, 4> orientation, std:
     return t;
 }
 
-/// The world matrix and the composite made in one go, by the slot's routine and by each form, are the world matrix
-/// made alone and the composite made from it, to the bit.
-void ExpectTheCompositeMadeAlongside(const sinew_transform& t, const Matrix& world) {
-    // Fractions that no float holds, negative ones among them, and a last column that the composite does not read.
-    const Matrix inverseRest = {0.7f,   -0.2f, 0.1f, 0.3f, 0.25f, 0.9f,  -0.35f, -0.6f,
-                                -0.15f, 0.4f,  0.8f, 0.2f, -1.3f, 0.45f, 2.1f,   1};
-    Matrix expected;
-    GenericMatrixMultiply4x3(expected.data(), inverseRest.data(), world.data());
-    using Routine = ComposePositionOrientationCompositeRoutine;
-    std::vector<Routine> routines = {ComposePositionOrientationWithComposite,
-                                     GenericComposePositionOrientationWithComposite};
-    if (SSEIsAvailable()) routines.push_back(SSEComposePositionOrientationWithComposite);
-    if (AVXIsAvailable()) routines.push_back(AVXComposePositionOrientationWithComposite);
-    for (const Routine routine : routines) {
-        Matrix together, composite;
-        routine(t.Position, t.Orientation, kParent.data(), inverseRest.data(), together.data(), composite.data());
-        EXPECT_EQ(together, world);
-        EXPECT_EQ(composite, expected);
-    }
-}
-
 /// Each kind of transform through the routine that world poses pick for it: the slot's routine and, where there is
 /// one, the other form, which must give its bits.
 TEST(BoneMatrices, EachRoutineComposesItsKindOfTransform) {
@@ -118,7 +97,6 @@ TEST(BoneMatrices, EachRoutineComposesItsKindOfTransform) {
             if (SSEIsAvailable()) {
                 SSEComposePositionOrientationWithParent(t.Position, t.Orientation, kParent.data(), fast.data());
             }
-            ExpectTheCompositeMadeAlongside(t, world);
         } else {
             continue;
         }
@@ -129,13 +107,15 @@ TEST(BoneMatrices, EachRoutineComposesItsKindOfTransform) {
     }
 }
 
-/// Rotations made four at a time are QuaternionToMatrix3x3's, and a bone composed from one gets the world matrix and
-/// the composite that ComposePositionOrientationWithComposite gives it from the quaternion, to the bit.
+/// Rotations made four at a time are QuaternionToMatrix3x3's, and a bone composed from one gets, to the bit, the world
+/// matrix that ComposePositionOrientationWithParent gives it from the quaternion and the composite that
+/// BuildCompositeMatrix makes from that.
 TEST(BoneMatrices, RotationsMadeFourAtATimeComposeAsTheQuaternionsDo) {
     const float quaternions[4][4] = {
         {0.3f, -0.5f, 0.1f, 0.8f}, {0.6f, -1, 0.2f, 1.6f}, {0, 0, 0, 1}, {-0.7f, 0.1f, 0.7f, 0.1f}};
     const float* const orientations[4] = {quaternions[0], quaternions[1], quaternions[2], quaternions[3]};
     const float position[3] = {0.25f, -1.5f, 2};
+    // Fractions that no float holds, negative ones among them, and a last column that the composite does not read.
     const Matrix inverseRest = {0.7f,   -0.2f, 0.1f, 0.3f, 0.25f, 0.9f,  -0.35f, -0.6f,
                                 -0.15f, 0.4f,  0.8f, 0.2f, -1.3f, 0.45f, 2.1f,   1};
 
@@ -160,8 +140,8 @@ TEST(BoneMatrices, RotationsMadeFourAtATimeComposeAsTheQuaternionsDo) {
             for (int k = 0; k < 9; ++k) EXPECT_EQ(rotations.Matrix(j)[k * FourRotations::kStride], expected[k]) << k;
 
             Matrix world, composite;
-            GenericComposePositionOrientationWithComposite(position, quaternions[j], kParent.data(), inverseRest.data(),
-                                                           world.data(), composite.data());
+            GenericComposePositionOrientationWithParent(position, quaternions[j], kParent.data(), world.data());
+            GenericMatrixMultiply4x3(composite.data(), inverseRest.data(), world.data());
             for (const ComposeRotationCompositeRoutine compose : composers) {
                 Matrix madeWorld, madeComposite;
                 compose(position, rotations.Matrix(j), kParent.data(), inverseRest.data(), madeWorld.data(),
@@ -183,10 +163,6 @@ TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsThemAll) {
     const auto stubOfTransposed =
         FirstUse<CompositeMatrixRoutine>::Stub<compositeMatrixTransposedSlot, InstallBoneMatrixRoutines>;
     compositeMatrixTransposedSlot.Set(stubOfTransposed);
-    const auto stubOfTogether =
-        FirstUse<ComposePositionOrientationCompositeRoutine>::Stub<composePositionOrientationCompositeSlot,
-                                                                   InstallBoneMatrixRoutines>;
-    composePositionOrientationCompositeSlot.Set(stubOfTogether);
     const auto stubOfFour = FirstUse<FourRotationsRoutine>::Stub<fourRotationsSlot, InstallBoneMatrixRoutines>;
     fourRotationsSlot.Set(stubOfFour);
     const auto stubOfRotation =
@@ -204,10 +180,6 @@ TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsThemAll) {
               sse ? SSEComposePositionOrientationWithParent : GenericComposePositionOrientationWithParent);
     EXPECT_EQ(composeTransformSlot.Get(), sse ? SSEComposeTransformWithParent : GenericComposeTransformWithParent);
     EXPECT_NE(compositeMatrixTransposedSlot.Get(), stubOfTransposed);
-    EXPECT_EQ(composePositionOrientationCompositeSlot.Get(), AVXIsAvailable()
-                                                                 ? AVXComposePositionOrientationWithComposite
-                                                             : sse ? SSEComposePositionOrientationWithComposite
-                                                                   : GenericComposePositionOrientationWithComposite);
     EXPECT_NE(fourRotationsSlot.Get(), stubOfFour);
     EXPECT_NE(composeRotationCompositeSlot.Get(), stubOfRotation);
 }

@@ -194,11 +194,6 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
             break;
         case BonePath::Sampled:
             context.Orientation = orientation;
-            if (result.CompositeTransformBuffer) {
-                SampleTrackWithComposite(context, track, bone.Transform, parent, inverseRest, world,
-                                         result.Composite(index));
-                continue;
-            }
             track.Sampler(context, track, bone.Transform, parent, world);
             break;
         }

@@ -96,8 +96,6 @@ void SampleAnimatedPositionTrack(const TrackSampleContext& context, const TrackB
 
 constexpr TrackSampler SampleConstantTrack = SampleStillOrientationTrack<false>;
 constexpr TrackSampler SampleAnimatedPositionConstantOrientationTrack = SampleStillOrientationTrack<true>;
-constexpr TrackSampler SampleConstantPositionAnimatedOrientationTrack = SampleTurningTrack<false>;
-constexpr TrackSampler SampleAnimatedTrack = SampleTurningTrack<true>;
 
 /// By position kind x 9 + orientation kind x 3 + scale/shear kind, each kind as GetCurveKind gives it.
 constexpr auto kSamplerTable = [] {
@@ -123,29 +121,20 @@ void BlendTowardLOD(const TrackSampleContext& context, const TrackBinding& bindi
 
 }  // namespace
 
+void SampleConstantPositionAnimatedOrientationTrack(const TrackSampleContext& context, const TrackBinding& binding,
+                                                    const sinew_transform& rest, const float* parent, float* result) {
+    SampleTurningTrack<false>(context, binding, rest, parent, result);
+}
+
+void SampleAnimatedTrack(const TrackSampleContext& context, const TrackBinding& binding, const sinew_transform& rest,
+                         const float* parent, float* result) {
+    SampleTurningTrack<true>(context, binding, rest, parent, result);
+}
+
 TrackSampler SelectTrackSampler(const sinew_transform_track& track) {
     if (TransformTrackHasKeyframedCurves(track)) return SampleGeneralTrack;
     return kSamplerTable[GetCurveKind(track.PositionCurve) * 9 + GetCurveKind(track.OrientationCurve) * 3 +
                          GetCurveKind(track.ScaleShearCurve)];
-}
-
-bool TrackSamplerTakesOrientation(const TrackBinding& binding) {
-    return binding.Sampler == SampleConstantPositionAnimatedOrientationTrack || binding.Sampler == SampleAnimatedTrack;
-}
-
-void SampleTrackWithComposite(const TrackSampleContext& context, const TrackBinding& binding,
-                              const sinew_transform& rest, const float* parent, const float* inverseRest, float* world,
-                              float* composite) {
-    const bool moves = binding.Sampler == SampleAnimatedTrack;
-    if (context.Orientation && (moves || binding.Sampler == SampleConstantPositionAnimatedOrientationTrack)) {
-        float position[3];
-        const float* place =
-            moves ? PositionOf<true>(context, binding, position) : PositionOf<false>(context, binding, position);
-        return ComposePositionOrientationWithComposite(place, context.Orientation, parent, inverseRest, world,
-                                                       composite);
-    }
-    binding.Sampler(context, binding, rest, parent, world);
-    BuildCompositeMatrix(inverseRest, world, composite);
 }
 
 void SampleTrackToWorldFromLOD(const TrackSampleContext&, const TrackBinding& binding, const sinew_transform&,

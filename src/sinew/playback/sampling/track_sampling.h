@@ -52,14 +52,12 @@ TrackSampler GetUnboundTrackSampler();
 /// Follows only the scale/shear, for a root whose motion goes to the model instead.
 TrackSampler GetRootMotionFreeSampler();
 
-/// Whether a binding's sampler takes a context's Orientation, when there is one, for its animated orientation.
-bool TrackSamplerTakesOrientation(const TrackBinding& binding);
-
-/// The bone's world matrix as its sampler makes it, and its composite from that as BuildCompositeMatrix makes it. A
-/// sampler that takes the context's orientation, when there is one, has the two made together.
-void SampleTrackWithComposite(const TrackSampleContext& context, const TrackBinding& binding,
-                              const sinew_transform& rest, const float* parent, const float* inverseRest, float* world,
-                              float* composite);
+/// The samplers of a track that turns, its position standing still or moving: the two that take a context's
+/// Orientation, when there is one, for their animated orientation.
+void SampleConstantPositionAnimatedOrientationTrack(const TrackSampleContext& context, const TrackBinding& binding,
+                                                    const sinew_transform& rest, const float* parent, float* result);
+void SampleAnimatedTrack(const TrackSampleContext& context, const TrackBinding& binding, const sinew_transform& rest,
+                         const float* parent, float* result);
 
 /// How one bone is driven. As initialised, by nothing.
 struct TrackBinding {
@@ -71,6 +69,11 @@ struct TrackBinding {
     TrackSampler Sampler = GetUnboundTrackSampler();
     sinew_transform LODTransform = kIdentityTransform;  // Each curve's first control.
 };
+
+/// Whether a binding's sampler is one of the two above. Inline, as world poses ask it of every bone.
+inline bool TrackSamplerTakesOrientation(const TrackBinding& binding) {
+    return binding.Sampler == SampleConstantPositionAnimatedOrientationTrack || binding.Sampler == SampleAnimatedTrack;
+}
 
 /// A bone whose track the level of detail replaces by its constant transform, and one on its way there: the sampled
 /// transform blended toward the constant by `blendFactor`.
