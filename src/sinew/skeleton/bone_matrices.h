@@ -83,7 +83,7 @@ inline void ComposeRotationWithComposite(const float* position, const float* rot
     composeRotationCompositeSlot.Get()(position, rotation, parent, inverseRest, world, composite);
 }
 
-/// The plain routines behind the slots, and the SSE forms that take their place.
+/// The plain routines behind the slots, and the SSE and AVX forms that take their place.
 void GenericComposePositionOrientationWithParent(const float* position, const float* orientation, const float* parent,
                                                  float* result);
 void GenericComposeTransformWithParent(const sinew_transform& transform, const float* parent, float* result);

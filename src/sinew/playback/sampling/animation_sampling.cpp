@@ -144,11 +144,13 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
         orientations = GetCachedOrientations(*state.Spans);
     }
 
+    // The cached orientations become rotations four at a time, which the bones that take them then use; without
+    // skinning matrices no bone is composed here, and the samplers turn the orientations themselves.
+    const bool composesHere = orientations && result.CompositeTransformBuffer;
     FourRotations rotations;
     for (int32_t index = 0; index < boneCount; ++index) {
-        // The cached orientations become rotations four at a time, which the bones that take them then use.
         const int32_t lane = index % 4;
-        if (orientations && lane == 0) BuildFourRotationsFrom(orientations + index, boneCount - index, rotations);
+        if (composesHere && lane == 0) BuildFourRotationsFrom(orientations + index, boneCount - index, rotations);
 
         const sinew_bone& bone = bones[index];
         const TrackBinding& track = state.Binding->TrackBindings[index];
@@ -171,8 +173,7 @@ int32_t BuildAnimationWorldPose(ControlBinding& binding, int32_t boneCount, cons
         const float* orientation = orientations ? orientations[index] : nullptr;
 
         // The common bone, which turns by the cache's orientation, composed here rather than through its sampler.
-        if (path == BonePath::Sampled && orientation && result.CompositeTransformBuffer &&
-            TrackSamplerTakesOrientation(track)) {
+        if (composesHere && path == BonePath::Sampled && orientation && TrackSamplerTakesOrientation(track)) {
             float sampledPosition[3];
             const float* position = track.LODTransform.Position;
             if (track.CurveKinds.Position == CurveKind::Animated) {
