@@ -251,7 +251,9 @@ template <typename Vertex>
     constexpr int kDestStride = Vertex::kDestSize + 2 * sizeof(float);
 
     const DeformJob job = request;  // A copy that the stores below cannot alias.
-    wide::PaletteBone palette[wide::kMostBones];
+    // At the start of a page the palette lies in one place among the vertices' addresses at every call; wherever the
+    // stack happened to put it, one process in two ran some five per cent slower, and it varied from run to run.
+    alignas(4096) wide::PaletteBone palette[wide::kMostBones];
     if (job.boneCount > 0) {
         // The caller knows which bones the vertices may name: all of them go into the palette, and no vertex is read
         // to find the highest.
