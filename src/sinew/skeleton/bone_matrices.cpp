@@ -209,6 +209,15 @@ bool AVXIsAvailable() {
 #endif
 }
 
+std::vector<RotationRoutines> AvailableRotationRoutines() {
+    std::vector<RotationRoutines> forms = {{GenericBuildFourRotations, GenericComposeRotationWithComposite}};
+#ifdef __SSE2__
+    if (SSEIsAvailable()) forms.push_back({SSEBuildFourRotations, SSEComposeRotationWithComposite});
+    if (AVXIsAvailable()) forms.push_back({AVXBuildFourRotations, AVXComposeRotationWithComposite});
+#endif
+    return forms;
+}
+
 void InstallBoneMatrixRoutines() {
     composeIdentitySlot.Set(CopyParent);
     composePositionSlot.Set(PlaceInParent);
@@ -216,22 +225,13 @@ void InstallBoneMatrixRoutines() {
     composeTransformSlot.Set(GenericComposeTransformWithParent);
     compositeMatrixSlot.Set(MultiplyComposite);
     compositeMatrixTransposedSlot.Set(MultiplyCompositeTransposed);
-    fourRotationsSlot.Set(GenericBuildFourRotations);
-    composeRotationCompositeSlot.Set(GenericComposeRotationWithComposite);
+    const RotationRoutines fastest = AvailableRotationRoutines().back();
+    fourRotationsSlot.Set(fastest.build);
+    composeRotationCompositeSlot.Set(fastest.compose);
 #ifdef __SSE__
     if (SSEIsAvailable()) {
         composePositionOrientationSlot.Set(SSEComposePositionOrientationWithParent);
         composeTransformSlot.Set(SSEComposeTransformWithParent);
-    }
-#endif
-#ifdef __SSE2__
-    if (SSEIsAvailable()) {
-        fourRotationsSlot.Set(SSEBuildFourRotations);
-        composeRotationCompositeSlot.Set(SSEComposeRotationWithComposite);
-    }
-    if (AVXIsAvailable()) {
-        fourRotationsSlot.Set(AVXBuildFourRotations);
-        composeRotationCompositeSlot.Set(AVXComposeRotationWithComposite);
     }
 #endif
 }

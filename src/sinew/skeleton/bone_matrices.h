@@ -6,6 +6,8 @@
 /// both give the same bits. The result comes last and must not be the parent; nothing needs more than a float's
 /// alignment.
 
+#include <vector>
+
 #include "sinew/math/matrix4x4.h"
 #include "sinew/math/transform.h"
 
@@ -100,6 +102,15 @@ void AVXBuildFourRotations(const float* const* orientations, FourRotations& resu
 void AVXComposeRotationWithComposite(const float* position, const float* rotation, const float* parent,
                                      const float* inverseRest, float* world, float* composite);
 bool AVXIsAvailable();
+
+/// One form of the two routines that make bones from rotations four at a time.
+struct RotationRoutines {
+    FourRotationsRoutine build;
+    ComposeRotationCompositeRoutine compose;
+};
+
+/// The forms that this processor runs, the plain one first and the fastest last.
+std::vector<RotationRoutines> AvailableRotationRoutines();
 
 /// Picks one of the above by the transform's flags.
 inline void BuildWorldMatrix(const sinew_transform& transform, const float* parent, float* result) {

@@ -119,20 +119,12 @@ TEST(BoneMatrices, RotationsMadeFourAtATimeComposeAsTheQuaternionsDo) {
     const Matrix inverseRest = {0.7f,   -0.2f, 0.1f, 0.3f, 0.25f, 0.9f,  -0.35f, -0.6f,
                                 -0.15f, 0.4f,  0.8f, 0.2f, -1.3f, 0.45f, 2.1f,   1};
 
-    std::vector<FourRotationsRoutine> builders = {BuildFourRotations, GenericBuildFourRotations};
-    std::vector<ComposeRotationCompositeRoutine> composers = {ComposeRotationWithComposite,
-                                                              GenericComposeRotationWithComposite};
-    if (SSEIsAvailable()) {
-        builders.push_back(SSEBuildFourRotations);
-        composers.push_back(SSEComposeRotationWithComposite);
-    }
-    if (AVXIsAvailable()) {
-        builders.push_back(AVXBuildFourRotations);
-        composers.push_back(AVXComposeRotationWithComposite);
-    }
-    for (const FourRotationsRoutine build : builders) {
+    // Every form this processor runs, and the installed one through its slot.
+    std::vector<RotationRoutines> forms = AvailableRotationRoutines();
+    forms.push_back({BuildFourRotations, ComposeRotationWithComposite});
+    for (const RotationRoutines& maker : forms) {
         FourRotations rotations;
-        build(orientations, rotations);
+        maker.build(orientations, rotations);
         for (int32_t j = 0; j < 4; ++j) {
             SCOPED_TRACE(j);
             float expected[9];
@@ -142,10 +134,10 @@ TEST(BoneMatrices, RotationsMadeFourAtATimeComposeAsTheQuaternionsDo) {
             Matrix world, composite;
             GenericComposePositionOrientationWithParent(position, quaternions[j], kParent.data(), world.data());
             GenericMatrixMultiply4x3(composite.data(), inverseRest.data(), world.data());
-            for (const ComposeRotationCompositeRoutine compose : composers) {
+            for (const RotationRoutines& composer : forms) {
                 Matrix madeWorld, madeComposite;
-                compose(position, rotations.Matrix(j), kParent.data(), inverseRest.data(), madeWorld.data(),
-                        madeComposite.data());
+                composer.compose(position, rotations.Matrix(j), kParent.data(), inverseRest.data(), madeWorld.data(),
+                                 madeComposite.data());
                 EXPECT_EQ(madeWorld, world);
                 EXPECT_EQ(madeComposite, composite);
             }
