@@ -15,6 +15,7 @@
 #include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/screens/screen_texts.h"
 #include "game/frontend/screens/song_select_screen.h"
+#include "game/menu/items/menu_slider.h"
 #include "game/menu/menu_input.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/rules/game_logic.h"
@@ -201,6 +202,34 @@ TEST_F(FrontEnd, VolumesAndResolutionSurviveARestart) {
     EXPECT_FLOAT_EQ(GameSettings::Instance().GetMusicVolume(), 0.3f);
     EXPECT_FLOAT_EQ(GameSettings::Instance().GetSfxVolume(), 0.6f);
     EXPECT_EQ(DisplaySettings::Load(false), (platform::DisplayMode{1600, 900}));
+}
+
+TEST_F(FrontEnd, TheAudioPageFramesOnlyTheSlidersThatItShowsAndKeepsTheHiddenOnesVolume) {
+    Launch({"name=MainMenuState", "screen=Audio"}, kUnseen);
+    ASSERT_TRUE(Reach(ScreenId::Audio));
+    Menu& menu = TopMenu();
+    const auto isShownSliderAt = [&](const Vector2& point) {
+        for (int i = 0; i < menu.GetItemCount(); ++i) {
+            const auto* slider = dynamic_cast<const MenuSlider*>(menu.GetItem(i));
+            if (slider && slider->IsVisible() && slider->HitTest(point)) return true;
+        }
+        return false;
+    };
+    int frames = 0;
+    for (int i = 0; i < menu.GetItemCount(); ++i) {
+        const MenuItem& item = *menu.GetItem(i);
+        if (!item.GetName().ends_with("|sliderMask") || !item.IsVisible()) continue;
+        ++frames;
+        EXPECT_TRUE(isShownSliderAt(PointOn(item))) << item.GetName() << " frames no slider";
+    }
+    EXPECT_EQ(frames, 2);
+
+    auto* remote = menu.Find<MenuSlider>("Container|wiiRemoteVolumeSlider");
+    ASSERT_TRUE(remote);
+    EXPECT_FALSE(remote->IsVisible());
+    remote->SetValue(0.4f);
+    remote->FireEvent(MenuEvent::ValueChanged);
+    EXPECT_FLOAT_EQ(GameSettings::Instance().GetRemoteVolume(), 0.4f);
 }
 
 TEST_F(FrontEnd, TheOptionsLeadToTheHelpAndTheCredits) {

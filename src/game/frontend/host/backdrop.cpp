@@ -27,6 +27,11 @@ Backdrop::Backdrop() : slideDirection(PickDirection()) {}
 
 void Backdrop::Load() {
     backgroundTexture = TextureManager::Instance().LoadTexture("[CP]/Menu/Textures/background.tga");
+    if (!backgroundTexture) return;
+
+    const float scale = kReferenceScreenSize.y / backgroundTexture->GetHeight();
+    backgroundRect = {FPoint(50, 50) + UVector2(kRestingPlace, Unit::VirtualX),
+                      VPoint(backgroundTexture->GetWidth() * scale, backgroundTexture->GetHeight() * scale)};
 }
 
 void Backdrop::SlideOut() {
@@ -52,10 +57,8 @@ void Backdrop::DrawFill(std::uint8_t alpha) {
 void Backdrop::DrawPicture() const {
     if (!backgroundTexture) return;
 
-    const float height = kReferenceScreenSize.y;
-    const UVector2 center = FPoint(50, 50) + UVector2(kRestingPlace - slideOffset, Unit::VirtualX);
-    const UVector2 size = VPoint(height * backgroundTexture->GetWidth() / backgroundTexture->GetHeight(), height);
-    const FloatRect area = AlignRectToAnchor({center, size}, Align::Center).ToPixels();
+    const URect shifted(backgroundRect.position - UVector2(slideOffset, Unit::VirtualX), backgroundRect.size);
+    const FloatRect area = AlignRectToAnchor(shifted, Align::Center).ToPixels();
     DrawTexturedRect(area.x, area.y, area.width, area.height, Color32::kWhite, backgroundTexture.Get());
 }
 

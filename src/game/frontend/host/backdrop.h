@@ -5,6 +5,7 @@
 #include "engine/foundation/math/color.h"
 #include "engine/foundation/math/vector.h"
 #include "engine/render/resources/texture.h"
+#include "game/menu/layout/units.h"
 #include "game/services/engine_names.h"
 
 namespace tavrolo {
@@ -27,6 +28,8 @@ public:
 
 private:
     Ref<Texture> backgroundTexture;
+    /// Where the picture rests: its centre, in percent of the screen, and a size one reference screen high.
+    URect backgroundRect;
     Vector2 slideDirection;
     /// In units of the reference screen. The picture moves the opposite way.
     Vector2 slideOffset, slideTarget;

@@ -29,23 +29,24 @@ float MusicVolume() {
 
 FrontEndHost::FrontEndHost() {
     for (const ScreenKind& kind : GetScreenTable()) {
-        slots[static_cast<int>(kind.id)] = {kind.make(*this), kind.backdropAlpha};
+        screens[static_cast<int>(kind.id)] = kind.make(*this);
+        backdropAlpha[static_cast<int>(kind.id)] = kind.backdropAlpha;
     }
 }
 
 void FrontEndHost::Load() {
     backdrop.Load();
-    for (const Slot& slot : slots) {
+    for (const std::unique_ptr<FrontEndScreen>& screen : screens) {
         const ScopedLock lock(MenuManager::Instance().GetLock());
-        if (slot.screen) slot.screen->Create();
+        if (screen) screen->Create();
     }
     music.Open("[PP]/Common/Music/Menu/menu_music_01.wav");
 }
 
 void FrontEndHost::Unload() {
     music.Close();
-    for (const Slot& slot : slots) {
-        if (slot.screen) slot.screen->Destroy();
+    for (const std::unique_ptr<FrontEndScreen>& screen : screens) {
+        if (screen) screen->Destroy();
     }
 }
 
@@ -60,7 +61,7 @@ void FrontEndHost::SelectScreenByName(std::string_view name) {
 }
 
 FrontEndScreen* FrontEndHost::GetScreen(ScreenId id) const {
-    return id == ScreenId::None ? nullptr : slots[static_cast<int>(id)].screen.get();
+    return id == ScreenId::None ? nullptr : screens[static_cast<int>(id)].get();
 }
 
 bool FrontEndHost::HandleInput(float dt) {
@@ -114,7 +115,7 @@ void FrontEndHost::FinishEntering() {
 void FrontEndHost::Render() {
     const ScreenId shownId = phase == Phase::Entering ? nextScreen : currentScreen;
     if (const FrontEndScreen* shown = GetScreen(shownId); shown && shown->DrawsBackground()) {
-        Backdrop::DrawFill(slots[static_cast<int>(shownId)].backdropAlpha);
+        Backdrop::DrawFill(backdropAlpha[static_cast<int>(shownId)]);
         if (!shown->PlainBackdrop()) backdrop.DrawPicture();
     }
     if (FrontEndScreen* screen = GetScreen(currentScreen)) screen->Render();
@@ -143,8 +144,6 @@ void FrontEndHost::StartDance(int songIndex, bool training) {
     const String level = song.associatedLevel.empty() ? String("TestLevel") : song.associatedLevel;
     GameStateParameters parameters("DanceState");
     if (training) parameters.SetInt("IsTraining", 1);
-    GameLogic::Instance().SetRound(0);
-    GameLogic::Instance().trainingFlag = false;
     RequestSwitch(parameters.SetString("Level", level).SetString("Song", song.name));
 }
 

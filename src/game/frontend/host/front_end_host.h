@@ -53,18 +53,15 @@ public:
 private:
     enum class Phase { Idle, Leaving, Entering };
 
-    struct Slot {
-        std::unique_ptr<FrontEndScreen> screen;
-        std::uint8_t backdropAlpha = 0;
-    };
-
     /// Null during a change.
     FrontEndScreen* GetActiveScreen() const { return IsChangingScreen() ? nullptr : GetScreen(currentScreen); }
     void TakeRequest();
     void StartEntering();
     void FinishEntering();
 
-    std::array<Slot, kScreenCount> slots;
+    /// By `ScreenId`.
+    std::array<std::unique_ptr<FrontEndScreen>, kScreenCount> screens;
+    std::array<std::uint8_t, kScreenCount> backdropAlpha{};
     ScreenId currentScreen = ScreenId::None, nextScreen = ScreenId::None, requestedScreen = ScreenId::None;
     Phase phase = Phase::Idle;
     /// Seconds, counted through both phases.

@@ -14,29 +14,35 @@ constexpr int kCalibrationText = 35000;
 constexpr int kFunctionCheckText = 36000;
 constexpr int kNoText = -1;
 
+/// Indices into `kPictures`.
+enum Picture { kActive, kStepOff, kStepOn, kConnected, kOk, kWarning, kBattery, kSync };
+constexpr const char* kPictures[] = {"activ", "StepOff", "StepOn", "connected", "OK", "Warning", "battery", "sync"};
+
 /// By step. The second line of the text has the next id.
 constexpr struct {
     int textId;
-    const char* picture;
+    Picture picture;
 } kSteps[] = {
-    {35001, "activ"},   {kNoText, "activ"}, {35003, "StepOff"}, {35005, "StepOff"},
-    {35019, "battery"}, {35007, "StepOn"},  {35009, "Warning"}, {35011, "connected"},
-    {35013, "Warning"}, {35015, "OK"},      {35017, "Warning"},
+    {35001, kActive},  {kNoText, kActive},  {35003, kStepOff}, {35005, kStepOff}, {35019, kBattery}, {35007, kStepOn},
+    {35009, kWarning}, {35011, kConnected}, {35013, kWarning}, {35015, kOk},      {35017, kWarning},
 };
 
 }  // namespace
 
 void BalanceBoardCalibration::LoadTextures() {
-    static_assert(std::size(kSteps) == kStepCount);
-    for (int i = 0; i < kStepCount; ++i) {
+    static_assert(std::size(kPictures) == kPictureCount && kSync == kPictureCount - 1);
+    static_assert(std::size(kSteps) == static_cast<int>(Step::Failed) + 1);
+    ReleaseTextures();
+    for (int i = 0; i < kPictureCount; ++i) {
         pictures[i] = TextureManager::Instance().LoadTexture(
-            String::CreateFormatted("[CP]/Menu/Textures/wiimote/wii_board_%s.tga", kSteps[i].picture));
+            String::CreateFormatted("[CP]/Menu/Textures/wiimote/wii_board_%s.tga", kPictures[i]));
     }
 }
 
-void BalanceBoardCalibration::Begin(bool isFunctionCheck) {
-    functionCheck = isFunctionCheck;
+void BalanceBoardCalibration::Start(bool isFunctionCheck) {
+    variant = isFunctionCheck;
     active = true;
+    resetCount = 0;
     SetStep(Step::SwitchOn);
 }
 
@@ -64,13 +70,13 @@ void BalanceBoardCalibration::Draw() const {
     const RenderState::Blending blending;
     const DisplayMode screen = RenderDevice::Instance().GetDisplayMode();
     DrawFilledRect(0, 0, screen.width, screen.height, Color32::kBlack);
-    if (Texture* picture = pictures[static_cast<int>(step)].Get()) {
+    if (Texture* picture = pictures[kSteps[static_cast<int>(step)].picture].Get()) {
         DrawTexturedRect((screen.width - kPictureSide) / 2, 50, kPictureSide, kPictureSide, Color32::kWhite, picture);
     }
 
     TextDisplay& display = TextDisplay::Instance();
-    display.DrawText(TextManager::Instance().GetText(functionCheck ? kFunctionCheckText : kCalibrationText), 500, 50,
-                     100, 200);
+    display.DrawText(TextManager::Instance().GetText(variant ? kFunctionCheckText : kCalibrationText), 500, 50, 100,
+                     200);
     display.DrawText(stepText, 500, 500, 100, 250);
 }
 

@@ -29,23 +29,29 @@ public:
     void LoadTextures();
     void ReleaseTextures() { pictures = {}; }
 
-    /// A function check differs only in its headline.
-    void Begin(bool isFunctionCheck);
+    /// `isFunctionCheck` differs only in its headline.
+    void Start(bool isFunctionCheck);
     void SetStep(Step newStep);
     void SetStepText(int firstTextId, int secondTextId);
     void Finish();
+    /// Nothing moves on the panel by itself: its owner sets the steps.
+    void Update(float /*dt*/) {}
 
     /// Nothing, unless begun. Hides the cursor.
     void Draw() const;
 
 private:
-    static constexpr int kStepCount = static_cast<int>(Step::Failed) + 1;
+    /// Seven are shown by step; the eighth, the sync picture, is loaded with them but shown at none.
+    static constexpr int kPictureCount = 8;
 
     Step step = Step::SwitchOn;
     bool active = false;
-    bool functionCheck = false;
+    /// True for the function check's headline.
+    bool variant = false;
+    /// Of the board's readings, for an owner that reports them; 0 from `Start`.
+    int resetCount = 0;
     String stepText;
-    std::array<Ref<Texture>, kStepCount> pictures;
+    std::array<Ref<Texture>, kPictureCount> pictures;
 };
 
 }  // namespace tavrolo

@@ -14,7 +14,12 @@ void BalanceBoardCheckOverlay::Push(bool functionCheck) {
 
 void BalanceBoardCheckOverlay::Init(GameStateParameters& parameters) {
     MessageServer::Instance().AddListener(this);
-    calibration.Begin(parameters.GetInt("FunctionCheck") != 0);
+    calibration.Start(parameters.GetInt("FunctionCheck") != 0);
+}
+
+void BalanceBoardCheckOverlay::Update(float dt) {
+    UpdateCameras(dt);
+    calibration.Update(dt);
 }
 
 void BalanceBoardCheckOverlay::Render() {

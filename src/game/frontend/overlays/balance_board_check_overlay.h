@@ -18,7 +18,7 @@ public:
     void Load(GameStateParameters&) override { calibration.LoadTextures(); }
     void Start(GameStateParameters&) override {}
     void Exit() override { calibration.ReleaseTextures(); }
-    void Update(float dt) override { UpdateCameras(dt); }
+    void Update(float dt) override;
     void Render() override;
     bool OnMessage(MessageId id, const Variant& data) override;
 

@@ -5,6 +5,11 @@
 #include "game/services/rules/game_settings.h"
 
 namespace tavrolo {
+namespace {
+
+constexpr const char* kRemoteVolumeChangedMessage = "tavrolo/menu/wiiRemoteVolumeChanged";
+
+}  // namespace
 
 void AudioOptionsScreen::Build() {
     menu->Add<MenuScaleImage>("Container")->SetSize(UVector2(kReferenceScreenSize, Unit::VirtualX));
@@ -12,8 +17,29 @@ void AudioOptionsScreen::Build() {
     sliders.ShowMaskPictures();
     sliders.music->SetEventAction(MenuEvent::Pressed, kMusicVolumeSelectedMessage);
     sliders.sfx->SetEventAction(MenuEvent::Pressed, kSfxVolumeSelectedMessage);
+    AddRemoteSpeakerSlider();
     AddPulsingOrnament();
     AddCornerBackButton()->SetEventAction(MenuEvent::FocusGained, kBackButtonSelectedMessage);
+}
+
+void AudioOptionsScreen::AddRemoteSpeakerSlider() {
+    MenuText* label = menu->Add<MenuText>("Container|wiiRemoteVolumeText");
+    label->SetText("WiiRemote Volume");
+    label->SetVisible(false);
+    remoteSlider = menu->Add<MenuSlider>("Container|wiiRemoteVolumeSlider");
+    remoteSlider->SetEventAction(MenuEvent::ValueChanged, kRemoteVolumeChangedMessage);
+    remoteSlider->SetValue(GameSettings::Instance().GetRemoteVolume());
+    remoteSlider->SetVisible(false);
+    // A frame round no slider would stand alone on the screen.
+    remoteMask = menu->Add<MenuImage>("Container|wiiRemoteVolumeText|sliderMask");
+    remoteMask->SetSize(VPoint(360, 96));
+    remoteMask->SetTexture("[CP]\\Menu\\Textures\\soundbar.TGA");
+    remoteMask->SetVisible(false);
+}
+
+void AudioOptionsScreen::Enter(ScreenId previous) {
+    MenuScreen::Enter(previous);
+    remoteSlider->SetValue(GameSettings::Instance().GetRemoteVolume());
 }
 
 void AudioOptionsScreen::OnEntered() {
@@ -34,6 +60,9 @@ bool AudioOptionsScreen::OnMessage(MessageId id, const Variant& data) {
     } else if (IsMessage(id, kSfxVolumeChangedMessage)) {
         settings.SetSfxVolume(sliders.sfx->GetValue());
         PlayVolumeSample(settings.GetSfxVolume());
+    } else if (IsMessage(id, kRemoteVolumeChangedMessage)) {
+        settings.SetRemoteVolume(remoteSlider->GetValue());
+        PlayVolumeSample(settings.GetRemoteVolume(), false);
     } else if (IsMessage(id, kMusicVolumeSelectedMessage)) {
         sliders.Select(sliders.music);
     } else if (IsMessage(id, kSfxVolumeSelectedMessage)) {

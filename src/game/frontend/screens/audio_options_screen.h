@@ -10,14 +10,19 @@ class AudioOptionsScreen : public MenuScreen {
 public:
     explicit AudioOptionsScreen(FrontEndHost& host) : MenuScreen(host, "AudioOptionsMenu", ScreenId::Options) {}
 
+    void Enter(ScreenId previous) override;
     void OnEntered() override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:
     void Build() override;
     void GoBack() override;
+    /// For a speaker that this platform does not have: built, and never shown.
+    void AddRemoteSpeakerSlider();
 
     VolumeSliders sliders;
+    MenuSlider* remoteSlider = nullptr;
+    MenuImage* remoteMask = nullptr;
 };
 
 }  // namespace tavrolo

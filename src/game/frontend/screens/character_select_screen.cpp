@@ -1,6 +1,7 @@
 #include "game/frontend/screens/character_select_screen.h"
 
 #include "engine/data/messages/message_server.h"
+#include "game/frontend/dressing/customization_screen.h"
 #include "game/frontend/screens/current_player.h"
 #include "game/frontend/screens/screen_texts.h"
 #include "game/services/rules/game_logic.h"
@@ -14,7 +15,6 @@ constexpr const char* kLeaveQuestion = "tavrolo/menu/songSelect/backToMultiplaye
 
 // The women come first, and each gender has a row.
 constexpr int kPerGender = 3;
-constexpr int kCharacterCount = 2 * kPerGender;
 
 void ChooseCharacter(int character) {
     GameLogic& logic = GameLogic::Instance();
@@ -32,7 +32,6 @@ void ChooseCharacter(int character) {
 
 void CharacterSelectScreen::Build() {
     MenuItem* container = menu->Add("Container");
-    std::array<MenuItem*, kCharacterCount> buttons;
     for (int i = 0; i < kCharacterCount; ++i) buttons[i] = AddCharacterButton(i, container);
     for (int i = 0; i < kCharacterCount; ++i) {
         MenuItem& right = *buttons[i / kPerGender * kPerGender + (i + 1) % kPerGender];
@@ -52,7 +51,7 @@ void CharacterSelectScreen::Build() {
     if (GetCurrentPlayersLook().GetName().empty()) GetCurrentPlayersLook().SetName(GetDefaultPlayerName());
 }
 
-MenuItem* CharacterSelectScreen::AddCharacterButton(int character, MenuItem* container) {
+MenuScaleButton* CharacterSelectScreen::AddCharacterButton(int character, MenuItem* container) {
     // The items' names count the men first.
     const String name = String::CreateFormatted("Container/SelectChar%d", (character + kPerGender) % kCharacterCount);
     auto* button = menu->Add<MenuScaleButton>(name, container);
@@ -87,11 +86,19 @@ void CharacterSelectScreen::Leave(ScreenId next) {
     if (GameLogic::Instance().IsMultiplayerMode()) SelectController(GameLogic::Instance().GetUser());
 }
 
+void CharacterSelectScreen::Create() {
+    MenuScreen::Create();
+    // The pictures say who is who.
+    for (MenuScaleButton* button : buttons) button->SetText("");
+}
+
 void CharacterSelectScreen::GoBack() {
+    menu->SetVisible(false);
+    static_cast<CustomizationScreen*>(host.GetScreen(ScreenId::Customization))->returnToCharacterSelect = false;
     switch (GameLogic::Instance().GetGameMode()) {
     case GameMode::Career: return host.RequestScreen(ScreenId::SaveSlotSelection);
     case GameMode::Quickplay: return MenuScreen::GoBack();
-    default: menu->SetVisible(false); AskToConfirm(kLeaveQuestion, kReallyLeaveText);
+    default: AskToConfirm(kLeaveQuestion, kReallyLeaveText);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/frontend/screens/menu_screen.h"
 #include "game/menu/items/menu_controller_icon.h"
 
@@ -12,6 +14,7 @@ public:
     explicit CharacterSelectScreen(FrontEndHost& host)
         : MenuScreen(host, "CharacterSelectionMenu", ScreenId::SelectSong) {}
 
+    void Create() override;
     void Enter(ScreenId previous) override;
     void Leave(ScreenId next) override;
     bool OnMessage(MessageId id, const Variant& data) override;
@@ -19,9 +22,11 @@ public:
 private:
     void Build() override;
     void GoBack() override;
-    MenuItem* AddCharacterButton(int character, MenuItem* container);
+    MenuScaleButton* AddCharacterButton(int character, MenuItem* container);
     void ShowWhoseTurn();
 
+    static constexpr int kCharacterCount = 6;
+    std::array<MenuScaleButton*, kCharacterCount> buttons{};
     MenuItem* firstButton = nullptr;
     MenuText* playerName = nullptr;
     MenuControllerIcon* playerIcon = nullptr;

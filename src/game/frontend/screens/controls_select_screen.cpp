@@ -5,6 +5,7 @@
 #include "game/frontend/overlays/balance_board_check_overlay.h"
 #include "game/frontend/overlays/how_to_play_overlay.h"
 #include "game/frontend/screens/screen_texts.h"
+#include "game/menu/standard_parts.h"
 #include "game/services/rules/game_logic.h"
 
 namespace tavrolo {
@@ -28,6 +29,11 @@ ScreenId GetSongScreen() {
 }
 
 }  // namespace
+
+void ControlsSelectScreen::Build() {
+    RingScreen::Build();
+    menu->Find<MenuButton>(kBackButtonName)->SetPosition(VPoint(-250, 200));
+}
 
 void ControlsSelectScreen::Enter(ScreenId previous) {
     RingScreen::Enter(previous);

@@ -13,6 +13,8 @@ public:
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:
+    /// Its back button stands a little higher than on the other rings.
+    void Build() override;
     void FillRing() override;
     void GoBack() override;
     void ChooseKeyboard();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/frontend/screens/screen_texts.h"
+#include "game/services/rules/game_logic.h"
 #include "game/services/rules/game_settings.h"
 #include "game/services/song/song_list.h"
 
@@ -21,8 +22,9 @@ constexpr std::pair<MenuEvent, const char*> kEntryEvents[] = {
 
 }  // namespace
 
-void SongRingScreen::AddSong(int entry, int textId) {
-    const int place = ringMenu->AddEntry(textId, String::CreateFormatted("%s%d\n", kSongChosen, entry));
+void SongRingScreen::AddSong(int entry, int textId, bool endsLine) {
+    const int place =
+        ringMenu->AddEntry(textId, String::CreateFormatted(endsLine ? "%s%d\n" : "%s%d", kSongChosen, entry));
     for (const auto& [event, prefix] : kEntryEvents) {
         ringMenu->AddEntryEventAction(place, event, prefix + std::to_string(entry));
     }
@@ -68,7 +70,11 @@ void SongRingScreen::StartPreview(int entry) {
 
 bool SongRingScreen::OnMessage(MessageId id, const Variant& data) {
     preview.FollowHomeButton(id);
-    if (const std::optional<int> entry = GetMessageNumber(id, kSongChosen)) StartSong(*entry);
+    if (const std::optional<int> entry = GetMessageNumber(id, kSongChosen)) {
+        GameLogic::Instance().SetRound(0);
+        GameLogic::Instance().trainingFlag = false;
+        StartSong(*entry);
+    }
     return RingScreen::OnMessage(id, data);
 }
 

@@ -18,8 +18,9 @@ public:
 protected:
     using RingScreen::RingScreen;
 
-    /// An entry's number is its song's; one beyond the song list has no preview.
-    void AddSong(int entry, int textId);
+    /// An entry's number is its song's; one beyond the song list has no preview. Its action ends in a line feed, but
+    /// for the download's.
+    void AddSong(int entry, int textId, bool endsLine = true);
     /// The first of the list.
     void AddSongs(int count);
     virtual void StartSong(int entry) = 0;

@@ -43,7 +43,8 @@ void SongSelectScreen::Build() {
 
 void SongSelectScreen::FillRing() {
     AddSongs(CountReachedSongs());
-    if (DownloadContent::Instance().IsPackFlagSet(DownloadContent::kSongPack)) AddSong(kDownloadEntry, kDownloadText);
+    if (DownloadContent::Instance().IsPackFlagSet(DownloadContent::kSongPack))
+        AddSong(kDownloadEntry, kDownloadText, false);
 }
 
 void SongSelectScreen::StartSong(int entry) {
@@ -71,8 +72,6 @@ bool SongSelectScreen::HandleInput(float /*dt*/) {
     if (HandleBackKey()) return true;
     if (!IsActionOn(GameAction::kMenuCustomization) || GameLogic::Instance().IsMultiplayerMode()) return false;
 
-    // An item that has the focus already would not hear the event.
-    menu->ClearFocus();
     menu->SetFocus(customizeButton, MenuEvent::Activated);
     return true;
 }
