@@ -46,6 +46,12 @@ Vector2 FrontEnd::PointOn(const MenuItem& item, float across) {
     return {point.x, point.y};
 }
 
+FloatRect FrontEnd::PixelBox(const MenuItem& item) {
+    const Vector3 topLeft = Vector3(0, 0, 1) * item.GetWorldTransform();
+    const Vector3 bottomRight = Vector3(item.GetPixelSize().x, item.GetPixelSize().y, 1) * item.GetWorldTransform();
+    return FloatRect::FromEdges(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+}
+
 void FrontEnd::PointAt(const MenuItem& item) {
     const Vector2 point = PointOn(item);
     platform::Input().MoveMouseTo(point.x, point.y);

@@ -24,6 +24,8 @@ protected:
 
     /// In pixels. `across` is a fraction of the item's width.
     static Vector2 PointOn(const MenuItem& item, float across = 0.5f);
+    /// In pixels, for an item that is neither turned nor mirrored.
+    static FloatRect PixelBox(const MenuItem& item);
     void PointAt(const MenuItem& item);
     void ClickOn(const MenuItem& item, float across = 0.5f);
     /// In the top menu.

@@ -232,6 +232,13 @@ TEST_F(FrontEnd, TheAudioPageFramesOnlyTheSlidersThatItShowsAndKeepsTheHiddenOne
     EXPECT_FLOAT_EQ(GameSettings::Instance().GetRemoteVolume(), 0.4f);
 }
 
+TEST_F(FrontEnd, TheStudioMenusBackButtonLeadsBack) {
+    Launch({"name=MainMenuState", "screen=Training"}, kUnseen);
+    ASSERT_TRUE(Reach(ScreenId::Training));
+    ClickOn("wiiBack");
+    EXPECT_TRUE(Reach(ScreenId::SelectSong));
+}
+
 TEST_F(FrontEnd, TheOptionsLeadToTheHelpAndTheCredits) {
     Launch({"name=MainMenuState", "screen=Options"}, kUnseen);
     ASSERT_TRUE(Reach(ScreenId::Options));

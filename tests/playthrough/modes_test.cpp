@@ -233,7 +233,12 @@ TEST_F(Modes, ADanceAfterTrainingIsSavedUntilItsSlotIsDeleted) {
     const MenuItem* ownBack = MenuManager::Instance().FindMenu("SaveSlotSelectionMenu")->FindItem("wiiBack");
     const MenuItem* popupBack = TopMenu().FindItem("wiiBack");
     ASSERT_TRUE(ownBack && popupBack && ownBack != popupBack);
-    EXPECT_EQ(PointOn(*popupBack), PointOn(*ownBack)) << "the popup's back button should cover the screen's";
+    // The screen's own shows through the popup's shade: one half hidden under the other would look broken.
+    const FloatRect own = PixelBox(*ownBack), popups = PixelBox(*popupBack);
+    const bool apart =
+        own.Right() <= popups.x || popups.Right() <= own.x || own.Bottom() <= popups.y || popups.Bottom() <= own.y;
+    EXPECT_TRUE(own == popups || apart) << "the two back buttons overlap in part";
+    EXPECT_FALSE(TopMenu().FindItem("wiiContinue")->IsVisible());
     for (const char* answer : {"Container/Cancel", "Container/Continue"}) {
         EXPECT_TRUE(Career().HasAnyScore(1));
         ClickOn("Container/DeleteSlot");

@@ -33,7 +33,20 @@ void SaveSlotSelectionScreen::Build() {
     slotPopup->Add<MenuScaleImage>("Container/BgImage", container);
     AddTextChoice(*slotPopup, "Container/UseSlot", container, kUse)->SetTextId(kUseText);
     AddTextChoice(*slotPopup, "Container/DeleteSlot", container, kDelete)->SetTextId(kDeleteText);
-    AddCornerBackButton(*slotPopup);
+    // Over the screen's own, which would otherwise show in part beside it, under the shade.
+    popupBack = AddCornerBackButton(*slotPopup);
+    popupContinue = AddContinueButton(*slotPopup, VPoint(750, 475));
+}
+
+void SaveSlotSelectionScreen::Create() {
+    RingScreen::Create();
+    for (MenuButton* button : {popupBack, popupContinue}) button->SetFlags(MenuItem::kEnabled, false);
+    SetStandardButtonImages(*popupBack, StandardButton::Back);
+    SetStandardButtonImages(*popupContinue, StandardButton::Continue);
+    // Placed as the corner button is.
+    popupContinue->Place({popupBack->GetPosition() + VPoint(200, 0), popupBack->GetSize()}, Align::Center,
+                         Align::Center);
+    popupContinue->SetVisible(false);
 }
 
 void SaveSlotSelectionScreen::FillRing() {

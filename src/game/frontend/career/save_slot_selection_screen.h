@@ -10,6 +10,7 @@ public:
     explicit SaveSlotSelectionScreen(FrontEndHost& host)
         : RingScreen(host, "SaveSlotSelectionMenu", ScreenId::MainMenu) {}
 
+    void Create() override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:
@@ -20,6 +21,9 @@ private:
     void DeleteSlot();
 
     Menu* slotPopup = nullptr;
+    MenuButton* popupBack = nullptr;
+    /// Never shown: the popup's choices are its texts.
+    MenuButton* popupContinue = nullptr;
 };
 
 }  // namespace tavrolo

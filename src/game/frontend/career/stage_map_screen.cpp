@@ -139,7 +139,7 @@ void StageMapScreen::Build() {
     PopUpAfter(*menu->Add<MenuImage>("Container/BackgroundImage", container), 0.1f);
     AddStageButtons(container);
     AddStagePopup();
-    AddBackButton(*menu, VPoint(180, 475));
+    AddBackButton(*menu, VPoint(180, 475), nullptr, false);
     BuildSongMenu();
     BuildTrainingMenu();
 }

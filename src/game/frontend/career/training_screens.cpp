@@ -1,6 +1,7 @@
 #include "game/frontend/career/training_screens.h"
 
 #include "engine/data/messages/message_server.h"
+#include "game/menu/standard_parts.h"
 #include "game/services/rules/game_logic.h"
 #include "game/services/save/game_data.h"
 
@@ -12,6 +13,10 @@ String ActionOf(const TrainingChoice& choice) {
 }
 
 }  // namespace
+
+void AddStudioBackButton(Menu& menu) {
+    AddBackButton(menu, VPoint(180, 475), nullptr, false);
+}
 
 void TrainingScreen::FillRing() {
     for (const TrainingChoice& choice : kTrainingChoices) ringMenu->AddEntry(choice.textId, ActionOf(choice));

@@ -4,6 +4,9 @@
 
 namespace tavrolo {
 
+/// The studio's pages keep their back button where the standard parts put it.
+void AddStudioBackButton(Menu& menu);
+
 /// Leads to the dressing room, the training songs and the options.
 class TrainingScreen : public RingScreen {
 public:
@@ -12,6 +15,7 @@ public:
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:
+    void AddRingBackButton() override { AddStudioBackButton(*menu); }
     void FillRing() override;
     void GoBack() override;
 };
@@ -23,6 +27,7 @@ public:
         : SongRingScreen(host, "TrainingSongSelectionMenu", ScreenId::StageMap) {}
 
 private:
+    void AddRingBackButton() override { AddStudioBackButton(*menu); }
     void FillRing() override;
     void StartSong(int entry) override { FrontEndHost::StartDance(entry, true); }
 };

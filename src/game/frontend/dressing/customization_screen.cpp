@@ -96,7 +96,8 @@ void CustomizationScreen::Build() {
     menu->Add<MenuScaleImage>("currentCategoryLine")->SetTexture("[CP]/Menu/Textures/slider.tga");
     categoryCount = menu->Add<MenuText>("currentCategoryUnlocked");
     loadingItem = menu->Add<MenuImage>("loadingItem");
-    cornerButtons = {AddBackButton(*menu, VPoint(180, 475)), AddContinueButton(*menu, VPoint(750, 475))};
+    cornerButtons = {AddBackButton(*menu, VPoint(180, 475), nullptr, false),
+                     AddContinueButton(*menu, VPoint(750, 475))};
     playerIcon = menu->Add<MenuControllerIcon>("PlayerIcon");
     playerIcon->SetCycling(false);
 }

@@ -1,5 +1,7 @@
 #include "game/frontend/multiplayer/multiplayer_mode_screen.h"
 
+#include <array>
+
 #include "engine/data/messages/message_server.h"
 #include "game/menu/standard_parts.h"
 #include "game/services/rules/game_logic.h"
@@ -23,6 +25,7 @@ void MultiplayerModeScreen::Build() {
     countPopup = AddPopup("PlayerCountMenu");
     AddShade(*countPopup);
     MenuItem* container = countPopup->Add<MenuScaleImage>("Container");
+    std::array<MenuItem*, kMaxPlayers - 1> buttons{};
     for (int players = 2; players <= kMaxPlayers; ++players) {
         const String count = std::to_string(players);
         auto* button = countPopup->Add<MenuScaleButton>("Container/Players" + count, container);
@@ -32,6 +35,11 @@ void MultiplayerModeScreen::Build() {
         button->SetImageTexture(GetIcon(count), ButtonState::Disabled);
         button->SetImageTexture(GetIcon("hover"), ButtonState::Focused);
         button->SetImageTexture(GetIcon("selected"), ButtonState::Pressed);
+        buttons[players - 2] = button;
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->next = buttons[(i + 1) % buttons.size()]->GetIndex();
+        buttons[i]->previous = buttons[(i + buttons.size() - 1) % buttons.size()]->GetIndex();
     }
 }
 
@@ -41,8 +49,14 @@ void MultiplayerModeScreen::FillRing() {
 
 void MultiplayerModeScreen::Enter(ScreenId previous) {
     RingScreen::Enter(previous);
+    countPopup->Reset();
     // A match can be given up on any player's turn to choose a dancer.
     GameLogic::Instance().customizationSlot = 0;
+}
+
+void MultiplayerModeScreen::Leave(ScreenId next) {
+    RingScreen::Leave(next);
+    menu->ClearFocus();
 }
 
 bool MultiplayerModeScreen::OnMessage(MessageId id, const Variant& data) {
@@ -63,7 +77,6 @@ bool MultiplayerModeScreen::OnMessage(MessageId id, const Variant& data) {
 void MultiplayerModeScreen::AskForPlayerCount(GameMode mode) {
     GameLogic::Instance().SetGameMode(mode);
     countPopup->FindItem("Container/Players3")->SetFocusable(mode != GameMode::MultiplayerCoop);
-    countPopup->Reset();
     countPopup->SetVisible(true);
     countPopup->SetFocusByName("Container/Players2");
 }

@@ -8,9 +8,13 @@ namespace tavrolo {
 /// Asks whether the players dance against or with each other, and then how many they are.
 class MultiplayerModeScreen : public RingScreen {
 public:
-    explicit MultiplayerModeScreen(FrontEndHost& host) : RingScreen(host, "MultiplayerModeMenu", ScreenId::MainMenu) {}
+    explicit MultiplayerModeScreen(FrontEndHost& host) : RingScreen(host, "MultiplayerModeMenu", ScreenId::MainMenu) {
+        resetsOnEnter = false;
+    }
 
+    /// Starts the count's popup afresh; the ring keeps its state, of which `Leave` drops the focus.
     void Enter(ScreenId previous) override;
+    void Leave(ScreenId next) override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:

@@ -38,7 +38,8 @@ ResultPanel::ResultPanel(ResultPanelOwner& owner, const Shape& shape)
     fade->startAlpha = 0;
 
     AddBackdrops();
-    AddToContainer<MenuText>("Headline", VPoint(400, 50))->SetTextId(shape.headlineTextId);
+    headline = AddToContainer<MenuText>("Headline", VPoint(400, 50));
+    headline->SetTextId(shape.headlineTextId);
     rowContainer = AddToContainer<MenuItem>("ContainerScoreRow", VPoint(400, 300));
     rowContainer->SetLayoutFlags(kSelfContained);
 

@@ -72,6 +72,7 @@ protected:
     ResultPanelOwner& owner;
     Menu* menu = nullptr;
     MenuItem* container = nullptr;
+    MenuText* headline = nullptr;
     MenuItem* rowContainer = nullptr;
     MenuItem* ornament = nullptr;
     MenuText* goOn = nullptr;

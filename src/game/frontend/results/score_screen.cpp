@@ -14,6 +14,7 @@ constexpr int kPointsText = 10027;
 
 constexpr const char* kCrownNames[] = {"CroneBronze", "CroneSilver", "CroneGold"};
 constexpr float kFirstCrownX = -120;
+constexpr float kFirstCrownXBesideNoPicture = -40;
 constexpr float kCrownSpacing = 75;
 
 }  // namespace
@@ -44,10 +45,12 @@ void ScoreScreen::AddCrowns() {
 }
 
 void ScoreScreen::AddScoreRows() {
+    constexpr float kRowHeight = 50;
+    constexpr float kGap = 10;
     for (int i = 0; i < std::ssize(rows); ++i) {
         rows[i] = menu->Add<MenuText>(rowContainer->GetName() + "/Score" + std::to_string(i + 1), rowContainer);
-        rows[i]->SetSize(VPoint(400, 50));
-        rows[i]->SetVisible(false);
+        rows[i]->Place(VRect(0, static_cast<float>(i) * (kRowHeight + kGap), 400, kRowHeight));
+        rows[i]->SetText(i < kTeamRow ? String::CreateFormatted("Player%d", i + 1) : String());
     }
 }
 
@@ -65,24 +68,13 @@ void ScoreScreen::SetScoreRow(int score, int row, const String& name) {
     rows[row]->SetText(String::CreateFormatted(" %s : %i", name.CStr(), score) +
                        TextManager::Instance().GetText(kPointsText));
     rows[row]->SetVisible(true);
-    CenterScoreRows();
-}
-
-// One to five rows share the same space, in their order and without gaps for the unused ones.
-void ScoreScreen::CenterScoreRows() {
-    const auto isUsed = [](const MenuText* row) { return row->HasFlag(MenuItem::kVisible); };
-    const UScalar height = rows[0]->GetSize().y;
-    UScalar y = (rowContainer->GetSize().y - height * static_cast<float>(std::ranges::count_if(rows, isUsed))) * 0.5f;
-    for (MenuText* row : rows) {
-        if (!isUsed(row)) continue;
-        row->SetPosition({row->GetPosition().x, y});
-        y += height;
-    }
 }
 
 void ScoreScreen::Arrange() {
-    const bool career = GameLogic::Instance().IsCareerMode();
-    float x = kFirstCrownX;
+    const GameLogic& logic = GameLogic::Instance();
+    const bool career = logic.IsCareerMode();
+    const bool showsPicture = !logic.IsMultiplayerMode() && logic.GetGameMode() != GameMode::Quickplay;
+    float x = career ? kFirstCrownX : kFirstCrownXBesideNoPicture;
     for (const CrownLimit& crown : crowns) {
         crown.image->SetPosition(VPoint(x, -130));
         crown.points->SetPosition(VPoint(x, -105));
@@ -90,8 +82,8 @@ void ScoreScreen::Arrange() {
         crown.points->SetVisible(career);
         x += kCrownSpacing;
     }
-    picture->SetVisible(career);
-    voiceOverBox->SetVisible(career);
+    picture->SetVisible(showsPicture);
+    voiceOverBox->SetVisible(showsPicture);
     // The cast leaves room for the picture.
     if (!career) container->SetPosition(VPoint(0, 0));
 }

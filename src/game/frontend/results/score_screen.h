@@ -31,7 +31,6 @@ private:
     void AddCrowns();
     void AddScoreRows();
     void Arrange() override;
-    void CenterScoreRows();
     void OnContinuePressed() override;
 
     std::array<Ref<Texture>, 3> pictures;

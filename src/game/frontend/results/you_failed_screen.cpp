@@ -26,14 +26,17 @@ YouFailedScreen::YouFailedScreen(ResultPanelOwner& owner)
     : ResultPanel(owner,
                   {.name = "YouFailedScreen", .headlineTextId = kHeadlineText, .height = 300, .choiceWidth = 200}) {
     picture->SetTexture(GetPictureFile(ResultPicture::Bad));
+    headline->SetText("[align hcenter]" + TextManager::Instance().GetText(kHeadlineText) + "[/align]");
     FinishBuilding();
 }
 
 void YouFailedScreen::Arrange() {
-    const bool career = GameLogic::Instance().IsCareerMode();
-    picture->SetVisible(career);
+    const GameLogic& logic = GameLogic::Instance();
+    const bool career = logic.IsCareerMode();
+    const bool showsPicture = !logic.IsMultiplayerMode() && logic.GetGameMode() != GameMode::Quickplay;
+    picture->SetVisible(showsPicture);
     voiceOverBox->SetVisible(career);
-    ornament->SetVisible(!career);
+    if (!logic.IsMultiplayerMode()) ornament->SetVisible(!showsPicture);
     if (IsCareerWithoutScore()) goOn->SetTextId(kMainMenuText);
     if (!career) container->SetPosition(VPoint(0, 50));
 }

@@ -31,7 +31,7 @@ void MenuScreen::Destroy() {
 void MenuScreen::Enter(ScreenId previous) {
     previousScreen = previous;
     MouseCursor::Instance().Show(true, true);
-    menu->Reset();
+    if (resetsOnEnter) menu->Reset();
     menu->SetVisible(true);
 }
 

@@ -46,6 +46,8 @@ protected:
     /// The manager's, from `Create` to `Destroy`.
     Menu* menu = nullptr;
     ScreenId previousScreen = ScreenId::None;
+    /// Whether `Enter` clears the focus and restarts the effects.
+    bool resetsOnEnter = true;
 
 private:
     std::vector<Menu*> popups;

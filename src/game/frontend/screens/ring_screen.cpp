@@ -7,7 +7,7 @@ namespace tavrolo {
 void RingScreen::Build() {
     ringMenu = menu->Add<RingMenu>();
     AddPulsingOrnament();
-    AddCornerBackButton();
+    AddRingBackButton();
 }
 
 void RingScreen::Enter(ScreenId previous) {

@@ -26,6 +26,8 @@ protected:
 
     /// The ring, the ornament and the back button.
     void Build() override;
+    /// In the corner, unless overridden.
+    virtual void AddRingBackButton() { AddCornerBackButton(); }
     /// Adds the entries of this visit to the empty ring.
     virtual void FillRing() = 0;
 
