@@ -1,3 +1,4 @@
+#include "engine/frame/mouse_cursor.h"
 #include "game/services/save/game_data.h"
 #include "playthrough/front_end.h"
 
@@ -26,6 +27,7 @@ TEST_F(FrontEnd, HighScoresLeadFromTheRingToATableAndBackOnEveryVisit) {
 
         Game().Tap(Key::Escape);
         EXPECT_TRUE(Ring().IsVisible());
+        EXPECT_TRUE(MouseCursor::Instance().IsVisible()) << "the ring would no longer follow the pointer";
         Game().Tap(Key::Escape);
         ASSERT_TRUE(Reach(ScreenId::MainMenu));
     }

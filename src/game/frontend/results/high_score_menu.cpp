@@ -51,7 +51,7 @@ void HighScoreMenu::Build() {
     AddContinueButton(*own, VPoint(750, 475), container);
     own->Load();
     MenuManager::Instance().PushMenu(std::move(own));
-    ownsMenu = mayContinue = true;
+    ownsMenu = enabled = true;
 }
 
 void HighScoreMenu::Build(Menu& host) {
@@ -116,7 +116,7 @@ void HighScoreMenu::Destroy() {
     menu = nullptr;
     container = nullptr;
     tabs = {};
-    ownsMenu = mayContinue = false;
+    ownsMenu = enabled = false;
 }
 
 GameMode HighScoreMenu::GetTableMode() const {
@@ -147,10 +147,21 @@ void HighScoreMenu::Show(bool show) {
     container->SetVisible(show);
     for (const Tab& tab : tabs) tab.fade->PlayBackward(true);
     SelectTab(GetCurrentPlayersTab(), true);
+    if (show) cursorHidden = false;
     if (!ownsMenu) return;
 
     menu->SetVisible(show);
-    if (!show) MouseCursor::Instance().Show(false, true);
+    if (!show) HideCursor();
+}
+
+void HighScoreMenu::HideCursor() {
+    if (!MouseCursor::Instance().HasCursor()) return;
+    MouseCursor::Instance().Show(false, true);
+    cursorHidden = true;
+}
+
+void HighScoreMenu::SetSong(const SongDescription& record) {
+    song = StringToInt(record.nameTextId) - kFirstSongText;
 }
 
 void HighScoreMenu::SelectTab(int index, bool animate) {
@@ -162,15 +173,15 @@ void HighScoreMenu::SelectTab(int index, bool animate) {
 
 bool HighScoreMenu::CheckContinueInput() {
     // A press on a tab or on the continue button is that item's.
-    if (!mayContinue || !IsVisible() || !IsActionOn(GameAction::kMenuForward) || menu->IsCursorOverItem()) return false;
+    if (!enabled || !IsVisible() || !IsActionOn(GameAction::kMenuForward) || menu->IsCursorOverItem()) return false;
     Continue();
     return true;
 }
 
 void HighScoreMenu::Continue() {
     // The menu keeps running while the loading screen fades in.
-    mayContinue = false;
-    MouseCursor::Instance().Show(false, true);
+    enabled = false;
+    HideCursor();
     menu->ClearFocus();
     ReturnToSongChoice();
 }
@@ -183,7 +194,7 @@ bool HighScoreMenu::OnMessage(MessageId id, const Variant&) {
         return true;
     }
     if (!ownsMenu || !IsMessage(id, kMenuContinueMessage)) return false;
-    if (mayContinue) Continue();
+    if (enabled) Continue();
     return true;
 }
 

@@ -22,7 +22,8 @@ public:
     /// Releases a menu of its own.
     void Destroy();
 
-    void SetSong(const SongDescription& record) { song = record.index; }
+    /// The song is the one that the record's name text names.
+    void SetSong(const SongDescription& record);
     /// Shows the stored tables of the song, and marks the rows that equal `highlight`.
     void FillTable(const std::optional<HighScoresData::Entry>& highlight = {});
     /// Starts on the tab of the current player's controls.
@@ -56,13 +57,17 @@ private:
     Row AddRow(int rank, int tabNumber, MenuItem* page);
     GameMode GetTableMode() const;
     void Continue();
+    void HideCursor();
 
     Menu* menu = nullptr;
     MenuItem* container = nullptr;
     std::array<Tab, kRankedCategoryCount> tabs;
     int song = 0;
     bool ownsMenu = false;
-    bool mayContinue = false;
+    /// Whether the player may continue from here.
+    bool enabled = false;
+    /// Set by the last hiding of the pointer, and cleared by showing the menu.
+    bool cursorHidden = false;
 };
 
 /// Gives the item the quick fade of the high-score pages, at its transparent end.

@@ -21,7 +21,6 @@ void HighScoreScreen::Build() {
     ringMenu = menu->Add<RingMenu>("selectStageContainer/HighScoreStageMenu", ringContainer);
     AddPulsingOrnament(ringContainer);
     table.Build(*menu);
-    AddCornerBackButton();
 }
 
 void HighScoreScreen::Destroy() {
@@ -47,6 +46,7 @@ void HighScoreScreen::ShowRing() {
     ringContainer->SetVisible(true);
     ringFade->PlayBackward(true);
     ringFade->PlayForward();
+    showingTable = false;
 }
 
 void HighScoreScreen::ShowTable(int song) {
@@ -60,10 +60,12 @@ void HighScoreScreen::ShowTable(int song) {
     ringContainer->SetVisible(false);
     ringContainer->SetPosition(VPoint(-1000, 0));
     menu->ClearFocus();
+    showingTable = true;
 }
 
 void HighScoreScreen::GoBack() {
-    if (table.IsVisible()) return ShowRing();
+    // The pointer stays: the ring that comes back is chosen from with it.
+    if (showingTable) return ShowRing();
 
     host.useCoopTable = host.useFaceOffTable = false;
     if (previousScreen == ScreenId::None) return ReturnToSongChoice();
@@ -74,7 +76,7 @@ bool HighScoreScreen::OnMessage(MessageId id, const Variant& data) {
     if (table.OnMessage(id, data) || IsMessage(id, kMenuContinueMessage)) return true;
 
     const std::optional<int> song = GetMessageNumber(id, kSongChosen);
-    if (song && !table.IsVisible() && *song >= 0 && *song < SongList::Instance().GetSongCount()) {
+    if (song && !showingTable && *song >= 0 && *song < SongList::Instance().GetSongCount()) {
         ShowTable(*song);
         return true;
     }

@@ -26,6 +26,7 @@ private:
     MenuItem* ringContainer = nullptr;
     MenuFadeEffect* ringFade = nullptr;
     HighScoreMenu table;
+    bool showingTable = false;
 };
 
 }  // namespace tavrolo

@@ -1,6 +1,7 @@
 #include "game/frontend/results/high_score_menu.h"
 
 #include "game/frontend/panel_fixture.h"
+#include "playthrough/overlap.h"
 
 namespace tavrolo {
 namespace {
@@ -13,6 +14,7 @@ protected:
         table.Build();
         SongDescription record;
         record.index = song;
+        record.nameTextId = std::to_string(12000 + song);
         table.SetSong(record);
         table.Show(true);
         update = [this](float) { table.CheckContinueInput(); };
@@ -59,6 +61,21 @@ TEST_F(HighScoreMenuTest, CareerIgnoresTheCoopFlagAndABoardFallsBackToTheFirstTa
     GameLogic::Instance().SetGameMode(GameMode::Career);
     table.FillTable();
     EXPECT_EQ(Item<MenuText>("HighScores_row_1_name3").GetText(), "----");
+}
+
+// The cast lays the three tables over one another, so only the chosen one may be seen.
+TEST_F(HighScoreMenuTest, OnlyTheChosenTabsTableIsDrawn) {
+    StartIn(GameMode::Quickplay, {.width = 1280, .height = 720});
+    GameLogic::Instance().SetDeviceType(DeviceType::Controller, 0);
+    GameData::Instance().GetHighScores(GameMode::Quickplay).Insert(ControlCategory::Controller, 3, 120400, "ZOE");
+    Open(3);
+    table.FillTable();
+    Driver().RunFor(0.5f);
+    const auto draw = [] { MenuManager::Instance().Draw(); };
+    const Image all = Draw(draw);
+    for (const char* other : {"scores_controller_1", "scores_controller_3"}) Item(other).SetVisible(false);
+    Step();
+    EXPECT_TRUE(Difference(all, Draw(draw)).IsEmpty()) << "another tab's table shows through the chosen one";
 }
 
 }  // namespace
