@@ -37,7 +37,7 @@ void DressingCamera::Enter() {
     Step(0, true);
     if (framing == Framing::Body) blending = false;
     framing = Framing::Body;
-    replace = true;
+    GetSettings().changed = true;
 }
 
 void DressingCamera::MoveTo(Framing next) {
@@ -54,9 +54,10 @@ void DressingCamera::MoveTo(Framing next) {
 }
 
 bool DressingCamera::Step(float dt, bool forced) {
-    const float duration = GetSettings().cameraAnimationDuration;
-    if (forced || replace) {
-        replace = false;
+    CustomizationSettings& settings = GetSettings();
+    const float duration = settings.cameraAnimationDuration;
+    if (forced || settings.changed) {
+        settings.changed = false;
     } else if (shownFraming == framing) {
         blending = false;
         return false;
@@ -74,7 +75,7 @@ bool DressingCamera::Step(float dt, bool forced) {
     return true;
 }
 
-const CustomizationSettings& DressingCamera::GetSettings() const {
+CustomizationSettings& DressingCamera::GetSettings() const {
     return ownSettings ? *ownSettings : Wardrobe::Instance().GetSettings();
 }
 

@@ -15,19 +15,19 @@ public:
     /// Follows the wardrobe's settings.
     DressingCamera() = default;
     /// Borrowed.
-    explicit DressingCamera(const CustomizationSettings& settings) : ownSettings(&settings) {}
+    explicit DressingCamera(CustomizationSettings& settings) : ownSettings(&settings) {}
 
     /// Takes the views of one of the six characters, of the gender given.
     void SetCharacter(Gender gender, int character);
     /// Starts on the framing that the last visit was showing or making for, and heads for the whole body from there.
-    /// The next step then only places the camera.
+    /// It marks the settings changed, so that the next step only places the camera.
     void Enter();
     /// A glide that is under way keeps its clock.
     void MoveTo(Framing next);
     bool IsBlending() const { return blending; }
 
-    /// Advances the glide by `dt` seconds, or when `forced` only works the view out again. False when there was
-    /// nothing to do and the transform stands.
+    /// Advances the glide by `dt` seconds, or when `forced` or the settings are marked changed only works the view out
+    /// again and clears the mark. False when there was nothing to do and the transform stands.
     bool Step(float dt, bool forced = false);
     const Transform& GetTransform() const { return transform; }
 
@@ -35,9 +35,9 @@ private:
     const CustomizationCameraSetup& GetSetup() const;
     Transform GetView(Framing view) const;
 
-    const CustomizationSettings& GetSettings() const;
+    CustomizationSettings& GetSettings() const;
 
-    const CustomizationSettings* ownSettings = nullptr;
+    CustomizationSettings* ownSettings = nullptr;
     int setupIndex = 0;
     /// Where the glide comes from.
     Framing shownFraming = Framing::Body;
@@ -45,8 +45,6 @@ private:
     bool blending = false;
     /// In seconds.
     float blendTime = 0;
-    /// The next step places the camera without moving the glide on.
-    bool replace = true;
     Transform transform;
 };
 

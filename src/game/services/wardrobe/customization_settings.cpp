@@ -26,7 +26,7 @@ void CustomizationSettings::Serialize(Serializer& serializer) {
     SerializeCameras(serializer, "Male", kFirstMaleSetup);
     SerializeCameras(serializer, "Female", kFirstFemaleSetup);
     serializer.Field("Camera Animation Duration", cameraAnimationDuration);
-    if (serializer.IsReading()) loaded = true;
+    if (serializer.IsReading()) loaded = changed = true;
 }
 
 void CustomizationSettings::SerializeCameras(Serializer& serializer, const char* gender, int firstSetup) {

@@ -36,6 +36,9 @@ public:
     ColorF ambientColor{128, 128, 128, 0};
     /// False until a cast has filled this.
     bool loaded = false;
+    /// Set when the settings are read or edited, and by the customization screen's entry; placing its camera clears
+    /// it, so that the camera follows an edit.
+    bool changed = false;
 
 private:
     void SerializeCameras(Serializer& serializer, const char* gender, int firstSetup);

@@ -22,6 +22,7 @@ public:
     /// A gender that does not exist stands for the first.
     CustomizationConfig& GetConfig(Gender gender, Slot slot);
     const CustomizationSettings& GetSettings() const { return settings; }
+    CustomizationSettings& GetSettings() { return settings; }
 
 private:
     CustomizationSettings settings;

@@ -99,6 +99,18 @@ TEST_F(DressingCameraTest, AGlideEasesBetweenTheViewsAndKeepsItsClockWhenRetarge
     EXPECT_FALSE(camera.Step(0.1f));
 }
 
+TEST_F(DressingCameraTest, AnEditOfTheSettingsMovesACameraAtRest) {
+    EXPECT_FALSE(camera.Step(0.1f));
+    CustomizationCameraSetup& setup = settings.cameraSetups[CustomizationSettings::kFirstFemaleSetup];
+    setup.posBody = {4, 3, -2};
+    EXPECT_FALSE(camera.Step(0.1f)) << "nothing said that the settings changed";
+    settings.changed = true;
+    ASSERT_TRUE(camera.Step(0.1f));
+    ExpectNear(Position(), setup.posBody);
+    EXPECT_FALSE(settings.changed);
+    EXPECT_FALSE(camera.Step(0.1f));
+}
+
 // The ease divides by the duration: a zero would put the camera at 0 / 0.
 TEST_F(DressingCameraTest, WithoutADurationTheCameraJumpsToTheView) {
     settings.cameraAnimationDuration = 0;
