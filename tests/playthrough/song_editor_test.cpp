@@ -1,10 +1,12 @@
 #include "game/tools/songeditor/song_editor.h"
 
 #include "engine/frame/mouse_cursor.h"
+#include "engine/text/text_display.h"
 #include "game/dance/judging/gesture_event.h"
 #include "game/dance/state/dance_state.h"
 #include "game/services/save/game_data.h"
 #include "game/tools/songeditor/copy_paste_buffer.h"
+#include "game/tools/songeditor/editor_look.h"
 #include "game/tools/songeditor/event_strip.h"
 #include "game/tools/songeditor/event_time_track.h"
 #include "game/tools/songeditor/event_tool_box.h"
@@ -224,6 +226,12 @@ TEST_F(SongEditing, GestureDancesGetAPaletteOfGesturesThatFitsItsPanel) {
     const EventToolBox& palette = Editor().GetToolBox();
     ASSERT_EQ(palette.GetEntries().size(), static_cast<size_t>(EventToolBox::kGestureEntryCount));
     EXPECT_LE(palette.GetEntries().back().rect.Bottom(), palette.GetArea().Bottom());
+    // So do their names, which in the game's default face would be taller than their rows.
+    for (const EventToolBox::Entry& entry : palette.GetEntries()) {
+        RichTextHandle name = TextDisplay::Instance().CreateText(editor_look::InEditorFace(entry.name));
+        TextDisplay::Instance().LayoutText(*name, entry.rect.width, entry.rect.height);
+        EXPECT_LE(name->GetHeight(), entry.rect.height) << entry.name;
+    }
     Drag(TrackPoint(TheSong().GetTime() + 1), TrackPoint(TheSong().GetTime() + 3), MouseButton::Right);
     ASSERT_EQ(Track().GetSelection().size(), 1u);
     EXPECT_TRUE(dynamic_cast<const GestureEvent*>(&Track().GetSelection().front()->GetEvent()));

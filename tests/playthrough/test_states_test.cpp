@@ -38,11 +38,38 @@ protected:
     static int DrawnPixels(const Image& image, Color32 background) {
         return image.GetWidth() * image.GetHeight() - CountPixels(image, background);
     }
+
+    struct Rows {
+        int top;
+        int bottom;  // one past the last
+    };
+
+    /// The runs of rows below `top` that hold anything but black, from the top down: a line of text each.
+    static std::vector<Rows> LinesBelow(const Image& image, int top) {
+        std::vector<Rows> lines;
+        bool inLine = false;
+        for (int y = top; y < image.GetHeight(); ++y) {
+            bool inked = false;
+            for (int x = 0; x < image.GetWidth() && !inked; ++x) inked = image.GetPixel(x, y) != Color32::kBlack;
+            if (inked && !inLine) lines.push_back({y, y + 1});
+            if (inked) lines.back().bottom = y + 1;
+            inLine = inked;
+        }
+        return lines;
+    }
 };
 
 TEST_F(TestStates, TheDebugMenuStartsADanceWithWhatWasChosen) {
     DebugMenuState& menu = Enter<DebugMenuState>({"name=DebugMenuState"});
-    EXPECT_GT(DrawnPixels(Look("debug_menu"), Color32::kBlack), 10000);
+    const Image shown = Look("debug_menu");
+    EXPECT_GT(DrawnPixels(shown, Color32::kBlack), 10000);
+    // Under the options, the three hints keep a line each, with room between them for a reader to tell them apart.
+    const std::vector<Rows> hints = LinesBelow(shown, shown.GetHeight() * 11 / 20);
+    ASSERT_EQ(hints.size(), 3u);
+    for (size_t i = 1; i < hints.size(); ++i) {
+        const int height = hints[i].bottom - hints[i].top;
+        EXPECT_GE(hints[i].top - hints[i - 1].bottom, height / 3) << "hint " << i << " crowds the one above it";
+    }
 
     // Down to "Song", one song on; down to "Control", one to the left.
     Game().Tap(Key::Down);

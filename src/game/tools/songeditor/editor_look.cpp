@@ -20,13 +20,19 @@ void Outline(const FloatRect& rect, Color32 color) {
     DrawRectOutline(rect.x, rect.y, rect.width, rect.height, color);
 }
 
-void DrawShadowedText(std::string_view text, float x, float y, float width, float height) {
-    TextDisplay& display = TextDisplay::Instance();
+String InEditorFace(std::string_view markup) {
+    return String(kFont) + String(markup) + "[/font]";
+}
+
+void DrawEditorText(std::string_view markup, float x, float y, float width, float height) {
+    TextDisplay::Instance().DrawText(InEditorFace(markup), width, height, x, y);
+}
+
+void DrawShadowedText(std::string_view text, float x, float y, float width, float height, Vector2 shadow) {
     const String body(text);
-    display.DrawText(String::CreateFormatted("%s[color 0 0 0]%s[/color][/font]", kFont, body.CStr()), width, height,
-                     x + 1, y + 1);
-    display.DrawText(String::CreateFormatted("%s[color 255 255 255]%s[/color][/font]", kFont, body.CStr()), width,
-                     height, x, y);
+    DrawEditorText(String::CreateFormatted("[color 0 0 0]%s[/color]", body.CStr()), x + shadow.x, y + shadow.y, width,
+                   height);
+    DrawEditorText(String::CreateFormatted("[color 255 255 255]%s[/color]", body.CStr()), x, y, width, height);
 }
 
 }  // namespace tavrolo::editor_look

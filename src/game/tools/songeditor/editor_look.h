@@ -4,6 +4,8 @@
 
 #include "engine/foundation/math/color.h"
 #include "engine/foundation/math/rect.h"
+#include "engine/foundation/math/vector.h"
+#include "engine/foundation/string.h"
 #include "game/services/engine_names.h"
 
 /// The editor's colours and its few ways of drawing, in back-buffer pixels under a camera in pixels. The editor takes
@@ -31,7 +33,15 @@ constexpr FloatRect Grown(const FloatRect& rect, float by) {
 void Fill(const FloatRect& rect, Color32 color);
 void Outline(const FloatRect& rect, Color32 color);
 
-/// White text over a black copy one pixel right and below, laid out in a box of `width` x `height` at (x, y).
-void DrawShadowedText(std::string_view text, float x, float y, float width, float height);
+/// `markup` in the editor's face. The game's default face is taller than the editor's 20-pixel rows, so every text
+/// of the editor names its own.
+String InEditorFace(std::string_view markup);
+
+/// Plain text, white unless the mark-up says otherwise, laid out in a box of `width` x `height` at (x, y).
+void DrawEditorText(std::string_view markup, float x, float y, float width, float height);
+
+/// White text over a black copy `shadow` pixels away (one right and one below unless said otherwise), laid out in a
+/// box of `width` x `height` with the white text at (x, y).
+void DrawShadowedText(std::string_view text, float x, float y, float width, float height, Vector2 shadow = {1, 1});
 
 }  // namespace tavrolo::editor_look

@@ -117,10 +117,10 @@ void EventToolBox::Render() const {
     for (int i = 0; i < std::ssize(entries); ++i) {
         const Entry& entry = entries[i];
         Fill(entry.rect, i == selected ? kChosenEntry : kPanelLight);
-        DrawShadowedText(entry.name, entry.rect.x + 3, entry.rect.y + 3, kWidth, kRowHeight);
+        DrawEditorText(entry.name, entry.rect.x + 3, entry.rect.y + 3, kWidth, kRowHeight);
         if (i == hovered || i == selected) Outline(entry.rect, Color32::kWhite);
     }
-    DrawShadowedText("Available Input Events:", area.x + 5, area.y + 5, area.width, area.height);
+    DrawEditorText("Available Input Events:", area.x + 5, area.y + 5, area.width, area.height);
 }
 
 std::unique_ptr<SongEvent> EventToolBox::CreateEvent() const {

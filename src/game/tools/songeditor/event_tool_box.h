@@ -29,6 +29,8 @@ public:
     /// Adds the first player's entries after those there are; a change of device wants a `Clear` first.
     void Build();
     void Clear() { entries.clear(); }
+    /// The palette depends on the device, not on the song's events, so a changed list leaves it as it is.
+    void Reset() {}
 
     void HandleInput();
     void Render() const;

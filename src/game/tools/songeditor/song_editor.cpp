@@ -25,13 +25,17 @@ void SongEditor::SetActive(bool value) {
 }
 
 void SongEditor::Rebuild() {
+    playBar->Build();
     timeTrack->Build();
     toolBox->Build();
     phaseBar->Build();
 }
 
 void SongEditor::Reset() {
+    playBar->Reset();
     timeTrack->RebuildStrips();
+    toolBox->Reset();
+    phaseBar->Reset();
 }
 
 void SongEditor::Clear() {

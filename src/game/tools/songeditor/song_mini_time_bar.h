@@ -13,6 +13,10 @@ class SongMiniTimeBar {
 public:
     explicit SongMiniTimeBar(SongEditor& editor) : editor(editor) {}
 
+    /// The bar reads the song and its events afresh each frame, so neither a new song nor a changed list leaves it
+    /// anything to prepare.
+    void Build() {}
+    void Reset() {}
     /// Lays the bar out.
     void Update();
     void HandleInput();

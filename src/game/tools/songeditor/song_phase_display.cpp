@@ -15,6 +15,8 @@ namespace {
 using namespace editor_look;
 
 constexpr float kAboveBottom = 50;
+// The phase names cast their shadows down and to the left.
+constexpr Vector2 kShadow{-1, 1};
 
 }  // namespace
 
@@ -67,9 +69,9 @@ void SongPhaseDisplay::Render() const {
             if (other >= 0 && other > start && other < length) end = std::min(end, other);
         }
         Fill({TimeToX(start) - 1, inner.y, (end - start) / length * inner.width - 1, 19}, kPhases[i].color);
-        DrawShadowedText(kPhases[i].name, TimeToX(start) + 4, inner.y + 3, inner.width, inner.height);
+        DrawShadowedText(kPhases[i].name, TimeToX(start) + 5, inner.y + 4, inner.width, inner.height, kShadow);
     }
-    DrawShadowedText(kPhases[chosen].name, inner.x + 4, inner.y + inner.height + 4, inner.width, inner.height);
+    DrawShadowedText(kPhases[chosen].name, inner.x + 5, inner.y + inner.height + 5, inner.width, inner.height, kShadow);
     if (length > 0) Fill({TimeToX(EventTimeTrack::GetStartTime()) - 1, inner.y, 2, song_bars::kHeight}, kPlayLine);
 }
 

@@ -34,6 +34,9 @@ public:
 
     /// Lays the bar out and chooses the intro.
     void Build();
+    /// The phase times live in the song's records, which the bar reads as it draws, so a changed event list asks
+    /// nothing of it.
+    void Reset() {}
     void HandleInput();
     void Render() const;
 

@@ -23,6 +23,8 @@ constexpr float kRowHeight = 70;
 constexpr float kBlockWidth = 800;
 constexpr float kNameIndent = 50, kNameWidth = 250;
 constexpr float kValueIndent = 250, kValueWidth = 500;
+// The name-entry hint stands a row and a little more below the customization hint: only 20 pixels below it, the two
+// lines would touch.
 constexpr float kNameEntryHintDrop = 20;
 
 constexpr const char* kStartText = "Press A to start";

@@ -66,6 +66,7 @@ void LevelTestState::Start(GameStateParameters& parameters) {
 }
 
 void LevelTestState::Exit() {
+    // Nothing registers a mapper named "tavrolo/exploration", so unregistering one would only report it missing.
     cameraController.reset();
     level.reset();
     FxManager::Instance().Exit();

@@ -110,7 +110,6 @@ void RenderTestState::Init(GameStateParameters&) {
     cameraController->SetSpeed(kCameraSpeed);
     cameraController->SetPosition(kCameraStart);
     SetUpLights();
-    previousTexturePath = ShaderUtility::GetTexturePath();
     ShaderUtility::SetTexturePath("[TP]/");
 
     MaterialShaderAssembly::PushCallback(materialCallback);
@@ -176,9 +175,6 @@ void RenderTestState::Exit() {
     quadDeclaration.reset();
     outlineMaterial.Reset();
     outlineShader.Reset();
-    FileSystem& files = FileSystem::Instance();
-    for (const auto& [shortcut, target] : kLevelShortcuts) files.RemoveShortcut(shortcut);
-    ShaderUtility::SetTexturePath(previousTexturePath);
 }
 
 void RenderTestState::Update(float dt) {
@@ -237,7 +233,6 @@ void RenderTestState::Render() {
         device.Clear(ClearFlags::All, kSceneBackground);
         const ScopedCamera camera(GetPerspectiveCamera());
         const RenderState::AlphaBlendEnable alphaIsDepth(false);
-        const RenderState::CullMode bothSides(Cull::None);
         for (const auto& model : models) model->Submit();
         device.EndScene();
         sceneTarget->Unbind();

@@ -61,8 +61,6 @@ private:
     std::unique_ptr<RenderTarget> sceneTarget;
     float near = 0;
     float far = 0;
-    /// The default material's texture folder as `Init` found it, which `Exit` puts back.
-    String previousTexturePath;
 };
 
 }  // namespace tavrolo
