@@ -10,6 +10,7 @@
 #include "engine/render/render_engine.h"
 #include "game/services/song/song.h"
 #include "game/stage/audience/audience_manager.h"
+#include "game/stage/cameras/camera_manager.h"
 #include "game/stage/characters/character_manager.h"
 #include "game/stage/effects/fx_manager.h"
 #include "game/stage/effects/post_processing.h"
@@ -59,6 +60,7 @@ void DanceStage::Init(GameStateParameters& parameters) {
     Cast* cameras = CastManager::Instance().GetTree().GetOrCreateCast(kCameraCast);
     cameras->AddMember(&cameraStageSetup);
     cameras->SetFileName("[LP]/cameras");
+    CameraManager::Instance().StateInitHook();
     CharacterManager::Instance().CreateMaterials();
 }
 
@@ -75,11 +77,14 @@ void DanceStage::Load(GameStateParameters& parameters) {
 }
 
 void DanceStage::Start(GameStateParameters& parameters) {
+    CameraManager::Instance().StateStartHook();
     level.Start(parameters);
     FxManager::Instance().Start();
 }
 
 void DanceStage::Exit() {
+    CameraManager::Instance().StateExitHook();
+    CameraManager::Instance().StateUnloadHook();
     stageObjects.clear();
     level.Unload();
     CharacterManager::Instance().ReleaseMaterials();
@@ -113,6 +118,7 @@ void DanceStage::BeginOutro() {
 }
 
 void DanceStage::UpdateScenery(float dt, float performance) {
+    CameraManager::Instance().Update(dt);
     cameraStageSetup.SetPerformance(performance);
     cameraStageSetup.Update(dt);
 

@@ -1,9 +1,15 @@
 #include "game/stage/cameras/camera_manager.h"
 
+#include <algorithm>
+
 #include "engine/foundation/log.h"
 #include "game/stage/cameras/camera_element.h"
 
 namespace tavrolo {
+
+void CameraManager::UnregisterCamera(const CameraElement* camera) {
+    if (const auto found = std::ranges::find(cameras, camera); found != cameras.end()) cameras.erase(found);
+}
 
 CameraElement* CameraManager::FindCamera(std::string_view name) const {
     for (CameraElement* camera : cameras) {

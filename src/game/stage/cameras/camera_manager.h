@@ -11,12 +11,20 @@ namespace tavrolo {
 
 class CameraElement;
 
-/// Knows every live camera element, and owns none. It needs no start-up and no update. For one thread at a time: the
-/// loader while a level loads, the main thread after that.
+/// Knows every live camera element, and owns none. The elements move themselves, so the dance's per-frame update and
+/// its hooks on entering and leaving find nothing to do here. For one thread at a time: the loader while a level loads,
+/// the main thread after that.
 class CameraManager : public Singleton<CameraManager>, public RenderObject {
 public:
     void RegisterCamera(CameraElement* camera) { cameras.push_back(camera); }
-    void UnregisterCamera(const CameraElement* camera) { std::erase(cameras, camera); }
+    /// The first registration of the element goes, the others keep their order.
+    void UnregisterCamera(const CameraElement* camera);
+
+    void Update(float) {}
+    void StateInitHook() {}
+    void StateStartHook() {}
+    void StateExitHook() {}
+    void StateUnloadHook() {}
 
     /// The first of exactly this name, or null.
     CameraElement* FindCamera(std::string_view name) const;

@@ -16,7 +16,9 @@ public:
         this->SerializeSettings(serializer);
     }
 
+    /// A cue that it cannot follow still becomes the list that it steps through.
     bool Start(const FxCue& cue) override {
+        cursor.Follow(cue);
         if (!this->CanFollow(cue)) return false;
         cursor.Begin(cue);
         if (!this->active) shown = Cued().Dark();
@@ -25,10 +27,17 @@ public:
         return true;
     }
 
-    /// A light that was off stays off until the next fade.
+    /// A light that was off stays off until the next fade. An effect that keeps its list when cut keeps all of itself
+    /// from a cue that it cannot follow; another takes the cue's list, and ends the fade it is in.
     bool StartImmediate(const FxCue& cue) override {
-        if (!this->CanFollow(cue)) return false;
-        KeepsListWhenCut() ? cursor.Rewind(cue.fadeTime) : cursor.Begin(cue);
+        if (KeepsListWhenCut()) {
+            if (!this->CanFollow(cue)) return false;
+            cursor.Rewind(cue.fadeTime);
+        } else {
+            cursor.Begin(cue);
+            secondsLeft = 0;
+            if (!this->CanFollow(cue)) return false;
+        }
         shown = this->SettingsAt(cue.settingsList.front());
         state = State::Holding;
         this->active = true;
@@ -36,11 +45,15 @@ public:
         return true;
     }
 
-    void FadeOut() override {
+    bool FadeOut() override {
         if (this->active) FadeTo(shown.Dark(), State::FadingOut);
+        return true;
     }
 
-    void Stop() override { this->active = this->light.enabled = false; }
+    bool Stop() override {
+        this->active = this->light.enabled = false;
+        return true;
+    }
 
     void Update(float dt) override {
         if (!this->active) return;

@@ -44,6 +44,8 @@ void GlowPatternFx::LoadModel() {
 }
 
 bool GlowPatternFx::StartImmediate(const FxCue& cue) {
+    // A cue that it cannot follow still becomes the list that it cycles through.
+    cursor.Follow(cue);
     if (!CanFollow(cue)) return false;
     cursor.Begin(cue);
     active = true;

@@ -25,8 +25,14 @@ public:
 
     bool Start(const FxCue& cue) override;
     bool StartImmediate(const FxCue& cue) override;
-    void FadeOut() override { state = State::Frozen; }
-    void Stop() override { active = false; }
+    bool FadeOut() override {
+        state = State::Frozen;
+        return true;
+    }
+    bool Stop() override {
+        active = false;
+        return true;
+    }
 
     void Update(float dt) override;
     void Render(RendererInterface& renderer) override;

@@ -56,7 +56,8 @@ LightShaftFxSettings LightShaftFxSettings::Blend(const LightShaftFxSettings& fro
 
 LightShaft::LightShaft()
     : shaftTexture(
-          TextureManager::Instance().LoadTextureOrMissing("[PP]/Common/Effects/Textures/TX_Lightshaft_standard.tga")) {
+          TextureManager::Instance().LoadTextureOrMissing("[PP]/Common/Effects/Textures/TX_Lightshaft_standard.tga")),
+      whiteTexture(TextureManager::Instance().LoadTextureOrMissing("[PP]/Common/Effects/Textures/white.tga")) {
     // The beam's edges fade to nothing; wrapping would bleed the far edge in.
     shaftTexture->SetAddressing(AddressMode::Clamp);
 }

@@ -38,6 +38,8 @@ protected:
 
 private:
     Ref<Texture> shaftTexture;
+    /// Loaded with the beam's picture and held as long, though the beam draws only with that one.
+    Ref<Texture> whiteTexture;
     float lastPhase = 0;
 };
 

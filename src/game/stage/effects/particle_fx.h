@@ -29,13 +29,15 @@ public:
     /// Leaves the chosen system's emission off.
     bool StartImmediate(const FxCue& cue) override { return Choose(cue, false); }
 
-    void FadeOut() override {
+    bool FadeOut() override {
         if (active) SettingsAt(currentSettings).system.autoEmit = false;
+        return true;
     }
 
-    void Stop() override {
+    bool Stop() override {
         FadeOut();
         active = false;
+        return true;
     }
 
     void Update(float dt) override {

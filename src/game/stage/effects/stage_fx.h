@@ -27,12 +27,13 @@ struct FxLight {
 /// the effect then runs by itself to the song's beat. The level's cast "Fx" owns it.
 class StageFx : public TavroloGameElement {
 public:
-    /// Both are false, and do nothing, when the effect lacks the cue's first settings.
+    /// Both are false when the effect lacks the cue's first settings; each effect says what it keeps of such a cue.
     virtual bool Start(const FxCue& cue) = 0;
     virtual bool StartImmediate(const FxCue& cue) = 0;
 
-    virtual void FadeOut() = 0;
-    virtual void Stop() = 0;
+    /// Both always succeed, and do nothing to an effect that is not active.
+    virtual bool FadeOut() = 0;
+    virtual bool Stop() = 0;
 
     /// After every effect's `Render`.
     virtual void RenderSecondPass(RendererInterface& /*renderer*/) {}
@@ -93,6 +94,13 @@ public:
         cue = newCue;
         listPosition = 0;
         beatCounter = 0;
+    }
+
+    /// Takes the cue's list, interval and fade time where it stands in the list, and goes on counting; a place past the
+    /// end of the new list comes round to its head.
+    void Follow(const FxCue& newCue) {
+        cue = newCue;
+        listPosition %= cue.settingsList.size();
     }
 
     /// Back to the head of the list that it has.

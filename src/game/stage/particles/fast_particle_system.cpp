@@ -30,11 +30,12 @@ void SerializeEmitter(Serializer& serializer, std::string_view key, Emitter& emi
 
 }  // namespace
 
-void Particle::Step(const Vector3& gravity, float dt) {
-    position += velocity * dt;
-    velocity += gravity * dt;
-    angle = WrapAngle(angle + spin * dt);
-    size += growth * dt;
+void FastParticleSystem::StepParticle(Particle& particle, float dt) const {
+    if (!(particle.life > 0)) return;
+    particle.position += particle.velocity * dt;
+    particle.velocity += gravity * dt;
+    particle.angle += particle.spin * dt;
+    particle.size += particle.growth * dt;
 }
 
 FastParticleSystem::FastParticleSystem() {
@@ -104,7 +105,8 @@ void FastParticleSystem::Update(float dt) {
 
     for (Particle& particle : particles) {
         particle.life -= dt;
-        particle.Step(gravity, dt);
+        StepParticle(particle, dt);
+        particle.angle = WrapAngle(particle.angle);
     }
     std::erase_if(particles, [](const Particle& particle) { return !(particle.life > 0); });
 }

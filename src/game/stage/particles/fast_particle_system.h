@@ -14,9 +14,6 @@
 namespace tavrolo {
 
 struct Particle {
-    /// Moves it on, without ageing it.
-    void Step(const Vector3& gravity, float dt);
-
     float life = 0;  // Seconds left.
     float inverseLifetime = 0;
     Vector3 position, velocity;
@@ -43,6 +40,9 @@ public:
 
     void Update(float dt);
     void Render(RendererInterface& renderer) override;
+
+    /// Moves a live particle on by `dt`, without ageing it or bringing its angle back into range. A dead one stays.
+    void StepParticle(Particle& particle, float dt) const;
 
     /// As many as there is room for, from `from` in place of the position emitter. Returns the last, or null.
     Particle* Emit(int count, const VectorEmitter* from = nullptr);

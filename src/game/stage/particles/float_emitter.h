@@ -13,6 +13,10 @@ struct GenericFloatEmitter {
     float Emit() const { return type == Type::Linear ? base + variance * RandomGenerator::NextFloatSigned() : base; }
     float GetMaximum() const { return base + variance; }
 
+    /// Takes the other's type and values; `CopyTo` gives it these.
+    void CopyFrom(const GenericFloatEmitter& other) { *this = other; }
+    void CopyTo(GenericFloatEmitter& other) const { other = *this; }
+
     /// A change of type starts from zeros.
     bool SetType(Type newType) {
         if (newType != Type::Linear) newType = Type::Constant;

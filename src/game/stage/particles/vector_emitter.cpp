@@ -57,7 +57,8 @@ Vector3 VectorEmitter::Emit() const {
 void VectorEmitter::Serialize(Serializer& serializer) {
     int type = static_cast<int>(shape.index());
     serializer.Field("Type", type);
-    if (const Shape stored = MakeShape(type); stored.index() != shape.index()) *this = {{}, stored, tag};
+    // Another shape is a new emitter, at the origin and untagged.
+    if (const Shape stored = MakeShape(type); stored.index() != shape.index()) *this = {{}, stored};
 
     const Serializer::Group group(serializer, "");
     serializer.Field("Position", position);
@@ -120,6 +121,11 @@ bool GenericVectorEmitter::Step(float dt, float duration, bool keep) {
         if (!entry.running && index > 0 && !keep) entries.erase(entries.begin() + index);
     }
     return anyRunning;
+}
+
+void GenericVectorEmitter::CopyFrom(const GenericVectorEmitter& other) {
+    entries = other.entries;
+    for (Entry& entry : entries) entry.emitter.tag = 0;
 }
 
 void GenericVectorEmitter::Serialize(Serializer& serializer) {

@@ -26,6 +26,7 @@ struct BoxEmitter {
 struct SphereEmitter {
     Vector3 Emit() const;
     void Serialize(Serializer& serializer) { serializer.Field("radius", radius); }
+    void SetRadius(float value) { radius = value; }
 
     float radius = 0;
 };
@@ -34,6 +35,7 @@ struct SphereEmitter {
 struct CircleEmitter {
     Vector3 Emit() const;
     void Serialize(Serializer& serializer);
+    void SetRadius(float value) { radius = value; }
 
     float radius = 0;
     int plane = 1;
@@ -42,6 +44,8 @@ struct CircleEmitter {
     float height = 0;
 };
 
+/// A shape around a centre. The centre is the emitter's, whatever its shape, so a box is made from its centre and a
+/// corner here rather than by the box itself.
 struct VectorEmitter {
     Vector3 Emit() const;
     void Serialize(Serializer& serializer);
@@ -51,6 +55,18 @@ struct VectorEmitter {
         position = center;
         shape = BoxEmitter{corner - center};
     }
+
+    void SetPosition(const Vector3& value) { position = value; }
+    const Vector3& GetPosition() const { return position; }
+    /// Every shape may emit.
+    bool IsActive() const { return true; }
+
+    /// The other's shape and values, without its tag.
+    void CopyFrom(const VectorEmitter& other) {
+        position = other.position;
+        shape = other.shape;
+    }
+    void CopyTo(VectorEmitter& other) const { other.CopyFrom(*this); }
 
     Vector3 position;
 
@@ -99,6 +115,9 @@ public:
 
     /// Stores the main emitter. Reading makes the added ones fresh copies of it.
     void Serialize(Serializer& serializer);
+
+    /// One emitter for each of the other's, of its shape and values but untagged, as far on and as active.
+    void CopyFrom(const GenericVectorEmitter& other);
 
     /// A system leaves out of its settings a position emitter that is not enabled.
     bool enabled = true;

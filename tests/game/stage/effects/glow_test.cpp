@@ -1,8 +1,10 @@
 #include "engine/render/immediate_draw.h"
 #include "engine/render/render_engine.h"
+#include "game/stage/effects/fx_level_settings.h"
 #include "game/stage/effects/glow_pattern_fx.h"
 #include "game/stage/effects/post_processing.h"
 #include "game/stage/effects/show_fixture.h"
+#include "game/stage/level/cast_fields.h"
 #include "game/stage/level/gimg_file.h"
 
 namespace tavrolo {
@@ -123,6 +125,19 @@ TEST_F(Bloom, WithoutBlurPassesTheHalvedSourceIsAddedAsItIs) {
     EXPECT_EQ(Rgb(picture.GetPixel(46, 32)), Rgb(kWall));
     EXPECT_EQ(Rgb(picture.GetPixel(40, 38)), Rgb(kWall));
     EXPECT_GT(Compose(255, 0.25f, 1).GetPixel(46, 32).R(), kWall.R() + 10);
+}
+
+TEST_F(Bloom, SettingsBeyondTheirRangeAreTakenAtTheirEnds) {
+    FxLevelSettings settings;
+    Fill(settings, {Group("PC XBOX360", {Number("BlurSamples", 1000000), Number("BlendFactor", 300)}),
+                    Group("BaseLight", {Number("Direction", {0, 0, 0})})});
+    // The strongest glow, not the weak one of the value's lowest byte.
+    EXPECT_EQ(settings.blendFactor, 255);
+    // Each sample is a pass over the screen: a million would stall every frame.
+    EXPECT_EQ(settings.blurSamples, 16);
+    EXPECT_THAT(TakeReports(), testing::HasSubstr("\"BlurSamples\" is 1000000"));
+    // A direction of no length has nothing to shade by; the light then falls straight down.
+    EXPECT_THAT(settings.baseLight.direction, IsCloseTo(-kAxisY));
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ TEST_F(Lights, SeekRecoloursALightButNeitherLightsItNorChangesItsList) {
     ExpectArrivals("bgrg", {0.2f, 0.5f, 1, 1.5f});
 }
 
+TEST_F(Lights, AShaftLightsTheStageAtItsWeightWhetherItFadesOrIsCut) {
+    Stage({Lamp("LightShaft", {}, {Number("IsDynamicLight", 1), Number("DynamicLightWeight", 0.1)}),
+           SetUpOf("Green", {Cue("Lamp", "1", 0.5)}), SetUpOf("Blue", {Cue("Lamp", "2", 0.5)})});
+    Activate("Green");
+    Run(1);
+    EXPECT_THAT(Shining(), IsCloseTo({0, 0.1f, 0}));
+    // A seek cuts to the blue settings, which must not flash at full strength.
+    Show().ActivateStageSetupImmediately(1);
+    Run(kFrame);
+    EXPECT_THAT(Shining(), IsCloseTo({0, 0, 0.1f}));
+}
+
 TEST_F(Lights, FirstFifteenReachTheLightmapsAndTheMirrorTurnsThemRound) {
     std::vector<Member> members;
     std::vector<Fields> cues;

@@ -52,6 +52,21 @@ TEST_F(ParticleEffects, CuesChooseTheEmittingSystemAndParticlesLiveOutTheirLives
     EXPECT_FALSE(IsLit(Picture("show_particles_stopped")));
 }
 
+TEST_F(ParticleEffects, ACutAfterTwoCuesLeavesNoSystemEmitting) {
+    const Fields record{Group("particle system", Puff())};
+    Stage({{"Smoke", "ParticleFx", Settings({record, record, record}, {Number("Position", {1, 1, 5})})},
+           SetUpOf("First", {Cue("Smoke", "0")}),
+           SetUpOf("Second", {Cue("Smoke", "1")}),
+           SetUpOf("Third", {Cue("Smoke", "2")})});
+    Activate("First");
+    Run(0.2f);
+    Activate("Second");
+    Run(0.2f);
+    // A seek cuts to the third, whose emission stays off; the second's must go off with the cut.
+    Show().ActivateStageSetupImmediately(2);
+    for (const ParticleFxSettings& each : Effect<ParticleFx>("Smoke").settings) EXPECT_FALSE(each.system.autoEmit);
+}
+
 TEST_F(ParticleEffects, TrailStaysWhereItWasLaid) {
     Fill(Show().GetLevelSettings(), {Group("StarPower", {Group("StarPowerFx00", Puff())})});
     Stage({});

@@ -46,6 +46,18 @@ TEST_F(Splines, SpeedIsEvenOverUnevenPoints) {
     }
 }
 
+TEST_F(Splines, ArcLengthsReachEveryPointEvenTwoWithinOneSampleOfEachOther) {
+    // Along a line the arc to a point is its distance from the first. The second and third points lie within the same
+    // hundredth of the spline, which the arc's sampling steps by.
+    const float along[] = {0, 10.3f, 10.35f, 20};
+    RoundedNonuniformSpline spline;
+    for (const float z : along) spline.AddControlPoint({0, 0, z});
+    spline.BuildSpline();
+    for (int i = 0; i < spline.GetControlPointCount(); ++i) {
+        EXPECT_NEAR(spline.GetControlPoint(i).arcLength, along[i], 0.25f) << i;
+    }
+}
+
 TEST_F(Splines, DegenerateOnesStayFinite) {
     const Vector3 p(1, 2, 3);
     EXPECT_THAT(Through<SmoothNonuniformSpline>({}).Evaluate(0.5f), IsCloseTo({}));
