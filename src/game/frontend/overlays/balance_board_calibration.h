@@ -36,6 +36,8 @@ public:
     void Finish();
     /// Nothing moves on the panel by itself: its owner sets the steps.
     void Update(float /*dt*/) {}
+    /// From `Start` until `Finish`.
+    bool IsActive() const { return active; }
 
     /// Nothing, unless begun. Hides the cursor.
     void Draw() const;

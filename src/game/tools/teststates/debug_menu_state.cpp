@@ -63,7 +63,7 @@ void DebugMenuState::Exit() {
 }
 
 bool DebugMenuState::HandleInput(float) {
-    if (nameEntry.IsActive()) return true;
+    if (calibration.IsActive() || nameEntry.IsActive()) return true;
 
     using namespace GameAction;
     const auto count = static_cast<unsigned>(options.size());
@@ -105,6 +105,7 @@ void DebugMenuState::Update(float dt) {
     MenuManager::Instance().Update(dt);
     UpdateCameras(dt);
     HandleInput(dt);
+    if (calibration.IsActive()) calibration.Update(dt);
     nameEntry.HandleInput();
 }
 
