@@ -125,5 +125,23 @@ TEST(RefusedMemory, AConversionThatCannotFinishLeavesTheFileItsSections) {
     }
 }
 
+TEST(RefusedMemory, ATreeIsNotWrittenWithoutItsStringTable) {
+    const LeakCheck leaks;
+    const SampleTree sample;
+    sinew_file_data_tree_writer* tree = BeginFileDataTreeWriting(RoutineType, &sample.root, 1, 0);
+    // The table takes two allocations: its record and the arena that holds its copies.
+    for (const int granted : {0, 1}) {
+        sinew_file_builder* builder = BeginFileInMemory(3);
+        LogCapture log;
+        {
+            const RefusingHeap heap(granted);
+            EXPECT_FALSE(WriteDataTreeToFileBuilder(tree, builder));
+        }
+        log.Expect("Unable to create file string table builder");
+        AbortFile(builder);
+    }
+    EndFileDataTreeWriting(tree);
+}
+
 }  // namespace
 }  // namespace sinew
