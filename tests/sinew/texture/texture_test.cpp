@@ -155,6 +155,20 @@ TEST(TextureBuilder, EveryLevelDownToOnePixelComesOutAndAShortOneIsRefused) {
     }
 }
 
+TEST(TextureBuilder, AnS3TCImageWithoutRoomToDecodeIsFalseAndTouchesNothing) {
+    const LeakCheck leaks;
+    Picture source = Picture::Varied(8, 8), dest(8, 8, 9), untouched(8, 8, 9);
+    const Owned<sinew_texture> texture = Finish(BeginS3TCTextureBuilder(8, 8, S3TCInterpolatedAlpha), source);
+    LogCapture log;
+    {
+        const RefusingHeap heap(0);
+        EXPECT_FALSE(CopyTextureImage(*texture, 0, 0, RGBA8888PixelFormat, dest.Pixels()));
+    }
+    EXPECT_THAT(log.messages, testing::IsEmpty());
+    EXPECT_TRUE(std::isinf(Fidelity(dest, untouched, 4)));
+    EXPECT_TRUE(CopyTextureImage(*texture, 0, 0, RGBA8888PixelFormat, dest.Pixels()));
+}
+
 TEST(Ripple, IsNearlyLosslessAtRatioOneAndTradesFidelityForSize) {
     Picture source = Picture::Varied(200, 120);
     for (int32_t flags = 0; flags < 8; ++flags) {
