@@ -49,7 +49,8 @@ int32_t AlignedStride(const sinew_texture_builder& builder, int32_t width) {
                       "AlignedStride");
 }
 
-/// The bytes that a level of this size takes, or for Ripple may take at most.
+/// The bytes that a level of this size takes. For Ripple it is only the codec's bound, and the level keeps what the
+/// codec gives.
 int64_t EstimateLevelBytes(const sinew_texture_builder& builder, int32_t width, int32_t height) {
     const sinew_texture& texture = builder.texture;
     switch (texture.Encoding) {

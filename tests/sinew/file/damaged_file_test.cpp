@@ -148,7 +148,7 @@ TEST(FileInfo, AnOlderLayoutIsConvertedOnce) {
     EXPECT_EQ(log.messages.size(), 1u);
 }
 
-TEST(DamagedFile, AnArrayElementThatCannotBeConvertedIsReportedByItsArray) {
+TEST(DamagedForeignFile, AnArrayElementThatCannotBeConvertedIsReportedByItsArray) {
     const Step step{1, 2, 3, "abc"};
     const Array<Step> steps{1, const_cast<Step*>(&step)};
     const VariantArray points{StepType, 1, const_cast<Step*>(&step)};
