@@ -80,7 +80,8 @@ SectionReference RebuiltSections::Resolve(Place place) const {
     return {place.section, sections[place.section].PartStart(place.part) + place.offset};
 }
 
-bool RebuiltSections::Flatten(Vector<Owned<uint8_t[]>>& blocks) const {
+bool RebuiltSections::WriteFixupsAndFlattenSections(Vector<Owned<uint8_t[]>>& blocks,
+                                                    Vector<SectionFixups>& tables) const {
     for (const Section& section : sections) {
         const uint32_t size = section.PartStart(kSectionPartCount);
         Owned<uint8_t[]>& block = blocks.emplace_back();
@@ -97,6 +98,7 @@ bool RebuiltSections::Flatten(Vector<Owned<uint8_t[]>>& blocks) const {
             std::copy(section.parts[part].begin(), section.parts[part].end(), block.get() + section.PartStart(part));
         }
     }
+    tables = Tables();
     return true;
 }
 
@@ -112,8 +114,7 @@ Vector<SectionFixups> RebuiltSections::Tables() const {
 
 bool RebuiltSections::Install(sinew_file* file, Vector<SectionFixups>& fixups, Place rootType, Place rootObject) const {
     Vector<Owned<uint8_t[]>> blocks;
-    if (!Flatten(blocks)) return false;
-    fixups = Tables();
+    if (!WriteFixupsAndFlattenSections(blocks, fixups)) return false;
     FreeAllFileSections(file);
     for (size_t index = 0; index < sections.size(); ++index) {
         FileSection& entry = GetFileSectionArray(*file->Header)[index];

@@ -60,7 +60,8 @@ private:
     };
 
     SectionReference Resolve(Place place) const;
-    bool Flatten(Vector<Owned<uint8_t[]>>& blocks) const;
+    /// A block for each section, and the records of each as offsets into those blocks.
+    bool WriteFixupsAndFlattenSections(Vector<Owned<uint8_t[]>>& blocks, Vector<SectionFixups>& tables) const;
     Vector<SectionFixups> Tables() const;
 
     Vector<Section> sections;
