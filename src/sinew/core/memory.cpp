@@ -33,6 +33,11 @@ void EndOutOfMemory() {
     std::_Exit(1);
 }
 
+void EndRefusedGrowth() {
+    if (detail::fallibleDepth > 0) throw std::bad_alloc();
+    EndOutOfMemory();
+}
+
 void FreeMemoryBlock(const void* memory, SourceLocation where) {
     if (memory) deallocateCallback(where.file_name(), static_cast<int32_t>(where.line()), const_cast<void*>(memory));
 }

@@ -6,8 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "sinew/core/log.h"
@@ -65,9 +68,19 @@ using Owned = std::unique_ptr<T, LibraryDeleter>;
 /// Says "out of memory" on standard error and exits with 1, as the rest of the program does when memory runs out.
 [[noreturn]] void EndOutOfMemory();
 
+/// What a container does when the library's allocator refuses it room: inside `Fallibly` it gives up that work, and
+/// anywhere else it ends the program through `EndOutOfMemory`.
+[[noreturn]] void EndRefusedGrowth();
+
+/// Runs `work`, in which a standard container on the library's callbacks that is refused room gives up the work instead
+/// of ending the program; false when one did. A refused push or reserve leaves its container as it was, so whatever the
+/// work filled in before stays whole, and the refusal never leaves the call.
+template <class Work>
+[[nodiscard]] bool Fallibly(Work&& work);
+
 /// Puts a standard container on the library's callbacks. Containers cannot report failure, so running out of memory
-/// ends the program through `EndOutOfMemory`, after the allocator's own report: sizes that come from a file belong
-/// with Allocate instead.
+/// ends the program through `EndOutOfMemory`, after the allocator's own report, unless the growth runs inside
+/// `Fallibly`: that is how a refusal that an operation reports is made.
 template <class T>
 struct LibraryAllocator {
     using value_type = T;
@@ -77,8 +90,8 @@ struct LibraryAllocator {
     constexpr LibraryAllocator(const LibraryAllocator<U>&) {}
 
     T* allocate(size_t count) {
-        void* memory = Allocate(count * sizeof(T), alignof(T));
-        if (!memory) EndOutOfMemory();
+        void* memory = Allocate(count > SIZE_MAX / sizeof(T) ? SIZE_MAX : count * sizeof(T), alignof(T));
+        if (!memory) EndRefusedGrowth();
         return static_cast<T*>(memory);
     }
     void deallocate(T* items, size_t) { FreeMemoryBlock(items); }
@@ -86,7 +99,31 @@ struct LibraryAllocator {
     friend bool operator==(LibraryAllocator, LibraryAllocator) { return true; }
 };
 
+namespace detail {
+
+/// How many `Fallibly` calls this thread is inside.
+inline thread_local int fallibleDepth = 0;
+
+}  // namespace detail
+
+template <class Work>
+bool Fallibly(Work&& work) {
+    struct Depth {
+        Depth() { ++detail::fallibleDepth; }
+        ~Depth() { --detail::fallibleDepth; }
+    } depth;
+    try {
+        std::forward<Work>(work)();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 template <class T>
 using Vector = std::vector<T, LibraryAllocator<T>>;
+
+template <class Key, class Value, class Less = std::less<Key>>
+using Map = std::map<Key, Value, Less, LibraryAllocator<std::pair<const Key, Value>>>;
 
 }  // namespace sinew

@@ -19,10 +19,11 @@ struct Level {
 }  // namespace
 
 struct sinew_texture_builder {
-    sinew_texture texture{};  // Everything but the images.
+    sinew_texture texture{};  // Everything but the images and the layout.
     Vector<Vector<Level>> images;
     PixelFilter filter = CubicFilter;
-    int32_t strideAlignment = 0;
+    sinew_pixel_layout resultingLayout{};
+    int32_t rawStrideAlignment = 0;
     int32_t rippleCompression = 0;
 };
 
@@ -34,24 +35,48 @@ int32_t NarrowSize(int64_t size, const char* expression, const char* name) {
     return 0;
 }
 
-Level EncodeRaw(const sinew_texture_builder& builder, const SourcePixels& source) {
-    const sinew_pixel_layout& layout = builder.texture.Layout;
+void LogUnknownEncoding(TextureEncoding encoding) {
+    LogError(LogOrigin::Texture, "Unrecognized texture encoding %d.", static_cast<int32_t>(encoding));
+}
+
+/// 0 after the rounding's own report when either is not positive: the rows are then left unaligned.
+int32_t AlignedStride(const sinew_texture_builder& builder, int32_t width) {
+    const int64_t row = int64_t{width} * builder.resultingLayout.BytesPerPixel;
+    const int64_t unit = builder.rawStrideAlignment;
+    const bool aligns = Require(row > 0 && unit > 0, LogOrigin::Memory, "Value > 0 && Alignment > 0");
+    return NarrowSize(aligns ? (row + unit - 1) / unit * unit : row,
+                      "AlignN(Width * Builder.ResultingLayout.BytesPerPixel, Builder.RawStrideAlignment)",
+                      "AlignedStride");
+}
+
+/// The bytes that a level of this size takes. For Ripple it is only the codec's bound, and the level keeps what the
+/// codec gives.
+int64_t EstimateLevelBytes(const sinew_texture_builder& builder, int32_t width, int32_t height) {
+    const sinew_texture& texture = builder.texture;
+    switch (texture.Encoding) {
+    case TextureEncoding::Raw: return GetRawImageSize(AlignedStride(builder, width), height);
+    case TextureEncoding::S3TC:
+        return GetS3TCImageSize(texture.SubFormat == kUndecidedS3TCFormat ? S3TCExplicitAlpha : texture.SubFormat,
+                                width, height);
+    case TextureEncoding::Ripple:
+        return GetMaximumRippleCompressedSize(width, height, texture.SubFormat, builder.rippleCompression);
+    default: LogUnknownEncoding(texture.Encoding); return 0;
+    }
+}
+
+Level EncodeRaw(const sinew_texture_builder& builder, const SourcePixels& source, int64_t size) {
+    const sinew_pixel_layout& layout = builder.resultingLayout;
     if (!Require(PixelLayoutIsValid(layout), LogOrigin::Texture, "PixelLayoutIsValid(ResultingLayout)")) return {};
 
-    const int64_t unit = Require(builder.strideAlignment > 0, LogOrigin::Texture, "RawStrideAlignment > 0")
-                             ? builder.strideAlignment
-                             : 1;
-    const int32_t stride = NarrowSize(
-        (int64_t{source.width} * layout.BytesPerPixel + unit - 1) / unit * unit,
-        "AlignN(Width * Builder.ResultingLayout.BytesPerPixel, Builder.RawStrideAlignment)", "AlignedStride");
-    Level level{stride, Vector<uint8_t>(GetRawImageSize(stride, source.height))};
+    const int32_t stride = AlignedStride(builder, source.width);
+    Level level{stride, Vector<uint8_t>(size)};
     if (stride > 0)
         ConvertPixelFormat(RGBA8888PixelFormat, source, layout,
                            {source.width, source.height, stride, level.bytes.data()});
     return level;
 }
 
-Level EncodeS3TC(int32_t& format, const SourcePixels& source) {
+Level EncodeS3TC(int32_t& format, const SourcePixels& source, int64_t size) {
     constexpr decltype(&EncodeS3TCColor) kEncoders[] = {EncodeS3TCColor, EncodeS3TCColorWithAlpha,
                                                         EncodeS3TCExplicitAlpha, EncodeS3TCInterpolatedAlpha};
     const bool undecided = format == kUndecidedS3TCFormat;
@@ -61,23 +86,42 @@ Level EncodeS3TC(int32_t& format, const SourcePixels& source) {
     }
 
     auto used = undecided ? S3TCExplicitAlpha : static_cast<S3TCFormat>(format);
-    Level level{std::max(source.width, 4) / (HasS3TCAlphaBlocks(used) ? 1 : 2),
-                Vector<uint8_t>(GetS3TCImageSize(used, source.width, source.height))};
+    Level level{std::max(source.width, 4) / (HasS3TCAlphaBlocks(used) ? 1 : 2), Vector<uint8_t>(size)};
     undecided ? EncodeS3TCBestAlpha(level.bytes.data(), source, used) : kEncoders[used](level.bytes.data(), source);
     format = used;
     return level;
 }
 
-Level Encode(sinew_texture_builder& builder, const SourcePixels& source) {
+Level Encode(sinew_texture_builder& builder, const SourcePixels& source, int64_t estimate) {
     sinew_texture& texture = builder.texture;
     switch (texture.Encoding) {
-    case TextureEncoding::Raw: return EncodeRaw(builder, source);
-    case TextureEncoding::S3TC: return EncodeS3TC(texture.SubFormat, source);
+    case TextureEncoding::Raw: return EncodeRaw(builder, source, estimate);
+    case TextureEncoding::S3TC: return EncodeS3TC(texture.SubFormat, source, estimate);
     case TextureEncoding::Ripple:
         return {0, RippleCompressTexture(source, texture.SubFormat, builder.rippleCompression)};
-    default:
-        LogError(LogOrigin::Texture, "Unrecognized texture encoding %d.", static_cast<int32_t>(texture.Encoding));
-        return {};
+    default: LogUnknownEncoding(texture.Encoding); return {};
+    }
+}
+
+/// Every level, each scaled from the source unless it has the source's size. A level that there is no room to scale
+/// for stays empty, and so do those after it.
+void EncodeLevels(sinew_texture_builder& builder, const SourcePixels& source, std::span<const int64_t> estimates,
+                  Vector<Level>& levels) {
+    for (int32_t index = 0; index < std::ssize(levels); ++index) {
+        const int32_t width = GetMIPLevelSize(builder.texture.Width, index);
+        const int32_t height = GetMIPLevelSize(builder.texture.Height, index);
+        if (width == source.width && height == source.height) {
+            levels[index] = Encode(builder, source, estimates[index]);
+            continue;
+        }
+
+        const size_t size = size_t{4} * width * height;
+        const Owned<uint8_t[]> pixels(AllocateArray<uint8_t>(size));
+        if (!pixels) return LogError(LogOrigin::Texture, "Out of memory in texture image builder");
+        std::fill_n(pixels.get(), size, 0);
+        const DestPixels scaled{width, height, 4 * width, pixels.get()};
+        ScaleImage(builder.filter, source, scaled);
+        levels[index] = Encode(builder, scaled, estimates[index]);
     }
 }
 
@@ -85,8 +129,8 @@ sinew_texture_builder* Begin(int32_t width, int32_t height, TextureEncoding enco
                              const sinew_pixel_layout& layout) {
     sinew_texture_builder* builder = New<sinew_texture_builder>();
     if (builder) {
-        builder->texture = {
-            .Width = width, .Height = height, .Encoding = encoding, .SubFormat = subFormat, .Layout = layout};
+        builder->texture = {.Width = width, .Height = height, .Encoding = encoding, .SubFormat = subFormat};
+        builder->resultingLayout = layout;
     }
     return builder;
 }
@@ -121,7 +165,7 @@ sinew_texture_builder* BeginTextureBuilder(int32_t width, int32_t height, Textur
 sinew_texture_builder* BeginRawTextureBuilder(int32_t width, int32_t height, const sinew_pixel_layout& layout,
                                               int32_t strideAlignment) {
     sinew_texture_builder* builder = Begin(width, height, TextureEncoding::Raw, 0, layout);
-    if (builder) builder->strideAlignment = strideAlignment;
+    if (builder) builder->rawStrideAlignment = strideAlignment;
     return builder;
 }
 
@@ -149,22 +193,21 @@ void SetTextureBuilderResizeFilters(sinew_texture_builder& builder, PixelFilter 
 }
 
 void EncodeTextureImage(sinew_texture_builder& builder, const SourcePixels& source, int32_t mipLevelCount) {
-    Vector<Level>& levels = builder.images.emplace_back(std::max(mipLevelCount, 0));
+    // The sizes first, from the level sizes alone, so that an image that memory cannot hold is not begun.
+    const size_t levelCount = std::max(mipLevelCount, 0);
+    Vector<int64_t> estimates;
+    if (!Fallibly([&] { estimates.resize(levelCount); })) return;
     for (int32_t index = 0; index < mipLevelCount; ++index) {
-        const int32_t width = GetMIPLevelSize(builder.texture.Width, index);
-        const int32_t height = GetMIPLevelSize(builder.texture.Height, index);
-        if (width == source.width && height == source.height) {
-            levels[index] = Encode(builder, source);
-            continue;
-        }
+        estimates[index] = EstimateLevelBytes(builder, GetMIPLevelSize(builder.texture.Width, index),
+                                              GetMIPLevelSize(builder.texture.Height, index));
+    }
 
-        const size_t size = size_t{4} * width * height;
-        const Owned<uint8_t[]> pixels(AllocateArray<uint8_t>(size));
-        if (!pixels) return LogError(LogOrigin::Texture, "Out of memory in texture image builder");
-        std::fill_n(pixels.get(), size, 0);
-        const DestPixels scaled{width, height, 4 * width, pixels.get()};
-        ScaleImage(builder.filter, source, scaled);
-        levels[index] = Encode(builder, scaled);
+    // An image that memory refuses is not appended, and does not decide a best-match format either.
+    const size_t imageCount = builder.images.size();
+    const int32_t subFormat = builder.texture.SubFormat;
+    if (!Fallibly([&] { EncodeLevels(builder, source, estimates, builder.images.emplace_back(levelCount)); })) {
+        builder.images.erase(builder.images.begin() + imageCount, builder.images.end());
+        builder.texture.SubFormat = subFormat;
     }
 }
 
@@ -187,6 +230,7 @@ sinew_texture* EndTextureBuilderInPlace(sinew_texture_builder* builder, void* me
     if (!EndAggrPlacement(plan.aggr, memory)) return nullptr;
 
     *plan.texture = builder->texture;
+    plan.texture->Layout = builder->resultingLayout;
     plan.texture->Images = {static_cast<int32_t>(builder->images.size()), plan.images};
     for (const Vector<Level>& image : builder->images) {
         *plan.images++ = {{static_cast<int32_t>(image.size()), plan.levels}};

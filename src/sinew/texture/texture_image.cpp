@@ -9,37 +9,44 @@ namespace {
 
 using Bytes = std::span<const uint8_t>;
 
-bool CopyRaw(const sinew_texture& texture, Bytes bytes, int32_t stride, const sinew_pixel_layout& layout,
+enum class Copy { Done, Damaged, Refused };
+
+Copy DoneIf(bool sound) {
+    return sound ? Copy::Done : Copy::Damaged;
+}
+
+Copy CopyRaw(const sinew_texture& texture, Bytes bytes, int32_t stride, const sinew_pixel_layout& layout,
              const DestPixels& dest) {
     const int64_t rowBytes = int64_t{dest.width} * texture.Layout.BytesPerPixel;
     if (!PixelLayoutIsValid(texture.Layout) || stride < rowBytes ||
         std::ssize(bytes) < GetRawImageSize(stride, dest.height - 1) + rowBytes) {
-        return false;
+        return Copy::Damaged;
     }
     ConvertPixelFormat(texture.Layout, {dest.width, dest.height, stride, bytes.data()}, layout, dest);
-    return true;
+    return Copy::Done;
 }
 
-bool CopyS3TC(int32_t format, Bytes blocks, const sinew_pixel_layout& layout, const DestPixels& dest) {
+Copy CopyS3TC(int32_t format, Bytes blocks, const sinew_pixel_layout& layout, const DestPixels& dest) {
     constexpr decltype(&DecodeS3TCColorBlocks) kDecoders[] = {DecodeS3TCColorBlocks, DecodeS3TCColorBlocks,
                                                               DecodeS3TCExplicitAlpha, DecodeS3TCInterpolatedAlpha};
-    if (std::ssize(blocks) < GetS3TCImageSize(format, dest.width, dest.height)) return false;
+    if (std::ssize(blocks) < GetS3TCImageSize(format, dest.width, dest.height)) return Copy::Damaged;
 
-    Vector<uint8_t> pixels(size_t{4} * dest.width * dest.height);
-    const DestPixels decoded{dest.width, dest.height, 4 * dest.width, pixels.data()};
+    const Owned<uint8_t[]> pixels(AllocateArray<uint8_t>(size_t{4} * dest.width * dest.height));
+    if (!pixels) return Copy::Refused;
+    const DestPixels decoded{dest.width, dest.height, 4 * dest.width, pixels.get()};
     kDecoders[format](decoded, blocks.data());
     ConvertPixelFormat(BGRA8888PixelFormat, decoded, layout, dest);
-    return true;
+    return Copy::Done;
 }
 
-bool CopyLevel(const sinew_texture& texture, const sinew_texture_mip_level& level, const sinew_pixel_layout& layout,
+Copy CopyLevel(const sinew_texture& texture, const sinew_texture_mip_level& level, const sinew_pixel_layout& layout,
                const DestPixels& dest) {
     const Bytes bytes(level.PixelBytes.Items.Get(), level.PixelBytes.Count);
     if (texture.Encoding == TextureEncoding::Raw) return CopyRaw(texture, bytes, level.Stride, layout, dest);
     if (texture.Encoding == TextureEncoding::S3TC) return CopyS3TC(texture.SubFormat, bytes, layout, dest);
 
     const int32_t flags = texture.SubFormat | (TextureHasAlpha(texture) ? RippleEncodeAlpha : 0);
-    return RippleDecompressTexture(bytes, flags, layout, dest);
+    return DoneIf(RippleDecompressTexture(bytes, flags, layout, dest));
 }
 
 bool IsDecodable(TextureEncoding encoding) {
@@ -89,7 +96,9 @@ bool CopyTextureImage(const sinew_texture& texture, int32_t imageIndex, int32_t 
         return false;
     }
     if (!Require(PixelLayoutIsValid(layout), LogOrigin::Texture, "PixelLayoutIsValid(Layout)")) return false;
-    if (CopyLevel(texture, levels[mipIndex], layout, dest)) return true;
+    // A refused scratch buffer is false and nothing more: the level is sound.
+    const Copy copy = CopyLevel(texture, levels[mipIndex], layout, dest);
+    if (copy != Copy::Damaged) return copy == Copy::Done;
 
     LogError(LogOrigin::Texture, "MIP level %d of image %d is damaged", mipIndex, imageIndex);
     return false;

@@ -148,5 +148,29 @@ TEST(FileInfo, AnOlderLayoutIsConvertedOnce) {
     EXPECT_EQ(log.messages.size(), 1u);
 }
 
+TEST(DamagedForeignFile, AnArrayElementThatCannotBeConvertedIsReportedByItsArray) {
+    const Step step{1, 2, 3, "abc"};
+    const Array<Step> steps{1, const_cast<Step*>(&step)};
+    const VariantArray points{StepType, 1, const_cast<Step*>(&step)};
+    const TypeDefinition arrayRoot[] = {member::Array("Steps", StepType), member::End()};
+    const TypeDefinition variantRoot[] = {member::VariantArray("Points"), member::End()};
+    const std::tuple<const TypeDefinition*, const void*, const char*> cases[] = {
+        {arrayRoot, &steps, "ReferenceToArrayMember"}, {variantRoot, &points, "ReferenceToVariantArrayMember"}};
+    for (const auto& [type, root, member] : cases) {
+        // The element's label is the last thing in its section: without its terminator it runs off the end.
+        std::string bytes = Save(type, root, {{32, true}});
+        const size_t label = bytes.find(std::string("abc\0", 4));
+        ASSERT_NE(label, std::string::npos);
+        bytes[label + 3] = 'x';
+        LogCapture log;
+        EXPECT_FALSE(Load(bytes));
+        const std::vector<std::string> reports = {
+            "PlatformConversion::CopySubObjects: Failed to copy " + std::string(member) + " SubObjects",
+            "PlatformConversion::TraverseTree: Failed to CopySubObjects",
+            "PlatformConversion: Initial tree traversal failed"};
+        EXPECT_THAT(log.messages, testing::IsSupersetOf(reports));
+    }
+}
+
 }  // namespace
 }  // namespace sinew

@@ -40,6 +40,36 @@ TEST(FileBuilder, NothingIsDroppedSilently) {
     EXPECT_FALSE(EndFile(BeginFileInMemory(1), "/dev/full"));
 }
 
+TEST(FileBuilder, ARecordThatMemoryRefusesFailsTheFileRatherThanLoseAPointer) {
+    LeakCheck leaks;
+    for (const bool isPointer : {true, false}) {
+        sinew_file_builder* builder = BeginFileInMemory(1);
+        sinew_file_location words;
+        WriteFileChunk(builder, 0, 4, 8, "12345678", &words);
+        sinew_file_fixup* refused = nullptr;
+        {
+            const RefusingHeap heap(0);
+            if (isPointer) {
+                // Records come in blocks: the store is refused when one fills up, and then hands out one record again
+                // and again.
+                for (sinew_file_fixup* last = nullptr; refused != last || !refused;) {
+                    last = std::exchange(refused, AddFileFixup(builder, words, 0, words));
+                }
+            } else {
+                AddMarshallingFixup(builder, words, words, 1);
+            }
+        }
+        if (isPointer) {
+            // The record handed out is the one shared by every fixup that could not be recorded.
+            LogCapture log;
+            EXPECT_EQ(AddFileFixup(builder, words, 0, {.SectionIndex = 1}), refused);
+            log.Expect("To.SectionIndex");
+            RetargetFileFixup(builder, refused, words);
+        }
+        EXPECT_FALSE(EndFileToWriter(builder, OwnedWriter(NewMemoryFileWriter(64)).get()));
+    }
+}
+
 TEST(MemoryFiles, SeekReadAndHandOverTheirBuffer) {
     const OwnedWriter writer(NewMemoryFileWriter(4));
     WriteBytes(writer.get(), 10, "0123456789");

@@ -41,6 +41,29 @@ TEST_F(TrackGroup, TheBuilderSortsCopiesAndFitsItsBlock) {
     EXPECT_TRUE(group->TransformLODErrors.empty());
 }
 
+TEST_F(TrackGroup, ATrackThatMemoryHasNoRoomForIsLeftOutAndTheRestIsBuilt) {
+    TrackGroupBuilder& builder = *BeginTrackGroup("group", 0, 0, 0, false);
+    BeginTransformTrack(builder, "kept", 1);
+    EndTransformTrack(builder);
+    const Owned<sinew_curve2> curve = MakeCurve(CurveFormat::D3I1K8uC8u, 1, {0, 1, 2}, Floats(9, 2));
+    {
+        const RefusingHeap heap(0);
+        BeginTransformTrack(builder, "refused", 2);
+        // With no track open, this must not land on the one before.
+        SetTransformTrackPositionCurve(builder, *curve);
+        EndTransformTrack(builder);
+        BeginTextTrack(builder, "refused");
+        AddTextEntry(builder, 1, "lost");
+        EndTextTrack(builder);
+    }
+    group.reset(EndTrackGroup(&builder));
+    ASSERT_TRUE(group);
+    ASSERT_EQ(group->TransformTracks.Count, 1);
+    EXPECT_STREQ(group->TransformTracks[0].Name, "kept");
+    EXPECT_TRUE(TransformTrackIsIdentity(group->TransformTracks[0]));
+    EXPECT_EQ(group->TextTracks.Count, 0);
+}
+
 TEST_F(TrackGroup, IsFoundByItsModelsNameInAnyCase) {
     sinew_spu_track_group prop = {"prop"}, tube = {"Tube"};
     Ptr<sinew_spu_track_group> groups[] = {&prop, nullptr, &tube};

@@ -155,6 +155,61 @@ TEST(TextureBuilder, EveryLevelDownToOnePixelComesOutAndAShortOneIsRefused) {
     }
 }
 
+TEST(TextureBuilder, AnS3TCImageWithoutRoomToDecodeIsFalseAndTouchesNothing) {
+    const LeakCheck leaks;
+    Picture source = Picture::Varied(8, 8), dest(8, 8, 9), untouched(8, 8, 9);
+    const Owned<sinew_texture> texture = Finish(BeginS3TCTextureBuilder(8, 8, S3TCInterpolatedAlpha), source);
+    LogCapture log;
+    {
+        const RefusingHeap heap(0);
+        EXPECT_FALSE(CopyTextureImage(*texture, 0, 0, RGBA8888PixelFormat, dest.Pixels()));
+    }
+    EXPECT_THAT(log.messages, testing::IsEmpty());
+    EXPECT_TRUE(std::isinf(Fidelity(dest, untouched, 4)));
+    EXPECT_TRUE(CopyTextureImage(*texture, 0, 0, RGBA8888PixelFormat, dest.Pixels()));
+}
+
+TEST(TextureBuilder, AnImageThatMemoryRefusesIsNotAppended) {
+    const LeakCheck leaks;
+    Picture source = Picture::Varied(16, 8);
+    bool whole = false;
+    for (int granted = 0; !whole; ++granted) {
+        sinew_texture_builder* builder = BeginBestMatchS3TCTextureBuilder(8, 4);
+        LogCapture log;
+        {
+            const RefusingHeap heap(granted);
+            EncodeTextureImage(*builder, source.Pixels(), 2);
+        }
+        const Owned<sinew_texture> texture(EndTextureBuilder(builder));
+        ASSERT_TRUE(texture);
+        if (texture->Images.Count == 0) {
+            EXPECT_EQ(texture->SubFormat, 65535) << granted;
+            continue;
+        }
+        // Past the record, only a scaled level can be refused, and it leaves itself and those after it empty.
+        const bool scaled = !log.messages.empty();
+        if (scaled) log.Expect("Out of memory in texture image builder");
+        whole = !scaled;
+        EXPECT_EQ(LevelOf(*texture, 1).PixelBytes.Count, scaled ? 0 : 16) << granted;
+    }
+}
+
+TEST(TextureBuilder, UnknownFormatsAndAZeroStrideAlignmentAreReportedByEachPass) {
+    Picture source(4, 4);
+    LogCapture log;
+    Owned<sinew_texture> texture = Finish(BeginS3TCTextureBuilder(4, 4, 7), source);
+    EXPECT_THAT(log.messages, ElementsAre(HasSubstr("Unrecognized S3TC texture format (7)"),
+                                          HasSubstr("Unrecognized S3TC texture type (7)")));
+    EXPECT_EQ(LevelOf(*texture).PixelBytes.Count, 0);
+    log.messages.clear();
+
+    texture = Finish(BeginRawTextureBuilder(4, 4, RGB888PixelFormat, 0), source);
+    EXPECT_THAT(log.messages,
+                ElementsAre(HasSubstr("Value > 0 && Alignment > 0"), HasSubstr("Value > 0 && Alignment > 0")));
+    EXPECT_EQ(LevelOf(*texture).Stride, 12);
+    log.messages.clear();
+}
+
 TEST(Ripple, IsNearlyLosslessAtRatioOneAndTradesFidelityForSize) {
     Picture source = Picture::Varied(200, 120);
     for (int32_t flags = 0; flags < 8; ++flags) {

@@ -105,5 +105,24 @@ TEST(VariantBuilder, BuildsWhatTheIteratorReadsBack) {
     FreeStringTable(strings);
 }
 
+TEST(VariantBuilder, AMemberThatMemoryRefusesFailsTheVariantRatherThanGoMissing) {
+    LeakCheck leaks;
+    StringTable* strings = NewStringTable();
+    VariantBuilder* builder = BeginVariant(strings);
+    AddInt32Member(builder, "Kept", 1);
+    {
+        const RefusingHeap heap(0);
+        // The second member's name needs room in the table, which has none.
+        AddInt32Member(builder, std::string(5000, 'x').c_str(), 2);
+    }
+    TypeDefinition stale[1];
+    TypeDefinition* type = stale;
+    void* object = stale;
+    EXPECT_FALSE(EndVariant(builder, type, object));
+    EXPECT_EQ(type, nullptr);
+    EXPECT_EQ(object, nullptr);
+    FreeStringTable(strings);
+}
+
 }  // namespace
 }  // namespace sinew

@@ -31,7 +31,8 @@ bool ReadRestOfFileFromReader(sinew_file_reader* reader, sinew_file* file) {
             return false;
         }
     }
-    Vector<SectionFixups> fixups(file->SectionCount);
+    Vector<SectionFixups> fixups;
+    if (!AllocateFixupTables(file, fixups)) return false;
     for (int32_t index = 0; index < file->SectionCount; ++index) {
         if (!LoadPointerFixups(reader, file, index, &fixups[index].pointers)) return false;
     }
@@ -44,8 +45,13 @@ bool ReadRestOfFileFromReaderPointerSize(sinew_file_reader* reader, sinew_file* 
     LogWarning(kOrigin, "Converting pointer size from %d to %d.  This is EXTREMELY SLOW!", source.PointerBits,
                kHere.PointerBits);
 
+    if (!ReadSectionsUnswapped(reader, file)) return false;
     Vector<SectionFixups> fixups;
-    if (!ReadSectionsAsWritten(reader, file, fixups)) return false;
+    if (!AllocateFixupTables(file, fixups)) {
+        LogError(kOrigin, "ReadRestOfFileFromReaderPointerSize: unable to allocate fixup arrays");
+        return false;
+    }
+    if (!LoadFixupTables(reader, file, fixups)) return false;
     if (!ConvertFileForPlatform(source, kHere, file, fixups)) {
         LogError(kOrigin, "ReadRestOfFileFromReaderPointerSize: PlatformConversion failed");
         return false;

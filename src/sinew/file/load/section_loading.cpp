@@ -53,7 +53,7 @@ bool ReadRecords(sinew_file_reader* reader, const sinew_file* file, uint32_t pos
     records.clear();
     for (size_t done = 0; done < count; done = records.size()) {
         const size_t piece = std::min(count - done, kPiece);
-        records.resize(done + piece);
+        if (!Fallibly([&] { records.resize(done + piece); })) return false;
         if (!ReadExactly(reader, position + done * sizeof(Record), piece * sizeof(Record), &records[done])) {
             LogError(kOrigin, "Unable to read a section's fixups");
             return false;
@@ -191,17 +191,26 @@ bool FixupFileSectionPhase2(sinew_file_reader* reader, sinew_file* file, int32_t
     return FixupFileSectionPhase1(file, sectionIndex, fixups);
 }
 
-bool ReadSectionsAsWritten(sinew_file_reader* reader, sinew_file* file, Vector<SectionFixups>& fixups) {
-    const size_t pointerSize = GetSourcePlatform(file).PointerBits / 8;
-    fixups.resize(file->SectionCount);
+bool ReadSectionsUnswapped(sinew_file_reader* reader, sinew_file* file) {
     for (int32_t index = 0; index < file->SectionCount; ++index) {
-        const FileSection& section = GetFileSectionArray(*file->Header)[index];
         if (!ReadFileSection(reader, file, index)) {
             LogError(kOrigin, "Failed to load section: %d", index);
             return false;
         }
+        const FileSection& section = GetFileSectionArray(*file->Header)[index];
         if (file->IsByteReversed && file->Sections[index]) ReverseUniformParts(section, file->Sections[index]);
+    }
+    return true;
+}
 
+bool AllocateFixupTables(const sinew_file* file, Vector<SectionFixups>& fixups) {
+    return Fallibly([&] { fixups.resize(file->SectionCount); });
+}
+
+bool LoadFixupTables(sinew_file_reader* reader, const sinew_file* file, std::span<SectionFixups> fixups) {
+    const size_t pointerSize = GetSourcePlatform(file).PointerBits / 8;
+    for (int32_t index = 0; index < file->SectionCount; ++index) {
+        const FileSection& section = GetFileSectionArray(*file->Header)[index];
         SectionFixups& tables = fixups[index];
         if (!LoadPointerFixups(reader, file, index, &tables.pointers) ||
             !LoadMarshalling(reader, file, section, tables.marshalling) ||
@@ -211,6 +220,15 @@ bool ReadSectionsAsWritten(sinew_file_reader* reader, sinew_file* file, Vector<S
         }
     }
     return true;
+}
+
+bool ReadSectionsAsWritten(sinew_file_reader* reader, sinew_file* file, Vector<SectionFixups>& fixups) {
+    if (!ReadSectionsUnswapped(reader, file)) return false;
+    if (!AllocateFixupTables(file, fixups)) {
+        LogError(kOrigin, "Unable to allocate fixup arrays");
+        return false;
+    }
+    return LoadFixupTables(reader, file, fixups);
 }
 
 }  // namespace sinew

@@ -35,4 +35,10 @@ bool FixupFileSectionPhase2(sinew_file_reader* reader, sinew_file* file, int32_t
 /// records are known to lie inside the sections.
 bool ReadSectionsAsWritten(sinew_file_reader* reader, sinew_file* file, Vector<SectionFixups>& fixups);
 
+// The three steps of ReadSectionsAsWritten, for a caller that reports them itself.
+bool ReadSectionsUnswapped(sinew_file_reader* reader, sinew_file* file);
+/// One table a section; false when memory is refused.
+bool AllocateFixupTables(const sinew_file* file, Vector<SectionFixups>& fixups);
+bool LoadFixupTables(sinew_file_reader* reader, const sinew_file* file, std::span<SectionFixups> fixups);
+
 }  // namespace sinew

@@ -83,7 +83,7 @@ private:
     size_t pointerSize;
     bool isByteReversed;
     const Vector<SectionFixups>& fixups;
-    std::map<uint64_t, ForeignType> types;
+    Map<uint64_t, ForeignType> types;
 };
 
 }  // namespace sinew

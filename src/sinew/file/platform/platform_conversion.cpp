@@ -14,6 +14,11 @@ constexpr LogOrigin kOrigin = LogOrigin::DataType;
 
 using Place = RebuiltSections::Place;
 
+/// The members whose sub-objects are those of the elements of one array.
+bool IsArrayOfObjects(MemberType member) {
+    return member == MemberType::ReferenceToArrayMember || member == MemberType::ReferenceToVariantArrayMember;
+}
+
 /// Copies a tree from one platform's layout to another's. Each thing comes before what it is the first to reach.
 class ConversionState {
 public:
@@ -46,6 +51,7 @@ private:
         std::optional<SectionReference> type;
         uint32_t count;
         MemberType member;
+        MemberType holderReachedAs;  // How the object that holds the field was reached.
     };
 
     bool FollowLinks() {
@@ -56,6 +62,10 @@ private:
             older = links.size();
             const auto copy = CopyTarget(link);
             if (!copy) {
+                if (IsArrayOfObjects(link.holderReachedAs)) {
+                    LogError(kOrigin, "PlatformConversion::CopySubObjects: Failed to copy %s SubObjects",
+                             GetMemberTypeName(link.holderReachedAs));
+                }
                 LogError(kOrigin, "PlatformConversion::TraverseTree: Failed to CopySubObjects");
                 return false;
             }
@@ -76,7 +86,7 @@ private:
     bool Defer(Target kind, SectionReference from, Place to, std::optional<SectionReference> type = {},
                uint32_t count = 1, MemberType member = MemberType::ReferenceMember) {
         const auto target = source.Pointer(from);
-        if (target) links.push_back({kind, to, *target, type, count, member});
+        if (target) links.push_back({kind, to, *target, type, count, member, reachedAs});
         return target.has_value();
     }
 
@@ -91,6 +101,7 @@ private:
         }
 
         Place to = *copy;
+        reachedAs = MemberType::ReferenceMember;
         for (const ForeignMember& member : type->members) {
             const SectionReference from = member.record;
             CopyUnits(from, to, sizeof(MemberType), 4);
@@ -117,6 +128,7 @@ private:
     std::optional<Place> CopySlots(SectionReference type, SectionReference slots, uint32_t count) {
         if (!source.Holds(slots, count * sourceRecord.pointerSize)) return std::nullopt;
         const auto copy = dest.TakeAligned(slots.SectionIndex, 0, count * destRecord.pointerSize);
+        reachedAs = MemberType::ArrayOfReferencesMember;
         for (size_t i = 0; copy && i < count; ++i) {
             Defer(Target::Objects, slots + i * sourceRecord.pointerSize, *copy + i * destRecord.pointerSize, type);
         }
@@ -148,6 +160,7 @@ private:
         if (!type.hasPointers && !IsMixedMarshalling(type.marshalling)) {
             CopyUnits(first, *copy, extent.second, type.marshalling);
         } else {
+            reachedAs = member;
             for (size_t i = 0; i < count; ++i) CopyMembers(type, first + i * sourceSize, *copy + i * destSize);
         }
         if (IsMixedMarshalling(type.marshalling)) dest.AddMixedObjects(*copy, *typeCopy, count);
@@ -188,7 +201,7 @@ private:
     }
 
     void CopyStringField(SectionReference from, Place to) {
-        if (Defer(Target::String, from, to)) return;
+        if (Defer(Target::String, from, to) || !dest.IsWriting()) return;
         // An index into a string database. The loader swaps word by word, so its word is the one where this platform
         // keeps the low half, whatever the destination's byte order.
         const uint32_t index = source.StringIndex(from);
@@ -197,7 +210,7 @@ private:
     }
 
     void CopyUnits(SectionReference from, Place to, size_t size, uint32_t unitSize) {
-        if (size == 0) return;
+        if (size == 0 || !dest.IsWriting()) return;
         uint8_t* bytes = dest.Bytes(to);
         std::memcpy(bytes, source.Bytes(from), size);
         if (NeedsByteSwap && unitSize == 4) Reverse32Array(size, bytes);
@@ -210,11 +223,12 @@ private:
     MemberRecordLayout destRecord;
     bool NeedsByteSwap;
     bool destIsByteReversed;
+    MemberType reachedAs = MemberType::ReferenceMember;
     Vector<Link> links;
-    std::map<uint64_t, Place> copiedTypes;
-    std::map<uint64_t, Place> copiedStrings;
+    Map<uint64_t, Place> copiedTypes;
+    Map<uint64_t, Place> copiedStrings;
     // By place and size: an object and a longer array may start in the same place.
-    std::map<std::pair<uint64_t, size_t>, Place> copiedObjects;
+    Map<std::pair<uint64_t, size_t>, Place> copiedObjects;
 };
 
 bool IsSupported(PlatformProperties platform) {
@@ -235,16 +249,34 @@ bool ConvertFileForPlatform(PlatformProperties source, PlatformProperties destin
     }
     const FileHeader& header = *file->Header;
     ForeignFile foreign(file, source, fixups);
-    const ForeignType* rootType = foreign.Type(header.RootObjectTypeDefinition);
+    std::optional<RebuiltSections> rebuilt;
+    const ForeignType* rootType = nullptr;
+    if (!Fallibly([&] {
+            rebuilt.emplace(header);
+            rootType = foreign.Type(header.RootObjectTypeDefinition);
+        })) {
+        return Fail("PlatformConversion unable to initialize conversion state");
+    }
     if (rootType && rootType->members.empty()) {
         return Fail("PlatformConversion: Cannot convert Raw File types (empty type as root object type detected)");
     }
 
-    RebuiltSections rebuilt(header);
-    const auto roots = ConversionState(foreign, rebuilt, source, destination)
-                           .TraverseTree(header.RootObjectTypeDefinition, header.RootObject);
-    if (!roots) return Fail("PlatformConversion: Initial tree traversal failed");
-    if (!rebuilt.Install(file, fixups, roots->first, roots->second)) {
+    // The same walk twice: the first measures the parts, the second fills them.
+    const auto traverse = [&] {
+        std::optional<std::pair<Place, Place>> roots;
+        const bool done = Fallibly([&] {
+            roots = ConversionState(foreign, *rebuilt, source, destination)
+                        .TraverseTree(header.RootObjectTypeDefinition, header.RootObject);
+        });
+        return done ? roots : std::nullopt;
+    };
+    const auto measured = traverse();
+    if (!measured) return Fail("PlatformConversion: Initial tree traversal failed");
+    const auto roots = rebuilt->StartWriting() ? traverse() : std::nullopt;
+    if (!roots || *roots != *measured) return Fail("PlatformConversion: Secondary tree traversal failed");
+
+    bool installed = false;
+    if (!Fallibly([&] { installed = rebuilt->Install(file, fixups, roots->first, roots->second); }) || !installed) {
         return Fail("PlatformConversion: Failed to write flattened sections and fixups");
     }
     file->IsByteReversed = IsByteReversed(destination);

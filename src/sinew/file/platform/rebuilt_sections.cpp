@@ -1,14 +1,22 @@
 #include "sinew/file/platform/rebuilt_sections.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "sinew/core/memory_ops.h"
 
 namespace sinew {
 
+namespace {
+
+/// Room after each flattened block that nothing is laid out in.
+constexpr uint32_t kSpareBytes = 16;
+
+}  // namespace
+
 uint32_t RebuiltSections::Section::PartStart(int32_t part) const {
     size_t start = 0;
-    for (int32_t earlier = 0; earlier < part; ++earlier) start += AlignUp(parts[earlier].size(), alignment);
+    for (int32_t earlier = 0; earlier < part; ++earlier) start += AlignUp(used[earlier], alignment);
     return static_cast<uint32_t>(start);
 }
 
@@ -18,42 +26,79 @@ RebuiltSections::RebuiltSections(const FileHeader& header) {
     }
 }
 
+bool RebuiltSections::StartWriting() {
+    writing = Fallibly([&] {
+        for (Section& section : sections) {
+            for (int32_t part = 0; part < kSectionPartCount; ++part) {
+                section.parts[part].resize(std::exchange(section.used[part], 0));
+            }
+        }
+        pointers.reserve(std::exchange(pointerCount, 0));
+        mixedObjects.reserve(std::exchange(mixedObjectCount, 0));
+    });
+    return writing;
+}
+
 std::optional<RebuiltSections::Place> RebuiltSections::TakeAligned(uint32_t section, uint32_t marshalling,
                                                                    uint64_t size) {
     const int32_t part = marshalling == 4 ? 0 : marshalling == 2 ? 1 : 2;
-    Vector<uint8_t>& bytes = sections[section].parts[part];
-    bytes.resize(AlignUp(bytes.size(), sections[section].alignment));
+    size_t& used = sections[section].used[part];
+    const size_t aligned = AlignUp(used, sections[section].alignment);
+    if (writing && aligned > sections[section].parts[part].size()) return std::nullopt;
+    used = aligned;
     return TakePacked(section, part, size);
 }
 
 std::optional<RebuiltSections::Place> RebuiltSections::TakePacked(uint32_t section, int32_t part, uint64_t size) {
-    if (sections[section].PartStart(kSectionPartCount) + size > INT32_MAX - kMaxSectionAlignment) return std::nullopt;
-    Vector<uint8_t>& bytes = sections[section].parts[part];
-    const Place place{section, part, static_cast<uint32_t>(bytes.size())};
-    bytes.resize(bytes.size() + size);
+    Section& rebuilt = sections[section];
+    if (rebuilt.PartStart(kSectionPartCount) + size > INT32_MAX - kMaxSectionAlignment - kSpareBytes ||
+        (writing && rebuilt.used[part] + size > rebuilt.parts[part].size())) {
+        return std::nullopt;
+    }
+    const Place place{section, part, static_cast<uint32_t>(rebuilt.used[part])};
+    rebuilt.used[part] += size;
     return place;
+}
+
+void RebuiltSections::AddPointer(Place from, Place to) {
+    if (writing) {
+        pointers.push_back({from, to});
+    } else {
+        ++pointerCount;
+    }
+}
+
+void RebuiltSections::AddMixedObjects(Place first, Place type, uint32_t count) {
+    if (writing) {
+        mixedObjects.push_back({first, type, count});
+    } else {
+        ++mixedObjectCount;
+    }
 }
 
 SectionReference RebuiltSections::Resolve(Place place) const {
     return {place.section, sections[place.section].PartStart(place.part) + place.offset};
 }
 
-bool RebuiltSections::Flatten(Vector<Owned<uint8_t[]>>& blocks) const {
+bool RebuiltSections::WriteFixupsAndFlattenSections(Vector<Owned<uint8_t[]>>& blocks,
+                                                    Vector<SectionFixups>& tables) const {
     for (const Section& section : sections) {
         const uint32_t size = section.PartStart(kSectionPartCount);
         Owned<uint8_t[]>& block = blocks.emplace_back();
         if (size == 0) continue;
-        block.reset(static_cast<uint8_t*>(Allocate(size, section.alignment)));
+        block.reset(static_cast<uint8_t*>(Allocate(size + kSpareBytes, section.alignment)));
         if (!block) {
             LogError(LogOrigin::DataType,
-                     "WriteFixupsAndFlattenSections: Failed to create flattened array (attempting: %d", size);
+                     "WriteFixupsAndFlattenSections: Failed to create flattened array (attempting: %d",
+                     size + kSpareBytes);
             return false;
         }
-        std::fill_n(block.get(), size, 0);
+        std::fill_n(block.get(), size + kSpareBytes, 0);
         for (int32_t part = 0; part < kSectionPartCount; ++part) {
             std::copy(section.parts[part].begin(), section.parts[part].end(), block.get() + section.PartStart(part));
         }
     }
+    tables = Tables();
     return true;
 }
 
@@ -69,8 +114,7 @@ Vector<SectionFixups> RebuiltSections::Tables() const {
 
 bool RebuiltSections::Install(sinew_file* file, Vector<SectionFixups>& fixups, Place rootType, Place rootObject) const {
     Vector<Owned<uint8_t[]>> blocks;
-    if (!Flatten(blocks)) return false;
-    fixups = Tables();
+    if (!WriteFixupsAndFlattenSections(blocks, fixups)) return false;
     FreeAllFileSections(file);
     for (size_t index = 0; index < sections.size(); ++index) {
         FileSection& entry = GetFileSectionArray(*file->Header)[index];

@@ -57,7 +57,13 @@ void PreserveObjectFileSections(sinew_file_data_tree_writer* writer, const sinew
 
 bool WriteDataTreeToFileBuilder(sinew_file_data_tree_writer* writer, sinew_file_builder* builder) {
     if (!RequireNotNull(builder, LogOrigin::FileWriting, "Builder")) return false;
-    TreeWrite(*writer, builder).Run();
+    StringTable* strings = NewStringTable();
+    if (!strings) {
+        LogError(LogOrigin::FileWriting, "Unable to create file string table builder");
+        return false;
+    }
+    TreeWrite(*writer, builder, strings).Run();
+    FreeStringTable(strings);
     return true;
 }
 

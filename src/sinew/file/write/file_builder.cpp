@@ -36,7 +36,7 @@ sinew_file_builder* Begin(int32_t sectionCount, uint32_t typeTag, const FileMagi
     builder->header.TypeTag = typeTag;
     builder->temporaryStem = std::move(temporaryStem);
     builder->memoryBlockSize = memoryBlockSize;
-    builder->sections = Vector<sinew_file_builder::Section>(sectionCount);
+    if (!Fallibly([&] { builder->sections = Vector<sinew_file_builder::Section>(sectionCount); })) return nullptr;
     for (int32_t index = 0; index < sectionCount; ++index) {
         for (int32_t block = 0; block < kSectionPartCount; ++block) {
             const std::string suffix = "_" + std::to_string(index) + "_" + std::to_string(block) + ".utf";
@@ -117,7 +117,10 @@ sinew_file_fixup* AddFileFixup(sinew_file_builder* builder, const sinew_file_loc
     }
     sinew_file_fixup fixup{.To = to};
     OffsetFileLocation(builder, from, fromOffset, fixup.From);
-    return &builder->sections[from.SectionIndex].fixups.emplace_back(fixup);
+    sinew_file_fixup* recorded = &builder->refusedFixup;
+    // A pointer that the file would lose fails it.
+    Expect(builder, Fallibly([&] { recorded = &builder->sections[from.SectionIndex].fixups.emplace_back(fixup); }));
+    return recorded;
 }
 
 void RetargetFileFixup(sinew_file_builder* builder, sinew_file_fixup* fixup, const sinew_file_location& to) {
@@ -128,7 +131,8 @@ void AddMarshallingFixup(sinew_file_builder* builder, const sinew_file_location&
                          const sinew_file_location& object, int32_t objectCount) {
     if (ExpectSection(builder, type.SectionIndex, "Type.SectionIndex") &&
         ExpectSection(builder, object.SectionIndex, "Object.SectionIndex")) {
-        builder->sections[object.SectionIndex].mixedObjects.push_back({type, object, objectCount});
+        auto& records = builder->sections[object.SectionIndex].mixedObjects;
+        Expect(builder, Fallibly([&] { records.push_back({type, object, objectCount}); }));
     }
 }
 

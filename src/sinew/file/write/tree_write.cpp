@@ -147,10 +147,13 @@ TreeWrite::Location TreeWrite::WriteSlots(const TypeDefinition* type, const void
 }
 
 TreeWrite::Location TreeWrite::WriteString(const char* string) {
-    const auto [entry, isNew] = writtenStrings.try_emplace(string);
+    // A string that the table has no room for is still written, only perhaps once more.
+    const char* unique = MapString(strings, string);
+    if (!unique) unique = string;
+    const auto [entry, isNew] = writtenStrings.try_emplace(unique);
     if (isNew) {
         const int32_t section = settings.SectionOf(string, settings.objectSection);
-        entry->second = WriteChunk(section, kBytes, entry->first.size() + 1, string);
+        entry->second = WriteChunk(section, kBytes, StringLength(unique) + size_t{1}, unique);
     }
     return entry->second;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <map>
-#include <string_view>
 #include <unordered_map>
 
 #include "sinew/core/memory.h"
+#include "sinew/core/string_table.h"
 #include "sinew/file/write/data_tree_writer.h"
 
 namespace sinew {
@@ -31,8 +31,9 @@ struct sinew_file_data_tree_writer {
 /// constant, or in use on another thread.
 class TreeWrite {
 public:
-    TreeWrite(const sinew_file_data_tree_writer& settings, sinew_file_builder* builder)
-        : settings(settings), builder(builder) {}
+    /// Strings are made unique in `strings`, which must outlive the write.
+    TreeWrite(const sinew_file_data_tree_writer& settings, sinew_file_builder* builder, StringTable* strings)
+        : settings(settings), builder(builder), strings(strings) {}
 
     void Run();
 
@@ -62,10 +63,12 @@ private:
 
     const sinew_file_data_tree_writer& settings;
     sinew_file_builder* builder;
+    StringTable* strings;
     Vector<Link> links;
     // By address and size: an object and a longer array may start in the same place.
     std::map<std::pair<uintptr_t, size_t>, Location> writtenObjects;
-    std::unordered_map<std::string_view, Location> writtenStrings;
+    // By the address of the table's copy, so that equal strings are written once.
+    std::unordered_map<const char*, Location> writtenStrings;
     std::unordered_map<const TypeDefinition*, Location> writtenTypes;
     std::multimap<uint32_t, const TypeDefinition*> typesByCRC;
 };

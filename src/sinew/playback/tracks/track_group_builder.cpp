@@ -53,7 +53,9 @@ bool CanShare(const sinew_curve2& curve) {
 
 sinew_curve2 Keep(TrackGroupBuilder& builder, const sinew_curve2& curve, int32_t dimension) {
     if (CanShare(curve)) return SharedIdentity(dimension);
-    sinew_curve2* copy = builder.copies.emplace_back(EndCurve(BeginCurveCopy(curve))).get();
+    Owned<sinew_curve2> made(EndCurve(BeginCurveCopy(curve)));
+    sinew_curve2* copy = nullptr;
+    if (made) (void)Fallibly([&] { copy = builder.copies.emplace_back(std::move(made)).get(); });
     builder.outOfMemory |= !copy;
     return copy ? *copy : SharedIdentity(0);
 }
@@ -108,16 +110,20 @@ TrackGroupBuilder* BeginTrackGroup(const char* name, int32_t, int32_t, int32_t, 
 
 void PushVectorTrack(TrackGroupBuilder& builder, const char* name, uint32_t trackKey, const sinew_curve2& curve) {
     const int32_t dimension = CurveGetDimensionUnchecked(curve);
-    builder.vectorTracks.push_back({name, trackKey, dimension, Keep(builder, curve, dimension)});
+    const sinew_vector_track track = {name, trackKey, dimension, Keep(builder, curve, dimension)};
+    // A track that there is no room to record is left out, and the group is built without it.
+    (void)Fallibly([&] { builder.vectorTracks.push_back(track); });
 }
 
 void BeginTransformTrack(TrackGroupBuilder& builder, const char* name, int32_t flags) {
-    builder.transformTracks.push_back({.Name = name,
-                                       .Flags = flags,
-                                       .OrientationCurve = SharedIdentity(4),
-                                       .PositionCurve = SharedIdentity(3),
-                                       .ScaleShearCurve = SharedIdentity(9)});
-    builder.transformTrackIsOpen = true;
+    // One that is left out for want of room is not open either, so its curves go nowhere.
+    builder.transformTrackIsOpen = Fallibly([&] {
+        builder.transformTracks.push_back({.Name = name,
+                                           .Flags = flags,
+                                           .OrientationCurve = SharedIdentity(4),
+                                           .PositionCurve = SharedIdentity(3),
+                                           .ScaleShearCurve = SharedIdentity(9)});
+    });
 }
 
 void SetTransformTrackPositionCurve(TrackGroupBuilder& builder, const sinew_curve2& curve) {
@@ -137,12 +143,13 @@ void EndTransformTrack(TrackGroupBuilder& builder) {
 }
 
 void BeginTextTrack(TrackGroupBuilder& builder, const char* name) {
-    builder.textTracks.push_back({name, {}});
-    builder.textTrackIsOpen = true;
+    builder.textTrackIsOpen = Fallibly([&] { builder.textTracks.push_back({name, {}}); });
 }
 
 void AddTextEntry(TrackGroupBuilder& builder, float timeStamp, const char* text) {
-    if (builder.textTrackIsOpen) builder.textTracks.back().Entries.push_back({timeStamp, text});
+    if (!builder.textTrackIsOpen) return;
+    Vector<sinew_text_track_entry>& entries = builder.textTracks.back().Entries;
+    builder.outOfMemory |= !Fallibly([&] { entries.push_back({timeStamp, text}); });
 }
 
 void EndTextTrack(TrackGroupBuilder& builder) {

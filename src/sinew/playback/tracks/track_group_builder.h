@@ -2,8 +2,8 @@
 
 /// Assembles a track group from tracks handed over one by one, and puts each kind in order of name; equal names stay in
 /// the order of adding. Curves are copied. Names and texts are not, and must outlive the track group. Beginning a track
-/// ends the one that is open, and so does ending the group, which always frees the builder and gives null when memory
-/// has run out.
+/// ends the one that is open, and so does ending the group, which always frees the builder. A track that memory has no
+/// room to record is left out of the group; a curve or text entry that cannot be kept makes ending give null.
 
 #include <cstddef>
 #include <cstdint>
