@@ -42,6 +42,9 @@ public:
         int transformDepth, opacityDepth;
     };
 
+    /// Loads the shared rule and shade pictures, which it holds for as long as it lives.
+    MenuRenderer();
+
     /// The pushed matrix acts before the current one, or in its place.
     void PushTransform(const Matrix3x3& matrix, bool replace = false);
     void PopTransform() { transforms.Pop(); }
@@ -103,6 +106,8 @@ private:
     Stack<Matrix3x3> transforms{Matrix3x3()};
     Stack<float> opacities{1};
     Stack<ColorF> colors{ColorF::kWhite};
+    // Held so that what decorates a menu with them finds them loaded; nothing here draws them.
+    Ref<Texture> lineTexture, gradientTexture;
     float globalAlpha = 1;
 };
 
