@@ -179,6 +179,7 @@ TEST_F(MenuTest, ScrollingRowsEnterInTurnAndLeave) {
     roll->SetScrollMode(MenuScrollText::DrawMode::Clipped, MenuScrollText::Orientation::Vertical, Upwards,
                         HorizontalAlign::Center, VerticalAlign::Top);
     roll->SetScrollSpeed(100);
+    // Without rows it neither moves nor draws.
     Step();
     DrawMenus();
     roll->AddRow("one");
