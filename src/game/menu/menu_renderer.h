@@ -50,8 +50,8 @@ public:
     void PopTransform() { transforms.Pop(); }
     void PushOpacity(float opacity, bool replace = false);
     void PopOpacity() { opacities.Pop(); }
-    /// Colours do not combine: the latest holds.
-    void PushColor(const ColorF& color) { colors.Push(color); }
+    /// Colours do not combine: the latest holds, so a push replaces whether it is asked to or not.
+    void PushColor(const ColorF& color, bool /*replace*/ = false) { colors.Push(color); }
     void PopColor() { colors.Pop(); }
     State SaveState() const { return {transforms.depth, opacities.depth}; }
     void RestoreState(const State& state);
