@@ -183,7 +183,7 @@ TEST_F(PauseMenuTest, AReplayThatCannotBeChosenIsGreyedOut) {
     activity = Activity::Outro;
     Escape();
     Step();
-    const Image image = DrawMenus();
+    const Image image = Screenshot("pause_outro", [] { MenuManager::Instance().Draw(); });
     const auto brightest = [&](std::string_view name) {
         const MenuItem& entry = Item(name);
         const Vector2 corner = TransformPoint2D(entry.GetWorldTransform(), {});
