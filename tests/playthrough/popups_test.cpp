@@ -245,6 +245,10 @@ TEST_P(Popups, EveryStorySegmentShowsAndAnnouncesItsEnd) {
         EXPECT_EQ(host.heard.back(), "story " + std::to_string(segment));
         EXPECT_EQ(GameLogic::Instance().storyPopupShown, segment == 99);
     }
+    // One that its owner is to pop hears the player for as long as it stays.
+    Game().Tap(Key::Return);
+    Game().Step();
+    EXPECT_EQ(std::ranges::count(host.heard, "story 99"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenWidth, Popups, testing::Values(1280, 1024));

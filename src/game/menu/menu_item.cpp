@@ -46,6 +46,12 @@ MenuItem* MenuItem::Adopt(std::unique_ptr<MenuItem> child) {
     return children.emplace_back(std::move(child)).get();
 }
 
+bool MenuItem::AddChild(MenuItem& item) {
+    if (!item.parent) return false;
+    Adopt(item.parent->RemoveChild(&item));
+    return true;
+}
+
 std::unique_ptr<MenuItem> MenuItem::RemoveChild(const MenuItem* child) {
     const auto found = std::ranges::find(children, child, &std::unique_ptr<MenuItem>::get);
     if (found == children.end()) return nullptr;

@@ -57,8 +57,9 @@ public:
         child->SetName(std::move(name));
         return child;
     }
-    /// Takes over an item from the parent that it has.
-    void AddChild(MenuItem& item) { Adopt(item.parent->RemoveChild(&item)); }
+    /// Takes over an item from the parent that it has. An item without one belongs to whoever made it, so it stays
+    /// where it is, and the result is false.
+    bool AddChild(MenuItem& item);
     /// Null when it is no child of this item.
     std::unique_ptr<MenuItem> RemoveChild(const MenuItem* child);
 

@@ -1,6 +1,7 @@
 #include "game/menu/menu_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/resources/texture_manager.h"
 #include "game/menu/standard_parts.h"
@@ -45,7 +46,7 @@ void MenuManager::Initialize() {
 void MenuManager::Shutdown() {
     clickId = clickNegativeId = kNoSound;
     Clear();
-    sharedTextures.clear();
+    ReleaseSharedMenuTextures(sharedTextures);
 }
 
 void MenuManager::PlayUiSound(UiSound sound) const {
@@ -145,7 +146,8 @@ void MenuManager::Update(float dt) {
     HandleInput(dt);
     RunFromTop(&Menu::Update, dt);
     AudioPlayer::Instance().Update(dt);
-    while (!released.empty()) RemoveMenu(released.front());
+    // A menu queued twice, or no longer open, is deleted once or not at all.
+    for (const Menu* menu : std::exchange(released, {})) RemoveMenu(menu);
 }
 
 void MenuManager::Draw() {

@@ -1,6 +1,7 @@
 #include "game/menu/menu_renderer.h"
 
 #include "engine/render/device/render_state.h"
+#include "engine/render/resources/texture_manager.h"
 #include "engine/text/text_display.h"
 
 namespace tavrolo {
@@ -16,6 +17,10 @@ PixelQuad AsQuad(const Vector2& a, const Vector2& b, const Vector2& c) {
 }
 
 }  // namespace
+
+MenuRenderer::MenuRenderer()
+    : lineTexture(TextureManager::Instance().LoadTexture("[PP]/Common/Menu/line.tga")),
+      gradientTexture(TextureManager::Instance().LoadTexture("[PP]/Common/Menu/gradient.tga")) {}
 
 void MenuRenderer::PushTransform(const Matrix3x3& matrix, bool replace) {
     transforms.Push(replace ? matrix : matrix * transforms.Top());
@@ -40,9 +45,8 @@ FloatRect MenuRenderer::TransformRect(const FloatRect& pixels) const {
 }
 
 void MenuRenderer::DrawTextInRect(const URect& rect, std::string_view markup) const {
-    // Whole pixels: a box that only moves then keeps its size, and the display finds the layout in its cache.
     const FloatRect box = TransformRect(rect.ToPixels());
-    TextDisplay::Instance().DrawText(markup, std::round(box.width), std::round(box.height), box.x, box.y);
+    TextDisplay::Instance().DrawText(markup, box.width, box.height, box.x, box.y);
 }
 
 void MenuRenderer::DrawTextAt(const URect& rect, const RichText& text) const {

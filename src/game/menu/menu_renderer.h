@@ -42,13 +42,16 @@ public:
         int transformDepth, opacityDepth;
     };
 
+    /// Loads the shared rule and shade pictures, which it holds for as long as it lives.
+    MenuRenderer();
+
     /// The pushed matrix acts before the current one, or in its place.
     void PushTransform(const Matrix3x3& matrix, bool replace = false);
     void PopTransform() { transforms.Pop(); }
     void PushOpacity(float opacity, bool replace = false);
     void PopOpacity() { opacities.Pop(); }
-    /// Colours do not combine: the latest holds.
-    void PushColor(const ColorF& color) { colors.Push(color); }
+    /// Colours do not combine: the latest holds, so a push replaces whether it is asked to or not.
+    void PushColor(const ColorF& color, bool /*replace*/ = false) { colors.Push(color); }
     void PopColor() { colors.Pop(); }
     State SaveState() const { return {transforms.depth, opacities.depth}; }
     void RestoreState(const State& state);
@@ -103,6 +106,8 @@ private:
     Stack<Matrix3x3> transforms{Matrix3x3()};
     Stack<float> opacities{1};
     Stack<ColorF> colors{ColorF::kWhite};
+    // Held so that what decorates a menu with them finds them loaded; nothing here draws them.
+    Ref<Texture> lineTexture, gradientTexture;
     float globalAlpha = 1;
 };
 

@@ -73,11 +73,15 @@ MenuItem* AddOrnament(Menu& menu, MenuItem* parent, int pulseCount, float pulseP
 
 std::vector<Ref<Texture>> LoadSharedMenuTextures() {
     std::vector<Ref<Texture>> textures;
-    for (const char* picture :
-         {kBackdropPicture, kTextBoxPicture, kContinuePicture, kBackPicture, kEmblemPicture, kSpeakerPicture}) {
+    for (const char* picture : {kBackdropPicture, kTextBoxPicture, kContinuePicture, kContinuePicture, kContinuePicture,
+                                kBackPicture, kBackPicture, kBackPicture, kEmblemPicture, kSpeakerPicture}) {
         textures.push_back(TextureManager::Instance().LoadTexture(picture));
     }
     return textures;
+}
+
+void ReleaseSharedMenuTextures(std::vector<Ref<Texture>>& textures) {
+    textures.clear();
 }
 
 }  // namespace tavrolo

@@ -30,7 +30,9 @@ void AddShade(Menu& menu, String name = "Dark Background Image");
 /// or for ever when that is negative.
 MenuItem* AddOrnament(Menu& menu, MenuItem* parent, int pulseCount, float pulsePause);
 
-/// The pictures of these parts and of the backdrop, which stay loaded for as long as the result is kept.
+/// The pictures of these parts and of the backdrop, which stay loaded until `ReleaseSharedMenuTextures`. Each button
+/// picture is held once for each of the three states that show it.
 std::vector<Ref<Texture>> LoadSharedMenuTextures();
+void ReleaseSharedMenuTextures(std::vector<Ref<Texture>>& textures);
 
 }  // namespace tavrolo

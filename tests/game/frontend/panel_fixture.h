@@ -71,12 +71,17 @@ protected:
 
     /// Lays this cast over the menu of that name in place of the game's own.
     void OverrideCast(std::string_view menuName, const CastDocument& cast) {
+        OverrideFile("[PP]/Common/Menu/Screens/" + std::string(menuName) + ".bin", EncodeCast(cast));
+    }
+
+    /// Found in place of the game's file of that name.
+    void OverrideFile(std::string_view path, std::vector<uint8_t> bytes) {
         if (!testFiles) {
             auto files = std::make_unique<TestFiles>();
             testFiles = files.get();
             FileSystem::Instance().AddDevice(std::move(files), 2);
         }
-        testFiles->Put("[PP]/Common/Menu/Screens/" + std::string(menuName) + ".bin", EncodeCast(cast));
+        testFiles->Put(path, std::move(bytes));
     }
     static void Send(std::string_view message) { MessageServer::Instance().SendMessage(message); }
 

@@ -8,6 +8,7 @@
 #include "game/menu/menu_fixture.h"
 #include "game/menu/text_entry.h"
 #include "game/services/audio/audio_player.h"
+#include "game/services/rules/localization.h"
 
 namespace tavrolo {
 namespace {
@@ -178,6 +179,7 @@ TEST_F(MenuTest, ScrollingRowsEnterInTurnAndLeave) {
     roll->SetScrollMode(MenuScrollText::DrawMode::Clipped, MenuScrollText::Orientation::Vertical, Upwards,
                         HorizontalAlign::Center, VerticalAlign::Top);
     roll->SetScrollSpeed(100);
+    // Without rows it neither moves nor draws.
     Step();
     DrawMenus();
     roll->AddRow("one");
@@ -248,6 +250,29 @@ TEST_F(MenuTest, AButtonShowsThePictureOfItsState) {
     EXPECT_TRUE(shows(ButtonState::Pressed));
     button->SetFocusable(false);
     EXPECT_TRUE(shows(ButtonState::Disabled));
+}
+
+TEST_F(MenuTest, ADisabledButtonRewordsItsCaptionInANewLanguage) {
+    constexpr int kYes = 14002;
+    Start();
+    Localization& localization = Localization::Instance();
+    const auto speak = [&](const char* code) {
+        localization.SetLanguage(Localization::FindLanguage(code));
+        ASSERT_TRUE(localization.LoadTexts());
+    };
+    speak("EN");
+    auto* enabled = menu->Add<MenuButton>();
+    auto* disabled = menu->Add<MenuButton>();
+    for (MenuButton* button : {enabled, disabled}) button->SetTextId(kYes);
+    disabled->SetFocusable(false);
+    const String english = TextManager::Instance().GetText(kYes);
+
+    speak("DE");
+    Step();
+    EXPECT_NE(TextManager::Instance().GetText(kYes), english);
+    EXPECT_EQ(disabled->GetCaption().GetText(), TextManager::Instance().GetText(kYes));
+    EXPECT_EQ(enabled->GetCaption().GetText(), english);
+    speak("EN");
 }
 
 TEST_F(MenuTest, TheControllerIconCyclesRound) {

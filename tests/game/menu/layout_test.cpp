@@ -153,5 +153,37 @@ TEST(MenuEffects, ScaleUpWaitsGrowsAndPulses) {
     EXPECT_NEAR(effect.GetCurrentScale(), 0.5f, 1e-4);
 }
 
+// Each pulse swells the item and lets it fall back, however often the effect restarts and however long a frame is.
+TEST(MenuEffects, ScaleUpPulsesItsCountAfterEveryResetAndNeverShrinks) {
+    constexpr float kTarget = 1;
+    const auto countPulses = [](MenuScaleUpEffect& effect, float dt, float seconds) {
+        int pulses = 0;
+        bool swollen = false;
+        for (float clock = 0; clock < seconds; clock += dt) {
+            effect.Update(dt);
+            EXPECT_GE(effect.GetCurrentScale(), kTarget - 1e-5f) << clock;
+            const bool now = effect.GetCurrentScale() > kTarget + 1e-3f;
+            pulses += now && !swollen;
+            swollen = now;
+        }
+        return pulses;
+    };
+
+    MenuScaleUpEffect effect;
+    effect.startScale = kTarget;
+    effect.Setup(3, 0.25f, 0.5f, 0.3f);
+    for (int showing = 0; showing < 2; ++showing) {
+        effect.Reset();
+        effect.Trigger();
+        EXPECT_EQ(countPulses(effect, 1 / 60.0f, 4), 3) << showing;
+    }
+
+    MenuScaleUpEffect endless;
+    endless.startScale = kTarget;
+    endless.Setup(-1, 0.25f, 0.5f, 0.3f);
+    endless.Trigger();
+    countPulses(endless, 1.1f, 20);
+}
+
 }  // namespace
 }  // namespace tavrolo

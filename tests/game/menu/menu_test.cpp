@@ -73,6 +73,37 @@ TEST_F(MenuTest, AnActionMayReplaceItsMenuByOneOfTheSameName) {
     EXPECT_NE(menu->GetCast().FindMember("Kept"), nullptr);
 }
 
+TEST_F(MenuTest, AMenuOnItsWayOutIsNeitherFoundNorReleasedAgain) {
+    Start();
+    MenuManager& manager = MenuManager::Instance();
+    manager.ReleaseMenuByName("Test");
+    Menu* successor = manager.CreateMenu("Test", true);
+    EXPECT_EQ(manager.FindMenu("Test"), successor);
+    Step();
+    EXPECT_EQ(manager.FindMenu("Test"), successor);
+    EXPECT_EQ(manager.CountVisibleMenus(), 1);
+
+    manager.CreateMenu("Test", true);
+    manager.ReleaseMenuByName("Test");
+    manager.ReleaseMenuByName("Test");
+    Step();
+    EXPECT_EQ(manager.FindMenu("Test"), nullptr);
+    EXPECT_EQ(manager.CountVisibleMenus(), 0);
+}
+
+TEST_F(MenuTest, OnlyAnItemWithAParentCanBeTakenOver) {
+    Start();
+    MenuItem* a = menu->Add("a");
+    MenuItem* b = menu->Add("b");
+    EXPECT_TRUE(a->AddChild(*b));
+    EXPECT_EQ(b->GetParent(), a);
+
+    MenuItem loose;
+    EXPECT_FALSE(a->AddChild(loose));
+    EXPECT_EQ(loose.GetParent(), nullptr);
+    EXPECT_EQ(a->GetChildCount(), 1);
+}
+
 TEST_F(MenuTest, OnlyAVisibleModalMenuStopsUpdatesBelowIt) {
     struct Counter : MenuItem {
         void Update(float) override { ++updates; }

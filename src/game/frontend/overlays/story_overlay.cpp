@@ -25,13 +25,13 @@ constexpr int kNoText = -1;
 
 struct Segment {
     int firstText;
-    int textCount;  // One of them is picked at random.
+    int variantCount;  // Texts that follow the first, of which one is picked at random; 0 for the first alone.
     const char* picture;
 };
 
 constexpr Segment kSegments[] = {
-    {18990, 1, "InMenu_Welcome"}, {18993, 1, "InMenu_TubeMap"},        {18995, 1, "InMenu_Training"},
-    {kNoText, 1, "dummy_story"},  {18200, 11, "InMenu_ClothesUnlock"}, {18902, 1, "InMenu_Season1"},
+    {18990, 0, "InMenu_Welcome"}, {18993, 0, "InMenu_TubeMap"},        {18995, 0, "InMenu_Training"},
+    {kNoText, 0, "dummy_story"},  {18200, 11, "InMenu_ClothesUnlock"}, {18902, 1, "InMenu_Season1"},
     {18906, 1, "InMenu_Season2"}, {18911, 2, "InMenu_Season3"},        {18921, 1, "InMenu_Season3"},
 };
 constexpr int kBlankSegment = 3;
@@ -59,14 +59,16 @@ void StoryModeOverlay::Init(GameStateParameters& parameters) {
     const Segment& row = kSegments[segment >= 0 && segment < std::ssize(kSegments) ? segment : kBlankSegment];
     picturePath =
         String::CreateFormatted("[CP]/Story/%s.tga", segment == kEndingSegment ? ChooseEnding() : row.picture);
-    textId = row.firstText + RandomGenerator::NextInt(row.textCount);
-    if (textId != kNoText) text = TextManager::Instance().GetText(textId);
+    variantOffset = row.variantCount != 0 ? RandomGenerator::NextInt(row.variantCount) : 0;
+    textId = row.firstText;
+    text = textId != kNoText ? TextManager::Instance().GetText(textId + variantOffset) : String();
 }
 
 void StoryModeOverlay::Load(GameStateParameters&) {
     picture = TextureManager::Instance().LoadTextureOrMissing(picturePath, TextureLoad::Plain);
     button = TextureManager::Instance().LoadTextureOrMissing("[CP]/Menu/Textures/enter_button.tga");
     if (textId == kNoText) return;
+    textId += variantOffset;
     voice.Load(
         String::CreateFormatted("[PP]/Common/Audio/VO/%s/%d.wav", Localization::Instance().GetLanguageCode(), textId));
 }
@@ -82,17 +84,18 @@ void StoryModeOverlay::Start(GameStateParameters&) {
 
 void StoryModeOverlay::Exit() {
     voice.Release();
+    picture = nullptr;
+    button = nullptr;
     GameLogic::Instance().storyPopupShown = false;
 }
 
+// An overlay that its owner pops hears the player, and says so, for as long as it stays.
 void StoryModeOverlay::Update(float dt) {
     UpdateCameras(dt);
-    if (closed) return;
+    MouseCursor::Instance().Show(false, true);
+    if (!IsActionOn(GameAction::kMenuBack) && !IsActionOn(GameAction::kMenuRelease)) return;
 
-    closed = IsActionOn(GameAction::kMenuBack) || IsActionOn(GameAction::kMenuRelease);
-    MouseCursor::Instance().Show(closed, true);
-    if (!closed) return;
-
+    MouseCursor::Instance().Show(true, true);
     voice.Release();
     MessageServer::Instance().SendMessage("storymode/popup close", Variant(segment));
     if (popsItself) RequestPop();
@@ -100,14 +103,15 @@ void StoryModeOverlay::Update(float dt) {
 
 void StoryModeOverlay::Render() {
     const ScopedCamera camera(GetOrthogonalCamera());
-    const RenderState::Blending blending;
     const RenderState::ZEnable onTop(false);
     const auto [width, height] = UnitConverter::Instance().GetScreenSize();
 
     DrawFilledRect(0, 0, width, height, {17, 17, 54});
     DrawFilledRect(0, 260, width, 100, {90, 95, 115});
-    DrawTexturedRect((width - 600) / 2, 70, 600, 300, Color32::kWhite, picture.Get());
-    TextDisplay::Instance().DrawText("[align hcenter]" + text + "[/align]", 800, 300, (width - 800) / 2, 385);
+    if (picture) DrawTexturedRect((width - 600) / 2, 70, 600, 300, Color32::kWhite, picture.Get());
+    if (!text.empty()) TextDisplay::Instance().DrawText(text, 800, 300, (width - 800) / 2, 385);
+    if (!button) return;
+    const RenderState::Blending blending;
     DrawTexturedRect(width - 220, height - 130, 136, 64, Color32::kWhite, button.Get());
 }
 

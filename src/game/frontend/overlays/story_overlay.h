@@ -21,8 +21,8 @@ public:
 private:
     int segment = -1;
     int textId = -1;
+    int variantOffset = 0;
     bool popsItself = true;
-    bool closed = false;
     String text;
     String picturePath;
     Ref<Texture> picture, button;

@@ -18,7 +18,7 @@ void MenuFlashEffect::EndFrame() {
 }
 
 void MenuColorEffect::PreDraw(MenuRenderer& renderer) {
-    if (IsShowing()) renderer.PushColor(color);
+    if (IsShowing()) renderer.PushColor(color, replace);
 }
 
 void MenuColorEffect::PostDraw(MenuRenderer& renderer) {

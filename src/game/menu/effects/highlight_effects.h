@@ -34,6 +34,7 @@ public:
     void PostDraw(MenuRenderer& renderer) override;
 
     ColorF color = kMenuHighlightColor;
+    bool replace = false;
 };
 
 /// Draws a picture behind the item.

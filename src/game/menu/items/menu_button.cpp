@@ -55,6 +55,8 @@ void BasicMenuButton<ImageItem>::Update(float /*dt*/) {
     }
     // The caption is never focusable itself, so this is the colour that it shows in.
     caption.SetDisabledColor(IsFocusable() ? ColorF::kWhite : kDisabledCaptionColor);
+    // A disabled button's caption follows its text id, such as after a change of language.
+    if (!IsFocusable()) caption.ReloadText();
 }
 
 template <class ImageItem>

@@ -36,6 +36,15 @@ IntRect MakeScissorRect(const FloatRect& region) {
     return rect;
 }
 
+// A value without a name gives an empty one, which leaves the text's alignment as it was.
+String AlignTagOrBlank(HorizontalAlign align) {
+    return align >= HorizontalAlign::Center && align <= HorizontalAlign::Right ? AlignTag(align) : "[align ]";
+}
+
+String AlignTagOrBlank(VerticalAlign align) {
+    return align >= VerticalAlign::Center && align <= VerticalAlign::Bottom ? AlignTag(align) : "[align ]";
+}
+
 /// Replaces the last number of the first colour tag, which every row has.
 void SetMarkupAlpha(String& markup, float alpha) {
     const size_t end = markup.find(']', markup.find("[color"));
@@ -110,22 +119,29 @@ String MenuScrollText::MarkUp(const String& text, const ColorF& color) const {
     };
     wrap(ColorTag(color), "[/color]");
     wrap(ScaleTag(fontScale.ToPixels()), "[/scale]");
-    wrap(AlignTag(vertical), "[/align]");
-    wrap(AlignTag(horizontal), "[/align]");
+    wrap(AlignTagOrBlank(vertical), "[/align]");
+    wrap(AlignTagOrBlank(horizontal), "[/align]");
     return markup;
 }
 
-// A row is as long as its text along the scroll axis. Across it, it fills the item, so that alignment has room to act.
+// A row is as large as its text.
 UVector2 MenuScrollText::Measure(const String& markup) const {
+    // Room for far more than the text along the axis, so that it stays on one line.
+    constexpr float kWidthPerCharacter = 5;
+    constexpr float kHeightPerScale = 50;
+
     const bool sideways = orientation == Orientation::Horizontal;
     const Vector2 area = GetSize().ToPixels();
+    const Vector2 scale = fontScale.ToPixels();
     TextDisplay& display = TextDisplay::Instance();
     const RichTextHandle text = display.CreateText(markup);
-    display.LayoutText(*text, sideways ? 0 : area.x, area.y);
+    if (sideways) {
+        display.LayoutText(*text, scale.x * static_cast<float>(markup.Length()) * kWidthPerCharacter, area.y);
+    } else {
+        display.LayoutText(*text, area.x, scale.y * kHeightPerScale);
+    }
 
-    // The spare pixel keeps rounding from wrapping the last word.
-    const Vector2 pixels = sideways ? Vector2(text->GetWidth() + 1, area.y) : Vector2(area.x, text->GetHeight());
-    return {pixels / Vx(1).ToPixels(), Unit::VirtualX};
+    return {Vector2(text->GetWidth(), text->GetHeight()) / Vx(1).ToPixels(), Unit::VirtualX};
 }
 
 UVector2 MenuScrollText::GetStartPosition(const UVector2& rowSize, float offset) const {

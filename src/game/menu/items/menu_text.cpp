@@ -20,6 +20,12 @@ void MenuText::SetTextId(int id) {
     if (id >= 0) SetText(TextManager::Instance().GetText(id));
 }
 
+void MenuText::SetFontName(std::string_view name) {
+    if (name == fontName) return;
+    fontName = name;
+    block.text.reset();
+}
+
 bool MenuText::Spills() const {
     // Half a pixel for the rounding of the area; and the spacing below a last line may stand out of an area that is
     // just tight, by a little.

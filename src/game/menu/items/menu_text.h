@@ -29,6 +29,8 @@ public:
     void SetVerticalAlign(VerticalAlign align) { vertical = align; }
     /// The factor is the length in pixels, so `VPoint(1, 1)` grows with the screen and the default does not.
     void SetFontScale(const UVector2& scale) { fontScale = scale; }
+    /// Empty means the default font.
+    void SetFontName(std::string_view name);
 
     /// Whether the text, as last drawn, is wider or taller than the area it was set in.
     bool Spills() const;

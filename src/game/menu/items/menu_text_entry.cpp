@@ -48,7 +48,7 @@ void MenuTextEntry::AddColumn(int newColumn) {
     for (const Arrow& arrow : kArrows) {
         auto* image = AddChild<MenuImage>();
         image->SetTexture("[CP]\\Menu\\Textures\\arrow_up.tga");
-        image->Place(VRect(x, -kCellSize * arrow.direction, 30, 30), Align::Center, Align::Center);
+        image->Place(VRect(x, -kCellSize * arrow.direction, 30, 30), Align::Center);
         image->SetAngle(arrow.angle);
         image->SetEventAction(MenuEvent::Activated, MessageName(arrow.clicked, newColumn));
         image->SetEventAction(MenuEvent::Held, MessageName(arrow.held, newColumn));
@@ -91,8 +91,6 @@ void MenuTextEntry::Serialize(Serializer& serializer) {
 }
 
 bool MenuTextEntry::HandleInput(float /*dt*/) {
-    if (!IsVisible()) return false;
-
     MessageServer& messages = MessageServer::Instance();
     if (IsActionOn(GameAction::kTextEntryConfirm)) {
         messages.SendMessage(kTextEntrySuccessMessage, Variant(GetText()));

@@ -18,6 +18,8 @@ public:
     /// Also goes back to the first column.
     void SetText(const String& text);
     String GetText() const { return wheels.GetText(); }
+    /// Where the letter stands in the alphabet; that of the blank for any other character.
+    static int IndexOfLetter(char16_t letter) { return LetterWheels::IndexOfLetter(letter); }
 
     virtual bool OnMessage(MessageId id, const Variant& data);
     void Serialize(Serializer& serializer) override;

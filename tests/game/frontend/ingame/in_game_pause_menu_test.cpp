@@ -1,6 +1,7 @@
 #include "game/frontend/ingame/in_game_pause_menu.h"
 
 #include "game/frontend/ingame/name_entry_menu.h"
+#include "game/frontend/overlays/how_to_play_slides.h"
 #include "game/frontend/panel_fixture.h"
 #include "game/services/rules/game_settings.h"
 
@@ -134,6 +135,24 @@ TEST_F(PauseMenuTest, HearsNothingWhileTheHowToPlayOverlayIsUp) {
     EXPECT_EQ(TopMenu(), "IngamePauseMenuNormal");
 }
 
+// The dance mat's words would tell a player at the keyboard to step on arrows.
+TEST_F(PauseMenuTest, TheHelpTellsHowToPlayWithThePlayersOwnDevice) {
+    Dance();
+    GameLogic::Instance().SetDeviceType(DeviceType::Keyboard, 0);
+    std::vector<int> topics;
+    onMessage = [&](MessageId id, const Variant& data) {
+        pause.OnMessage(id, data);
+        if (const auto* sent = data.Get<GameStateParameters>(); sent && sent->GetName() == "HowToPlayOverlay") {
+            GameStateParameters request = *sent;
+            topics.push_back(request.GetInt("Topic"));
+        }
+    };
+    Escape();
+    Choose("Container|HelpAndOptions");
+    Choose("Container|HowToPlay");
+    EXPECT_THAT(topics, ElementsAre(static_cast<int>(HowToPlayTopic::KeyboardPlay)));
+}
+
 TEST_F(PauseMenuTest, AsksBeforeReplayingOrLeaving) {
     Dance();
     Escape();
@@ -156,6 +175,29 @@ TEST_F(PauseMenuTest, AsksBeforeReplayingOrLeaving) {
     Send("Menu/IngamePause/BackMainMenu/continue");
     EXPECT_THAT(TakeRequests(), ElementsAre("MainMenuState SelectSong", "MainMenuState stagemap",
                                             "MainMenuState TrainingSongSelection", "MainMenuState "));
+}
+
+// An entry that cannot be chosen must not look like those that can, in a song's last moments as in multiplayer.
+TEST_F(PauseMenuTest, AReplayThatCannotBeChosenIsGreyedOut) {
+    Dance(GameMode::Quickplay, {});
+    activity = Activity::Outro;
+    Escape();
+    Step();
+    const Image image = Screenshot("pause_outro", [] { MenuManager::Instance().Draw(); });
+    const auto brightest = [&](std::string_view name) {
+        const MenuItem& entry = Item(name);
+        const Vector2 corner = TransformPoint2D(entry.GetWorldTransform(), {});
+        int most = 0;
+        for (int y = 0; y < TruncateToInt(entry.GetPixelSize().y); ++y) {
+            for (int x = 0; x < TruncateToInt(entry.GetPixelSize().x); ++x) {
+                most =
+                    std::max<int>(most, image.GetPixel(TruncateToInt(corner.x) + x, TruncateToInt(corner.y) + y).R());
+            }
+        }
+        return most;
+    };
+    EXPECT_GT(brightest("Container|ContinueGame"), 200);
+    EXPECT_LT(brightest("Container|ReplaySong"), 160);
 }
 
 TEST_F(PauseMenuTest, MultiplayerCannotReplay) {
