@@ -54,18 +54,14 @@ void ControllerEvent::RandomizeType(bool matInputs) {
 
 void ControllerEvent::DebugDraw(const FloatRect& rect) const {
     InputEvent::DebugDraw(rect);
-    // Beside the icon, in type that fits the strip, when the strip has room for it.
-    constexpr float kLabelWidth = 44;
+    // Over the icon, on a shadow one pixel to the right and below.
     if (type == InputType::None || SourceOf(type) == InputSource::Mat) return;
-    if (rect.width < rect.height + kLabelWidth) return;
-    const auto drawLabel = [&](const char* color, float x, float y) {
-        const char* label = SourceOf(type) == InputSource::LeftStick ? "LStick" : "RStick";
-        TextDisplay::Instance().DrawText(
-            String::CreateFormatted("[font menuButton 0.66][color %s]%s[/color][/font]", color, label), rect.width,
-            rect.height, rect.x + rect.height + x, rect.y + y);
-    };
-    drawLabel("0 0 0", 3, 5);
-    drawLabel("255 255 255", 2, 4);
+    const char* label = SourceOf(type) == InputSource::LeftStick ? "LStick" : "RStick";
+    TextDisplay& texts = TextDisplay::Instance();
+    texts.DrawText(String::CreateFormatted("[color 0 0 0]%s[/color]", label), rect.width, rect.height, rect.x + 10,
+                   rect.y + 6);
+    texts.DrawText(String::CreateFormatted("[color 255 255 255]%s[/color]", label), rect.width, rect.height, rect.x + 9,
+                   rect.y + 5);
 }
 
 bool ControllerEvent::IsHold() const {

@@ -32,6 +32,8 @@ public:
     Texture* GetMainIcon() const { return icon.Get(); }
     virtual Texture* GetIcon() const { return GetMainIcon(); }
 
+    /// No event asks the devices itself: the dancing input manager does that for all of them.
+    virtual bool QueryInput() const { return false; }
     virtual bool IsHold() const { return true; }
     /// From 0 to 1.
     virtual float GetHitQuality(int /*player*/) const { return 0; }

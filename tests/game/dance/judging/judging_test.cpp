@@ -168,7 +168,7 @@ public:
 TEST_F(Judging, AMoveIsPaidAsItIsDancedAndAgainAtItsEnd) {
     Prepare(DeviceType::Gesture);
     RegisterMenuItem<GestureDanceBar>("AdvancedGestureDanceBar");
-    Factory<Gesture>::Instance().Register<ScriptedGesture>("ClapGesture");
+    GestureFactory::Instance().Register<ScriptedGesture>("ClapGesture");
     GestureManager& gestures = GestureManager::Instance();
     gestures.Init();
     gestures.SetPlayerEnabled(0, true);
