@@ -12,7 +12,6 @@ void InputEvent::Reset() {
 }
 
 void InputEvent::DebugDraw(const FloatRect& rect) const {
-    constexpr float kIconSize = 32;
     if (icon) DrawTexturedRect(rect.x, rect.y, kIconSize, kIconSize, Color32::kWhite, icon.Get());
 }
 

@@ -24,6 +24,9 @@ public:
         return player >= 0 && player < kMaxPlayers ? 1 << player : InputEventMessage::kAllPlayers;
     }
 
+    /// The side of the icon that `DebugDraw` puts at the top left corner of its rectangle.
+    static constexpr float kIconSize = 32;
+
     void Reset() override;
     void DebugDraw(const FloatRect& rect) const override;
 
