@@ -23,6 +23,7 @@ void VoiceOverManager::CreateDisplay() {
     const ScopedLock lock(MenuManager::Instance().GetLock());
     display = Hud::Instance().GetMenu()->Add<VoiceOverDisplay>();
     display->Place(VRect(0, 0, 400, kLineHeight), Align::Bottom, Align::Bottom);
+    display->SetFocusable(false);
 }
 
 void VoiceOverManager::RegisterRange(SoundId first, SoundId last, int key, int subKey, bool openAtOnce) {
