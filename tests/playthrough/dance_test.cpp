@@ -1,6 +1,7 @@
 #include "engine/data/messages/message_server.h"
 #include "engine/data/object/factory.h"
 #include "engine/render/device/render_device.h"
+#include "engine/text/text_manager.h"
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/dance/gestures/synthetic_motion.h"
 #include "game/dance/hud/advanced_gesture_dance_bar.h"
@@ -10,6 +11,7 @@
 #include "game/frontend/host/main_menu_state.h"
 #include "game/frontend/ingame/in_game_menus.h"
 #include "game/frontend/leaderboards/leaderboards_overlay.h"
+#include "game/frontend/overlays/how_to_play_overlay.h"
 #include "game/menu/items/menu_text.h"
 #include "game/menu/menu.h"
 #include "game/menu/menu_manager.h"
@@ -468,6 +470,45 @@ TEST_F(Dance, TheHostSpeaksOfAWonStageOnlyAfterItsLastSong) {
             queued += VoiceOverManager::Instance().FindQueued(line) != nullptr;
         EXPECT_EQ(queued, 1);
     }
+}
+
+TEST_F(Dance, ACareersFirstDanceOnEachDeviceTeachesWithTheSlidesOfThatDevice) {
+    struct Case {
+        DeviceType device;
+        int firstTip;
+    };
+    // The keys and sticks share their words; the mat has its own.
+    for (const auto& [device, firstTip] :
+         {Case{DeviceType::Keyboard, 22000}, Case{DeviceType::Controller, 22000}, Case{DeviceType::DanceMat, 23000}}) {
+        SCOPED_TRACE(Song::GetControlName(device));
+        Enter({"GameMode=Career", std::string("Control=") + Song::GetControlName(device)}, {.graphics = false});
+        // The keyboard's steps are the stick's, so the front end would have left only its device behind.
+        GameLogic::Instance().SetAllDeviceTypes(device);
+        Game().Tap(Key::Return);
+        ASSERT_TRUE(WaitFor<HowToPlayOverlay>());
+        const Menu* slides = MenuManager::Instance().FindMenu("HowToPlayGamePlay");
+        ASSERT_TRUE(slides);
+        const auto* tip = const_cast<Menu*>(slides)->Find<MenuText>("HowToPlaySlide1/Text2");
+        ASSERT_TRUE(tip);
+        EXPECT_STREQ(tip->GetText().CStr(), TextManager::Instance().GetText(firstTip).CStr());
+    }
+}
+
+TEST_F(Dance, MusicThatCannotBePlayedLeadsBackToTheFrontEndWithoutResults) {
+    Enter({}, {.graphics = false});
+    // The extra song of the list, whose music is not there to be played.
+    GameLogic::Instance().downloadSong = true;
+    bool resultsShown = false;
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(Game().RunUntil(
+        [&] {
+            const DanceState* dance = Top<DanceState>();
+            resultsShown = resultsShown || (dance && dance->GetPhase() >= DancePhase::SongEnded);
+            return Top<MainMenuState>() != nullptr;
+        },
+        30));
+    EXPECT_FALSE(resultsShown);
+    EXPECT_NE(TakeReports().find("cannot be played"), std::string::npos);
 }
 
 TEST_F(Dance, AnUnknownSongIsReportedAndLeadsToTheFrontEnd) {

@@ -135,7 +135,7 @@ private:
 };
 
 // Seeds whose short runs reach a dance and play it for a while, so that checks of a short run cover the dance too.
-constexpr char kDancingSeeds[] = "8,11,18";
+constexpr char kDancingSeeds[] = "9,11,18";
 constexpr float kShortRun = 120;
 
 std::vector<uint32_t> SeedsToPlay() {

@@ -1,6 +1,8 @@
 #include "engine/data/files/file_system.h"
+#include "engine/data/messages/message_server.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/text/text_manager.h"
+#include "game/dance/gestures/balance_board_util.h"
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/dressing/customization_screen.h"
@@ -128,6 +130,22 @@ TEST_F(TestStates, TheInputTestPlaysASongAndStepsThroughTheGestures) {
     Game().Tap(Key::Escape);
     ASSERT_TRUE(WaitFor<DebugMenuState>());
     EXPECT_EQ(GestureManager::Instance().GetActiveSlot(), GestureManager::kNoSlot);
+}
+
+TEST_F(TestStates, TheInputTestRemembersHowTheBoardsCalibrationEnded) {
+    Enter<InputTestState>({"name=InputTestState"});
+    struct Case {
+        const char* outcome;
+        bool calibrated;
+        DeviceType device;
+    };
+    for (const auto& [outcome, calibrated, device] :
+         {Case{"balance board/calibration success", true, DeviceType::BalanceBoard},
+          Case{"balance board/calibration fail", false, DeviceType::Gesture}}) {
+        MessageServer::Instance().SendMessage(outcome);
+        EXPECT_EQ(BalanceBoardUtil::Instance().IsCalibrated(), calibrated) << outcome;
+        EXPECT_EQ(GameLogic::Instance().GetDeviceType(0), device) << outcome;
+    }
 }
 
 TEST_F(TestStates, TheRenderTestShowsItsModelInTheDancersLook) {

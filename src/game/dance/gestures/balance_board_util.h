@@ -34,6 +34,10 @@ public:
 
     void SetActive(bool value) { active = value; }
     bool IsActive() const { return active; }
+
+    /// Whether the last calibration of the board succeeded. A reset keeps it: it belongs to the board.
+    void SetCalibrated(bool value) { calibrated = value; }
+    bool IsCalibrated() const { return calibrated; }
     float GetElapsedTime() const { return elapsed; }
 
     void AddEntry(const BoardEntry& entry) { history.Append(entry); }
@@ -50,6 +54,7 @@ private:
     HistoryRing<BoardEntry, kHistorySize> history;
     float elapsed = 0;
     bool active = false;
+    bool calibrated = false;
 };
 
 }  // namespace tavrolo

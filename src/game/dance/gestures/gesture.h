@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/object/factory.h"
 #include "engine/foundation/string.h"
 #include "game/dance/gestures/input_util.h"
 
@@ -25,6 +26,9 @@ public:
     bool IsRecognised() const { return recognised; }
 
     virtual void Update(float dt);
+
+    /// No move has a picture of its own to add to the developer's view.
+    virtual void DebugDraw() const {}
 
     /// The confidence, from 0 to 1.
     virtual float GetValue() const { return 1; }
@@ -59,6 +63,9 @@ private:
     bool active = false;
     bool recognised = false;
 };
+
+/// Makes and copies the moves by their names.
+using GestureFactory = Factory<Gesture>;
 
 /// How far a measured beat is from the wanted one: -1 to 1, and flat around 0.
 float GestureDeviationCurve(float measured, float wanted, float tolerance);

@@ -12,7 +12,7 @@ namespace {
 
 template <class... Move>
 void RegisterMoves() {
-    (Factory<Gesture>::Instance().Register<Move>(Move().GetName()), ...);
+    (GestureFactory::Instance().Register<Move>(Move().GetName()), ...);
 }
 
 }  // namespace

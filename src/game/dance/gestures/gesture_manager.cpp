@@ -25,7 +25,7 @@ void GestureManager::Init() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         for (int player = 0; player < kPlayers; ++player) {
             std::unique_ptr<Gesture>& gesture = recognizers[slot][player];
-            gesture = Factory<Gesture>::Instance().Create(kGestureSlots[slot].name);
+            gesture = GestureFactory::Instance().Create(kGestureSlots[slot].name);
             if (gesture) gesture->SetDeviceIndex(GameLogic::Instance().GetPlayerController(player));
         }
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/foundation/math/rect.h"
 #include "game/dance/gestures/gesture.h"
 #include "game/dance/gestures/gesture_settings.h"
 
@@ -24,6 +25,9 @@ public:
     /// Offers the frame's input to the motion devices; true when one of them took it.
     bool HandleInput(float dt);
     void Update(float dt);
+
+    /// The developer's view of the motion devices over `screen`. No device of this build has anything to show.
+    void DebugDraw(const FloatRect& /*screen*/) const {}
 
     void SetPlayerEnabled(int player, bool enabled);
 
@@ -74,7 +78,7 @@ private:
     GestureSettings settings;
 };
 
-/// Registers every move in `Factory<Gesture>`, and the settings in `Factory<Object>`.
+/// Registers every move in `GestureFactory`, and the settings in `Factory<Object>`.
 void RegisterGestureClasses();
 
 }  // namespace tavrolo

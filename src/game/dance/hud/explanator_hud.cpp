@@ -23,7 +23,8 @@ ExplanatorHud::ExplanatorHud() {
     Place(VRect(0, 0, 600, 600), Align::Top, Align::Top);
 }
 
-void ExplanatorHud::SetGesture(int explanation, int slot) {
+void ExplanatorHud::SetGesture(int explanationIndex, int slot) {
+    explanation = explanationIndex;
     gestureSlot = slot;
     if (GameLogic::Instance().UsesGestures(0)) {
         headline = GestureManager::GetGestureTitle(slot);

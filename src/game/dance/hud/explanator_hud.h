@@ -20,6 +20,8 @@ public:
     bool showText = true;
 
 private:
+    /// Which of the written explanations, for those who do not dance gestures.
+    int explanation = kNoExplanation;
     int gestureSlot = -1;
     String headline = "Gesture Headline";
     String description = "This is a temporary gesture description string";

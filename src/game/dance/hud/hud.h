@@ -11,8 +11,12 @@ class Menu;
 /// in which the others make the items that they feed. The items die with it.
 class Hud : public Singleton<Hud> {
 public:
+    /// Nothing to prepare: the menu is made in `Load`.
+    void Init() {}
     void Load();
     void Start();
+    /// The items step themselves as the menu updates them.
+    void Update(float /*dt*/) {}
     void Unload();
 
     /// An inactive HUD stands still, but is drawn.

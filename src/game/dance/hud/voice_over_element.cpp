@@ -10,7 +10,8 @@ constexpr float kReadingSeconds = 3;
 
 }  // namespace
 
-VoiceOverElement::VoiceOverElement(SoundId id) : id(id), text(TextManager::Instance().GetText(id)) {
+VoiceOverElement::VoiceOverElement(SoundId id, bool flag)
+    : id(id), text(TextManager::Instance().GetText(id)), flag(flag) {
     AudioPlayer& player = AudioPlayer::Instance();
     if (!player.HasSound(id)) player.AddSound(SoundDescription::Numbered(id, SoundCategory::VoiceOver, 1, true));
     // A sound is registered even when it has no file.
@@ -22,16 +23,20 @@ void VoiceOverElement::Play() const {
     if (hasSound) AudioPlayer::Instance().PlaySound(id, true, true);
 }
 
-void VoiceOverElement::Pause() const {
-    if (hasSound) AudioPlayer::Instance().PauseSound(id);
+void VoiceOverElement::Pause() {
+    if (!hasSound) return;
+    AudioPlayer::Instance().PauseSound(id);
+    paused = true;
 }
 
-void VoiceOverElement::Resume() const {
-    if (hasSound) AudioPlayer::Instance().ResumeSound(id);
+void VoiceOverElement::Resume() {
+    if (!hasSound) return;
+    AudioPlayer::Instance().ResumeSound(id);
+    paused = false;
 }
 
 void VoiceOverElement::Stop() {
-    if (hasSound) AudioPlayer::Instance().StopSound(id);
+    if (hasSound && AudioPlayer::Instance().IsSoundActive(id)) AudioPlayer::Instance().StopSound(id);
     MarkDone();
 }
 

@@ -8,18 +8,20 @@ namespace tavrolo {
 /// recording, long enough to be read.
 class VoiceOverElement {
 public:
-    /// Registers the sound, unless that has been done.
-    explicit VoiceOverElement(SoundId id);
+    /// Registers the sound, unless that has been done. The flag is the caller's, kept for it.
+    explicit VoiceOverElement(SoundId id, bool flag = false);
 
     SoundId GetId() const { return id; }
     const String& GetText() const { return text; }
     bool HasSound() const { return hasSound; }
     bool IsDone() const { return done; }
     void MarkDone() { done = true; }
+    bool IsPaused() const { return paused; }
+    bool GetFlag() const { return flag; }
 
     void Play() const;
-    void Pause() const;
-    void Resume() const;
+    void Pause();
+    void Resume();
     void Stop();
     void Update(float dt);
 
@@ -27,6 +29,8 @@ private:
     SoundId id;
     String text;
     bool hasSound = false;
+    bool flag = false;
+    bool paused = false;
     bool done = false;
     float elapsed = 0;
 };

@@ -23,9 +23,11 @@ void VoiceOverManager::CreateDisplay() {
     const ScopedLock lock(MenuManager::Instance().GetLock());
     display = Hud::Instance().GetMenu()->Add<VoiceOverDisplay>();
     display->Place(VRect(0, 0, 400, kLineHeight), Align::Bottom, Align::Bottom);
+    display->SetFocusable(false);
 }
 
 void VoiceOverManager::RegisterRange(SoundId first, SoundId last, int key, int subKey, bool openAtOnce) {
+    registered = true;
     std::vector<SoundId>& lines = catalogue[{key, subKey}];
     for (SoundId id = first; id <= last; ++id) {
         if (std::ranges::find(lines, id) == lines.end()) lines.push_back(id);
@@ -39,7 +41,6 @@ void VoiceOverManager::Shutdown() {
     queue.clear();
     catalogue.clear();
     display = nullptr;
-    restingPlace.reset();
     enabled = false;
     Hud::Instance().Unload();
 }
@@ -52,14 +53,14 @@ SoundId VoiceOverManager::PickRandom(int key, int subKey) const {
     return lines[RandomGenerator::NextInt(static_cast<int>(lines.size()))];
 }
 
-SoundId VoiceOverManager::QueueRandom(int key, int subKey) {
+SoundId VoiceOverManager::QueueRandom(int key, int subKey, bool flag) {
     const SoundId id = PickRandom(key, subKey);
-    if (id != kNoSound) Queue(id);
+    if (id != kNoSound) Queue(id, flag);
     return id;
 }
 
-void VoiceOverManager::Queue(SoundId id) {
-    queue.emplace_back(id);
+void VoiceOverManager::Queue(SoundId id, bool flag) {
+    queue.emplace_back(id, flag);
     if (queue.size() == 1) StartFirstLine();
 }
 
@@ -93,14 +94,9 @@ void VoiceOverManager::StartFirstLine() {
 
 void VoiceOverManager::ResetDisplay() {
     if (!display) return;
-    const Place rest = restingPlace.value_or(Place{VRect(0, -20, 200, kLineHeight)});
-    display->Place(rest.area, rest.align, rest.anchor);
+    // Low in the middle, until the next line says otherwise.
+    display->Place(VRect(0, -20, 200, kLineHeight), Align::Bottom, Align::Bottom);
     display->shown = false;
-}
-
-void VoiceOverManager::SetRestingPlace(const URect& area, Align align, Align anchor) {
-    restingPlace = Place{area, align, anchor};
-    if (display) display->Place(area, align, anchor);
 }
 
 void VoiceOverManager::SetDisplayVisible(bool visible) {

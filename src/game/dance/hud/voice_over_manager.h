@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "engine/foundation/singleton.h"
@@ -30,13 +29,16 @@ public:
 
     void Enable() { enabled = true; }
     bool IsEnabled() const { return enabled; }
+    /// Whether any lines have been registered.
+    bool IsRegistered() const { return registered; }
     /// Forgets the catalogue, the queue and the display, and unloads the `Hud`.
     void Shutdown();
 
     /// Both give `kNoSound` for a situation that has no lines.
     SoundId PickRandom(int key, int subKey) const;
-    SoundId QueueRandom(int key, int subKey = 0);
-    void Queue(SoundId id);
+    /// The flag is the caller's, kept with the line.
+    SoundId QueueRandom(int key, int subKey = 0, bool flag = false);
+    void Queue(SoundId id, bool flag = false);
     VoiceOverElement* FindQueued(SoundId id);
     bool IsQueueShorterThan(int count) const { return std::ssize(queue) < count; }
     /// Silences the announcer.
@@ -50,17 +52,8 @@ public:
     void SetDisplaySize(float width, float height);
     void SetDisplayPosition(float x, float y);
     void SetDisplayLayout(Align align, Align anchor);
-    /// Where the display goes back to after each line, instead of low in the middle, until `Shutdown`. It goes there
-    /// at once, so the first line is shown there too.
-    void SetRestingPlace(const URect& area, Align align, Align anchor);
 
 private:
-    struct Place {
-        URect area;
-        Align align = Align::Bottom;
-        Align anchor = Align::Bottom;
-    };
-
     void StartFirstLine();
     void ResetDisplay();
 
@@ -68,7 +61,7 @@ private:
     /// The first is being spoken.
     std::deque<VoiceOverElement> queue;
     VoiceOverDisplay* display = nullptr;
-    std::optional<Place> restingPlace;
+    bool registered = false;
     bool enabled = false;
 };
 

@@ -54,15 +54,16 @@ void ControllerEvent::RandomizeType(bool matInputs) {
 
 void ControllerEvent::DebugDraw(const FloatRect& rect) const {
     InputEvent::DebugDraw(rect);
-    // Beside the icon, in type that fits the strip, when the strip has room for it.
+    // Beside the icon, in type small enough for the strip, and only where the strip has room for it: over the icon
+    // and in the menus' size, the name would cover the icon and run out of the strip onto its neighbours.
     constexpr float kLabelWidth = 44;
     if (type == InputType::None || SourceOf(type) == InputSource::Mat) return;
-    if (rect.width < rect.height + kLabelWidth) return;
+    if (rect.width < kIconSize + kLabelWidth) return;
     const auto drawLabel = [&](const char* color, float x, float y) {
         const char* label = SourceOf(type) == InputSource::LeftStick ? "LStick" : "RStick";
         TextDisplay::Instance().DrawText(
             String::CreateFormatted("[font menuButton 0.66][color %s]%s[/color][/font]", color, label), rect.width,
-            rect.height, rect.x + rect.height + x, rect.y + y);
+            rect.height, rect.x + kIconSize + x, rect.y + y);
     };
     drawLabel("0 0 0", 3, 5);
     drawLabel("255 255 255", 2, 4);

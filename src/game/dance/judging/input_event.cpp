@@ -12,8 +12,7 @@ void InputEvent::Reset() {
 }
 
 void InputEvent::DebugDraw(const FloatRect& rect) const {
-    // Square, and as high as the strip, so that neighbouring lanes stay clear.
-    if (icon) DrawTexturedRect(rect.x, rect.y, rect.height, rect.height, Color32::kWhite, icon.Get());
+    if (icon) DrawTexturedRect(rect.x, rect.y, kIconSize, kIconSize, Color32::kWhite, icon.Get());
 }
 
 void InputEvent::SetIcon(std::string_view path) {

@@ -24,6 +24,9 @@ public:
         return player >= 0 && player < kMaxPlayers ? 1 << player : InputEventMessage::kAllPlayers;
     }
 
+    /// The side of the icon that `DebugDraw` puts at the top left corner of its rectangle.
+    static constexpr float kIconSize = 32;
+
     void Reset() override;
     void DebugDraw(const FloatRect& rect) const override;
 
@@ -32,6 +35,8 @@ public:
     Texture* GetMainIcon() const { return icon.Get(); }
     virtual Texture* GetIcon() const { return GetMainIcon(); }
 
+    /// No event asks the devices itself: the dancing input manager does that for all of them.
+    virtual bool QueryInput() const { return false; }
     virtual bool IsHold() const { return true; }
     /// From 0 to 1.
     virtual float GetHitQuality(int /*player*/) const { return 0; }

@@ -48,9 +48,6 @@ constexpr Lines kTrainingLines[] = {
     {18300, 18309, kLongStreak, false}, {18401, 18409, kStreak, false},
 };
 
-constexpr float kCaptionHeight = 50;
-constexpr float kLessonCaptionWidth = 360;
-
 constexpr const char* kCareerGroup = "DanceState/VoiceOver/Career";
 constexpr const char* kPartyGroup = "DanceState/VoiceOver/MP";
 constexpr const char* kTrainingGroup = "DanceState/VoiceOver/Training";
@@ -90,12 +87,6 @@ void SayOverMusic(Situation situation) {
 
 void Announcer::Load() {
     VoiceOverManager::Instance().CreateDisplay();
-    // The teacher dances left of the middle and nearer, feet low on the screen: the coach speaks from under the
-    // pupil, on the right, where the widest line still clears the teacher on a 4:3 screen.
-    if (IsTraining()) {
-        VoiceOverManager::Instance().SetRestingPlace(VRect(0, -20, kLessonCaptionWidth, kCaptionHeight),
-                                                     Align::BottomRight, Align::BottomRight);
-    }
     if (IsCareer() && IsCheckpointSong()) Register(kCareerGroup, kCheckpointLines);
     if (IsCareer() && !IsTraining()) Register(kCareerGroup, kCareerLines);
     if (!IsCareer()) Register(kPartyGroup, kPartyLines);
@@ -114,8 +105,6 @@ void Announcer::Welcome() {
     const bool speaks =
         IsTraining() ? GameData::Instance().GetCurrentCareerRecord().trainingIntro : IsCareer() && !IsCheckpointSong();
     if (!speaks) return;
-    // From the top edge, wherever the display rests.
-    VoiceOverManager::Instance().SetDisplayPosition(0, 0);
     VoiceOverManager::Instance().SetDisplayLayout(Align::Top, Align::Top);
     Say(IsTraining() ? kTrainingWelcome : kWelcome);
 }

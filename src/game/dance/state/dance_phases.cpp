@@ -173,7 +173,6 @@ void DanceState::UpdateExplanator(float dt) {
 void DanceState::StopDancing() {
     if (explanatorItem) explanatorItem->SetVisible(false);
     for (const auto& controller : controllers) controller->Stop();
-    ShowBonuses(controllers, false);
 }
 
 void DanceState::EnterSongEnded() {
@@ -183,6 +182,7 @@ void DanceState::EnterSongEnded() {
 
     Troupe::PlayAll(ChooseEndAnimation(controllers, GetLead()));
     if (controllers.size() > 1) Troupe::Play(1, ChooseEndAnimation(controllers, *controllers[1]));
+    ShowBonuses(controllers, false);
     Troupe::Place(Troupe::Formation::Standing);
     stage.BeginOutro();
 }
@@ -285,7 +285,6 @@ void DanceState::LeaveDance() {
 void DanceState::ReplaySong() {
     Song::Instance().Stop();
     for (const auto& controller : controllers) controller->Reset();
-    ShowBonuses(controllers, false);
     if (GameLogic::Instance().UsesGestures(0)) GestureManager::Instance().Deactivate();
     AudioPlayer::Instance().StopAll();
     // Those who skipped the intro once need not skip it again.

@@ -122,6 +122,7 @@ void DanceState::Init(GameStateParameters& parameters) {
         if (look.GetName().empty()) look.SetName(TextManager::Instance().GetText(kFirstPlayerNameText + player));
     }
 
+    Hud::Instance().Init();
     Song& song = Song::Instance();
     song.Init();
     song.hooks.seeked = [](float seconds) { CharacterManager::Instance().SetAnimationClock(seconds); };
@@ -294,6 +295,7 @@ void DanceState::Update(float dt) {
     if (settings.IsPaused()) return;
 
     stage.UpdateScenery(dt, GetLead().GetPerformance());
+    Hud::Instance().Update(dt);
     if (!leaving) {
         crowd.Update(GetCrowdApproval());
         UpdateTool(dt);
@@ -348,6 +350,8 @@ void DanceState::Render() {
     const ScopedCamera camera(GetOrthogonalCamera());
     const RenderState::Blending blending;
     const RenderState::CullMode bothSides(Cull::None);
+    const Vector2& screen = UnitConverter::Instance().GetScreenSize();
+    GestureManager::Instance().DebugDraw({0, 0, screen.x, screen.y});
     const RenderState::ZEnable onTop(false);
     MenuManager::Instance().Draw();
     // The host's subtitles belong to the HUD, and must not vanish behind the panel.

@@ -12,11 +12,13 @@
 namespace tavrolo::Troupe {
 namespace {
 
-/// The first partner is the lead's counterpart; the next is another character, so that the two are no twins.
-CustomizationOptions MakePartner(const CustomizationOptions& lead, int number) {
+/// The lead's counterpart of the other gender, in the same meshes where that gender has them, and then in the outfit
+/// that goes with them.
+CustomizationOptions MakePartner(const CustomizationOptions& lead) {
     CustomizationOptions partner;
     partner.SetGender(lead.GetGender() == Gender::Female ? Gender::Male : Gender::Female);
-    partner.SetMesh(Slot::Base, (lead.GetMesh(Slot::Base) + number) % std::max(partner.GetMeshCount(Slot::Base), 1));
+    for (const Slot slot : kSlots) partner.SetMesh(slot, lead.GetMesh(slot));
+    partner.ResetOutOfRange();
     partner.ApplyDefaults();
     return partner;
 }
@@ -42,7 +44,7 @@ std::vector<CustomizationOptions> ChooseLooks() {
                                                   : data.GetCustomizationOptions(logic.customizationSlot);
     if (IsCareer() && (IsTraining() || IsCheckpointSong())) return {lead, MakeHost()};
     if (!IsCareer() && logic.trainingFlag) return {lead};
-    return {lead, MakePartner(lead, 0), MakePartner(lead, 1)};
+    return {lead, MakePartner(lead), MakePartner(lead)};
 }
 
 std::vector<Vector3> GetPlaces(Formation formation) {

@@ -87,8 +87,10 @@ float PlayerActions::Menu(InputId id) const {
     case kMenuRelease: return On(EventDown(MouseButton::Left)) || KeyUp(Key::Return);
     case kMenuStartGame: return On(Held(MouseButton::Left)) || KeyUp(Key::Return);
     case kMenuForward: return KeyUp(Key::A) || KeyUp(Key::Return) || On(EventDown(MouseButton::Left));
+    // A pad's B button too, as the keyboard's B stands for it: otherwise a pad could not leave a match by itself.
     case kMenuBack:
-    case kTextEntryCancel: return On(EventUp(MouseButton::Right)) || KeyUp(Key::B) || KeyUp(Key::Escape);
+    case kTextEntryCancel:
+        return On(EventUp(MouseButton::Right)) || KeyUp(Key::B) || KeyUp(Key::Escape) || On(EventUp(PadButton::B));
     case kMenuEnter:
     case kTextEntryConfirm: return KeyUp(Key::Return);
     case kMenuClickLeft:

@@ -10,6 +10,7 @@
 #include "engine/render/device/render_state.h"
 #include "engine/render/render_engine.h"
 #include "engine/render/resources/texture_manager.h"
+#include "game/dance/gestures/balance_board_util.h"
 #include "game/dance/gestures/gesture_manager.h"
 #include "game/services/input/game_action.h"
 #include "game/services/rules/game_logic.h"
@@ -112,10 +113,11 @@ void InputTestState::Exit() {
     music.reset();
 }
 
-bool InputTestState::HandleInput(float) {
+bool InputTestState::HandleInput(float dt) {
     using namespace GameAction;
     constexpr int kSlots = GestureManager::kSlotCount;
 
+    if (GestureManager::Instance().HandleInput(dt)) return true;
     if (Read(kGameStateBack, false) != 0) {
         RequestSwitch(GameStateParameters("DebugMenuState"));
     } else if (Read(kMenuClickUp, true) != 0) {
@@ -153,6 +155,8 @@ void InputTestState::Render() {
     ClearWindow();
     const ScopedCamera camera(GetOrthogonalCamera());
     const RenderState::Blending blending;
+    const Vector2& screen = UnitConverter::Instance().GetScreenSize();
+    GestureManager::Instance().DebugDraw({0, 0, screen.x, screen.y});
     DrawOverlay();
     calibration.Draw();
 }
@@ -189,6 +193,7 @@ bool InputTestState::OnMessage(MessageId id, const Variant&) {
     if (boardPassed || IsMessage(id, "balance board/calibration fail")) {
         GameLogic::Instance().SetDeviceType(boardPassed ? DeviceType::BalanceBoard : DeviceType::Gesture, 0);
         calibration.Finish();
+        BalanceBoardUtil::Instance().SetCalibrated(boardPassed);
     }
     return false;
 }

@@ -165,10 +165,40 @@ public:
     static inline bool danced = false;
 };
 
+TEST_F(Judging, AStepDrawnInTheEditorKeepsItsLabelInsideItsStripAndClearOfItsIcon) {
+    Prepare(DeviceType::Controller, true);
+    // A strip of the song editor is 25 pixels high; its lane and the next lie 33 pixels apart.
+    constexpr float kStripHeight = 25;
+    constexpr int kLeft = 100, kTop = 100, kIcon = static_cast<int>(InputEvent::kIconSize);
+    for (const InputType type : {LeftStickLeft, RightStickDown}) {
+        ControllerEvent step;
+        step.SetInputType(type);
+        const Image plain = Draw([&] { step.InputEvent::DebugDraw({kLeft, kTop, 300, kStripHeight}); });
+        for (const float width : {20.0f, 50.0f, 80.0f, 300.0f}) {
+            const Image drawn = Draw([&] { step.DebugDraw({kLeft, kTop, width, kStripHeight}); });
+            int shown = 0, astray = 0, overIcon = 0;
+            for (int y = 0; y < drawn.GetHeight(); ++y) {
+                for (int x = 0; x < drawn.GetWidth(); ++x) {
+                    const bool inIcon = x >= kLeft && x < kLeft + kIcon && y >= kTop && y < kTop + kIcon;
+                    const bool inStrip = x >= kLeft && x < kLeft + width && y >= kTop && y < kTop + kStripHeight;
+                    const bool label = drawn.GetPixel(x, y) != plain.GetPixel(x, y);
+                    shown += label;
+                    astray += label && !inStrip;
+                    overIcon += label && inIcon;
+                }
+            }
+            EXPECT_EQ(astray, 0) << "type " << static_cast<int>(type) << ", strip " << width;
+            EXPECT_EQ(overIcon, 0) << "type " << static_cast<int>(type) << ", strip " << width;
+            // A wide strip names its stick.
+            if (width > 100) EXPECT_GT(shown, 50) << "type " << static_cast<int>(type);
+        }
+    }
+}
+
 TEST_F(Judging, AMoveIsPaidAsItIsDancedAndAgainAtItsEnd) {
     Prepare(DeviceType::Gesture);
     RegisterMenuItem<GestureDanceBar>("AdvancedGestureDanceBar");
-    Factory<Gesture>::Instance().Register<ScriptedGesture>("ClapGesture");
+    GestureFactory::Instance().Register<ScriptedGesture>("ClapGesture");
     GestureManager& gestures = GestureManager::Instance();
     gestures.Init();
     gestures.SetPlayerEnabled(0, true);

@@ -84,8 +84,8 @@ TEST_F(InputMapperTest, MenuAndToolActions) {
     ExpectBindings(kAnyDevice, {
         {"menu/menu pressed", {"left click held", "k72 held"}},
         {"menu/menu release", {"left click down", "k72 up"}},
-        {"menu/menu back", {"right click up", "k13 up", "k1 up"}},
-        {"menu/textentry cancel", {"right click up", "k13 up", "k1 up"}},
+        {"menu/menu back", {"right click up", "k13 up", "k1 up", "B up"}},
+        {"menu/textentry cancel", {"right click up", "k13 up", "k1 up", "B up"}},
         {"menu/menu forward", {"k12 up", "k72 up", "left click down"}},
         {"menu/menu click left", {"k100 up"}},   {"menu/textentry left", {"k100 up"}},
         {"menu/menu click up", {"k99 up"}},      {"menu/textentry up", {"k99 up"}},
@@ -186,6 +186,21 @@ TEST_F(InputMapperTest, AControllerDancer) {
             for (const std::string way : {"none", "1", "2", "3", "4"})
                 active += Poll(Id((left ? "left " : "right ") + way), 2) ? way : "";
             EXPECT_EQ(active, expected) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(InputMapperTest, EachPadGoesBackWithItsOwnBButton) {
+    // A pad that has joined a match leaves it so, while the others stay.
+    logic.SetAllDeviceTypes(DeviceType::Controller);
+    for (int pad = 0; pad < kMaxPads; ++pad) {
+        Input().SetPadButton(pad, PadButton::B, true);
+        PollInputDevices();
+        Input().SetPadButton(pad, PadButton::B, false);
+        PollInputDevices();
+        for (int player = 0; player < kMaxPads; ++player) {
+            EXPECT_EQ(input.GetValue(GameAction::kMenuBack, player), player == pad ? 1 : 0)
+                << "pad " << pad << ", player " << player;
         }
     }
 }
