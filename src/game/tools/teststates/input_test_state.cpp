@@ -144,11 +144,15 @@ bool InputTestState::HandleInput(float dt) {
 }
 
 void InputTestState::Update(float dt) {
+    if (calibration.IsActive()) {
+        calibration.Update(dt);
+        return;
+    }
     HandleInput(dt);
     if (music && music->IsOpen()) musicTime = static_cast<float>(music->GetPositionMs()) / 1000;
     UpdateCameras(dt);
     GestureManager::Instance().Update(dt);
-    platform::SleepSeconds(kFrameSeconds);
+    if (!calibration.IsActive()) platform::SleepSeconds(kFrameSeconds);
 }
 
 void InputTestState::Render() {
