@@ -18,7 +18,9 @@
 #include "game/services/rules/game_logic.h"
 #include "game/services/save/game_data.h"
 #include "game/services/state/state_requests.h"
+#include "platform/input/input_collector.h"
 #include "playthrough/playthrough.h"
+#include "support/screenshot.h"
 
 namespace tavrolo {
 namespace {
@@ -28,10 +30,15 @@ using testing::ElementsAre;
 constexpr const char* kProfile = "data/kestrava/profile.dat";
 constexpr const char* kShared = "data/kestrava/shared.dat";
 
+int hostsStarted = 0;
+
 /// The least that a state must do to host popups. It notes the answers of the box "Test".
 class Host : public GameState, public MessageListener {
 public:
-    void Init(GameStateParameters& parameters) override { screen = parameters.GetString("screen"); }
+    void Init(GameStateParameters& parameters) override {
+        screen = parameters.GetString("screen");
+        ++hostsStarted;
+    }
     void Load(GameStateParameters&) override {
         MessageBoxState::CreateMenus();
         SaveState::CreateSaveMenu();
@@ -110,6 +117,64 @@ TEST_P(Popups, AQuestionAnswersWithThePreselectedOrTheClickedButton) {
     ClickOn("Container/Cancel");
     ASSERT_TRUE(WaitFor<Host>());
     EXPECT_THAT(host.heard, ElementsAre("continue", "closed", "cancel", "closed", "cancel", "closed"));
+}
+
+TEST_P(Popups, APopupLiesOverAMenuThatItsHostOpenedLater) {
+    LaunchHost();
+    // As the results of a dance are, after the popups' menus have been built.
+    auto results = std::make_unique<Menu>("Results");
+    results->Load();
+    Menu* late = MenuManager::Instance().PushMenu(std::move(results));
+    late->SetVisible(true);
+
+    MessageBoxState::ShowMessage("Test", "Well danced", "Your score is kept.", "Okay");
+    ASSERT_TRUE(WaitFor<MessageBoxState>());
+    EXPECT_EQ(MenuManager::Instance().GetTopVisibleMenu()->GetName(), "MessageBox");
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(WaitFor<Host>());
+
+    SaveState::PushSave(SaveState::Mode::Shared);
+    ASSERT_TRUE(WaitFor<SaveState>());
+    EXPECT_EQ(MenuManager::Instance().GetTopVisibleMenu()->GetName(), "SaveMessage");
+    ASSERT_TRUE(WaitFor<Host>());
+    MenuManager::Instance().ReleaseMenu(late);
+}
+
+TEST_P(Popups, TwoAnswersInOneFrameCloseOnlyTheBox) {
+    LaunchHost();
+    Host& host = *Top<Host>();
+    ShowSignInPrompt("Test");
+    ASSERT_TRUE(WaitFor<MessageBoxState>());
+    Game().Step(2);
+    const MenuItem& cancel = *MenuManager::Instance().GetTopVisibleMenu()->FindItem("Container/Cancel");
+    const Vector3 center =
+        Vector3(cancel.GetPixelSize().x / 2, cancel.GetPixelSize().y / 2, 1) * cancel.GetWorldTransform();
+    platform::Input().MoveMouseTo(center.x, center.y);
+    Game().Step();
+    // Return on the button that has the focus, and a click on the other one.
+    for (const bool down : {true, false}) {
+        platform::Input().SetKey(Key::Return, down);
+        platform::Input().SetMouseButton(MouseButton::Left, down);
+        Game().Step();
+    }
+    ASSERT_TRUE(WaitFor<Host>());
+    Game().Step(2);
+    EXPECT_EQ(Top<Host>(), &host);
+    EXPECT_EQ(host.heard.size(), 2u);
+}
+
+TEST_P(Popups, ASaveOfNoKnownModeGoesAtOnceAndWritesNothing) {
+    LaunchHost();
+    RunSaveState(SaveState::Mode::Check);
+    RunSaveState(SaveState::Mode::ProfileAndShared);
+    ASSERT_TRUE(WaitFor<Host>());
+    const std::vector<uint8_t> profile = ReadFile(kProfile), shared = ReadFile(kShared);
+    GameData::Instance().GetHighScores(GameMode::Quickplay).Insert(ControlCategory::DanceMat, 3, 4711, "LOST");
+
+    RequestPush(GameStateParameters("SaveState").SetInt("Mode", 4));
+    EXPECT_TRUE(Game().RunUntil([&] { return Top<Host>() && !Application().IsChangingState(); }, 1));
+    EXPECT_EQ(ReadFile(kProfile), profile);
+    EXPECT_EQ(ReadFile(kShared), shared);
 }
 
 TEST_P(Popups, ADamagedSaveIsRepairedOnlyWhenThePlayerAgreesAndTheOtherFileStays) {
@@ -201,6 +266,44 @@ TEST_P(Popups, TheCreditsEndByThemselvesOrOnAKey) {
     Game().Tap(Key::Return);
     ASSERT_TRUE(WaitFor<Host>(2));
     EXPECT_EQ(Top<Host>()->screen, "StageMap");
+}
+
+TEST_P(Popups, TheCreditsLeaveOnceHoweverOftenTheKeyIsPressed) {
+    LaunchHost();
+    RequestSwitch(GameStateParameters("CreditsState"));
+    ASSERT_TRUE(WaitFor<CreditsState>());
+    Game().RunFor(0.5f);
+    const int before = hostsStarted;
+    Game().Tap(Key::Return);
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(WaitFor<Host>());
+    Game().RunFor(1);
+    EXPECT_EQ(hostsStarted, before + 1);
+}
+
+TEST_P(Popups, ALogoLeavesTheCreditsOnlyOnceItHasLeftTheScreen) {
+    LaunchHost();
+    RequestSwitch(GameStateParameters("CreditsState"));
+    ASSERT_TRUE(WaitFor<CreditsState>());
+    FloatRect leaving;
+    // More of it above the top than a line of text is high, and the rest still on the screen.
+    ASSERT_TRUE(Game().RunUntil(
+        [&] {
+            for (const FloatRect& logo : Top<CreditsState>()->GetRoll().GetLogoAreas()) {
+                if (logo.y < -logo.height / 2 && logo.y + logo.height > 4) leaving = logo;
+            }
+            return leaving.height > 0;
+        },
+        60));
+    const Image image = Game().Capture();
+    SaveScreenshot(ScreenshotName("credits_logo_leaving_" + std::to_string(GetParam())), image);
+    int lit = 0;
+    for (int y = 0; y < static_cast<int>(leaving.y + leaving.height) - 1; ++y) {
+        for (int x = static_cast<int>(leaving.x); x < static_cast<int>(leaving.x + leaving.width); ++x) {
+            lit += image.GetPixel(x, y) != Color32::kBlack;
+        }
+    }
+    EXPECT_GT(lit, 100);
 }
 
 TEST_P(Popups, TheSlidesIgnoreAnEarlyPressAndCloseAfterTheLast) {

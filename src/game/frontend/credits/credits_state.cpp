@@ -58,6 +58,7 @@ void CreditsState::Start(GameStateParameters&) {
 
 void CreditsState::Exit() {
     music.Close();
+    MouseCursor::Instance().Show(false);
     roll.reset();
     MessageBoxState::ReleaseMenus();
     MenuManager::Instance().Clear();
@@ -75,18 +76,25 @@ void CreditsState::Update(float dt) {
     HandleInput(dt);
     roll->Update(dt);
     UpdateCameras(dt);
-    if (roll->HasEnded()) Leave(ScreenToReturnTo());
+    if (roll->HasEnded() && !leaving) return Leave(ScreenToReturnTo());
     MenuManager::Instance().Update(dt);
 }
 
 void CreditsState::Render() {
+    RenderDevice& device = RenderDevice::Instance();
+    device.GetMainWindow().Bind();
     const ScopedCamera camera(GetOrthogonalCamera());
-    const RenderState::Blending blending;
-    const RenderState::CullMode bothSides(Cull::None);
-    const RenderState::ZEnable onTop(false);
-    RenderDevice::Instance().Clear(ClearFlags::All, Color32::kBlack);
-    roll->Draw();
-    MenuManager::Instance().Draw();
+    device.BeginScene();
+    {
+        const RenderState::CullMode bothSides(Cull::None);
+        const RenderState::ZEnable onTop(false);
+        const RenderState::ZWriteEnable keepDepth(false);
+        const RenderState::Blending blending;
+        device.Clear(ClearFlags::All, Color32::kBlack);
+        roll->Draw();
+        MenuManager::Instance().Draw();
+    }
+    device.EndScene();
 }
 
 bool CreditsState::OnMessage(MessageId id, const Variant&) {
@@ -96,7 +104,8 @@ bool CreditsState::OnMessage(MessageId id, const Variant&) {
     if (!IsMessage(id, "Tavrolo/SignOutMessage/continue")) return false;
 
     GameData::Instance().DiscardUserData();
-    Leave("");
+    leaving = true;
+    RequestSwitch(GameStateParameters("MainMenuState").SetInt("starMenuMusic", 1));
     return true;
 }
 
@@ -106,13 +115,10 @@ void CreditsState::FollowMusicVolume() {
     music.SetVolumeLevels(volume, volume);
 }
 
+// Once: a second press while the screen fades would load the main menu a second time.
 void CreditsState::Leave(const char* screen) {
     if (std::exchange(leaving, true)) return;
-
-    GameStateParameters parameters("MainMenuState");
-    parameters.SetInt("starMenuMusic", 1);
-    if (*screen) parameters.SetString("screen", screen);
-    RequestSwitch(parameters);
+    RequestSwitch(GameStateParameters("MainMenuState").SetInt("starMenuMusic", 1).SetString("screen", screen));
 }
 
 }  // namespace tavrolo
