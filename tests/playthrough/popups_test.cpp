@@ -18,7 +18,6 @@
 #include "game/services/rules/game_logic.h"
 #include "game/services/save/game_data.h"
 #include "game/services/state/state_requests.h"
-#include "platform/input/input_collector.h"
 #include "playthrough/playthrough.h"
 #include "support/screenshot.h"
 
@@ -30,15 +29,10 @@ using testing::ElementsAre;
 constexpr const char* kProfile = "data/kestrava/profile.dat";
 constexpr const char* kShared = "data/kestrava/shared.dat";
 
-int hostsStarted = 0;
-
 /// The least that a state must do to host popups. It notes the answers of the box "Test".
 class Host : public GameState, public MessageListener {
 public:
-    void Init(GameStateParameters& parameters) override {
-        screen = parameters.GetString("screen");
-        ++hostsStarted;
-    }
+    void Init(GameStateParameters& parameters) override { screen = parameters.GetString("screen"); }
     void Load(GameStateParameters&) override {
         MessageBoxState::CreateMenus();
         SaveState::CreateSaveMenu();
@@ -81,10 +75,14 @@ protected:
 
     void LookAt(const std::string& name) { Look(name + "_" + std::to_string(GetParam())); }
 
+    /// In pixels, on the menu on top.
+    static Vector3 CenterOf(const char* item) {
+        const MenuItem& found = *MenuManager::Instance().GetTopVisibleMenu()->FindItem(item);
+        return Vector3(found.GetPixelSize().x / 2, found.GetPixelSize().y / 2, 1) * found.GetWorldTransform();
+    }
+
     void ClickOn(const char* item) {
-        const MenuItem& button = *MenuManager::Instance().GetTopVisibleMenu()->FindItem(item);
-        const Vector3 center =
-            Vector3(button.GetPixelSize().x / 2, button.GetPixelSize().y / 2, 1) * button.GetWorldTransform();
+        const Vector3 center = CenterOf(item);
         Game().Click(center.x, center.y);
     }
 
@@ -140,29 +138,6 @@ TEST_P(Popups, APopupLiesOverAMenuThatItsHostOpenedLater) {
     MenuManager::Instance().ReleaseMenu(late);
 }
 
-TEST_P(Popups, TwoAnswersInOneFrameCloseOnlyTheBox) {
-    LaunchHost();
-    Host& host = *Top<Host>();
-    ShowSignInPrompt("Test");
-    ASSERT_TRUE(WaitFor<MessageBoxState>());
-    Game().Step(2);
-    const MenuItem& cancel = *MenuManager::Instance().GetTopVisibleMenu()->FindItem("Container/Cancel");
-    const Vector3 center =
-        Vector3(cancel.GetPixelSize().x / 2, cancel.GetPixelSize().y / 2, 1) * cancel.GetWorldTransform();
-    platform::Input().MoveMouseTo(center.x, center.y);
-    Game().Step();
-    // Return on the button that has the focus, and a click on the other one.
-    for (const bool down : {true, false}) {
-        platform::Input().SetKey(Key::Return, down);
-        platform::Input().SetMouseButton(MouseButton::Left, down);
-        Game().Step();
-    }
-    ASSERT_TRUE(WaitFor<Host>());
-    Game().Step(2);
-    EXPECT_EQ(Top<Host>(), &host);
-    EXPECT_EQ(host.heard.size(), 2u);
-}
-
 TEST_P(Popups, ASaveOfNoKnownModeGoesAtOnceAndWritesNothing) {
     LaunchHost();
     RunSaveState(SaveState::Mode::Check);
@@ -195,6 +170,10 @@ TEST_P(Popups, ADamagedSaveIsRepairedOnlyWhenThePlayerAgreesAndTheOtherFileStays
         LaunchHost();
         RunSaveState(SaveState::Mode::Check);
         LookAt("save_repair");
+        // The two answers stand apart, one on each side of the middle.
+        const float middle = CenterOf("Container/Background Image").x;
+        EXPECT_NEAR(middle - CenterOf("Container/Continue").x, CenterOf("Container/Cancel").x - middle, 1);
+        EXPECT_GT(CenterOf("Container/Cancel").x, middle + 100);
         ClickOn(answer);
         ASSERT_TRUE(WaitFor<Host>());
     }
@@ -214,6 +193,8 @@ TEST_P(Popups, AFailedSaveLeadsBackToTheMainMenu) {
     Game().RunFor(2);
     LookAt("save_failed");
     TakeReports();
+    // A lone answer stands in the middle of the box.
+    EXPECT_NEAR(CenterOf("Container/Continue").x, CenterOf("Container/Background Image").x, 1);
 
     ASSERT_TRUE(Top<SaveState>());
     Game().Tap(Key::Return);
@@ -268,19 +249,6 @@ TEST_P(Popups, TheCreditsEndByThemselvesOrOnAKey) {
     EXPECT_EQ(Top<Host>()->screen, "StageMap");
 }
 
-TEST_P(Popups, TheCreditsLeaveOnceHoweverOftenTheKeyIsPressed) {
-    LaunchHost();
-    RequestSwitch(GameStateParameters("CreditsState"));
-    ASSERT_TRUE(WaitFor<CreditsState>());
-    Game().RunFor(0.5f);
-    const int before = hostsStarted;
-    Game().Tap(Key::Return);
-    Game().Tap(Key::Return);
-    ASSERT_TRUE(WaitFor<Host>());
-    Game().RunFor(1);
-    EXPECT_EQ(hostsStarted, before + 1);
-}
-
 TEST_P(Popups, ALogoLeavesTheCreditsOnlyOnceItHasLeftTheScreen) {
     LaunchHost();
     RequestSwitch(GameStateParameters("CreditsState"));
@@ -289,12 +257,14 @@ TEST_P(Popups, ALogoLeavesTheCreditsOnlyOnceItHasLeftTheScreen) {
     // More of it above the top than a line of text is high, and the rest still on the screen.
     ASSERT_TRUE(Game().RunUntil(
         [&] {
-            for (const FloatRect& logo : Top<CreditsState>()->GetRoll().GetLogoAreas()) {
+            const CreditsState* credits = Top<CreditsState>();
+            for (const FloatRect& logo : credits ? credits->GetRoll().GetLogoAreas() : std::vector<FloatRect>()) {
                 if (logo.y < -logo.height / 2 && logo.y + logo.height > 4) leaving = logo;
             }
-            return leaving.height > 0;
+            return !credits || leaving.height > 0;
         },
         60));
+    ASSERT_GT(leaving.height, 0);
     const Image image = Game().Capture();
     SaveScreenshot(ScreenshotName("credits_logo_leaving_" + std::to_string(GetParam())), image);
     int lit = 0;

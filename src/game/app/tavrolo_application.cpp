@@ -78,6 +78,13 @@ bool LoadSongList() {
     return true;
 }
 
+/// Files that cannot be used are left alone, for the main menu to ask about.
+void OpenSavesUnasked() {
+    GameData& data = GameData::Instance();
+    data.OpenSaveGameManager();
+    if (!data.UpdateSaveGameManager() || data.GetSaveStatus() != SaveStatus::Ok) data.CloseSaveGameManager();
+}
+
 }  // namespace
 
 TavroloApplication::TavroloApplication(const platform::DisplayMode& backBuffer) : backBuffer(backBuffer) {
@@ -160,6 +167,8 @@ void TavroloApplication::PushFirstState() {
     if (const std::vector<XmlElement> found = settings.Enumerate("Common/GameState", "*"); !found.empty()) {
         for (const auto& [name, value] : found.front().attributes) parameters.SetString(name, value);
     }
+    // The main menu opens the saves, and a dance that comes before it has a high score to keep too.
+    if (EqualsNoCase(parameters.GetName(), "DanceState")) OpenSavesUnasked();
     states.Push(std::move(parameters));
 }
 

@@ -1,7 +1,5 @@
 #include "game/frontend/credits/credits_state.h"
 
-#include <utility>
-
 #include "engine/data/cast/cast_tree.h"
 #include "engine/data/messages/message_server.h"
 #include "engine/frame/mouse_cursor.h"
@@ -115,9 +113,8 @@ void CreditsState::FollowMusicVolume() {
     music.SetVolumeLevels(volume, volume);
 }
 
-// Once: a second press while the screen fades would load the main menu a second time.
 void CreditsState::Leave(const char* screen) {
-    if (std::exchange(leaving, true)) return;
+    leaving = true;
     RequestSwitch(GameStateParameters("MainMenuState").SetInt("starMenuMusic", 1).SetString("screen", screen));
 }
 

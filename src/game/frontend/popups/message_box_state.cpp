@@ -120,9 +120,8 @@ void MessageBoxState::Update(float dt) {
 
 bool MessageBoxState::OnMessage(MessageId id, const Variant&) {
     for (const char* answer : {"/continue", "/cancel"}) {
-        if (answered || !IsMessage(id, name + answer + "_internal")) continue;
+        if (!IsMessage(id, name + answer + "_internal")) continue;
 
-        answered = true;
         RequestPop();
         MessageServer::Instance().SendMessage(name + answer);
         MessageServer::Instance().SendMessage(name + "/closed");

@@ -44,7 +44,6 @@ private:
     bool preSelectOkay = false;
     int type = 0;
     PopupMenu popup;  // Its menu is null when there is none of the type.
-    bool answered = false;
 };
 
 void ShowSignInPrompt(const String& name);
