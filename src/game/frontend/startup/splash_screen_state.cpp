@@ -85,11 +85,21 @@ void SplashScreenState::ShowNextLogo() {
 }
 
 void SplashScreenState::Render() {
-    const ScopedCamera camera(GetOrthogonalCamera());
-    const RenderState::Blending blending;
-    const RenderState::CullMode bothSides(Cull::None);
-    RenderDevice::Instance().Clear(ClearFlags::All, Color32::kBlack);
-    MenuManager::Instance().Draw();
+    RenderDevice& device = RenderDevice::Instance();
+    RenderWindow& window = device.GetMainWindow();
+    window.Bind();
+    {
+        const ScopedCamera camera(GetOrthogonalCamera());
+        device.BeginScene();
+        device.Clear(ClearFlags::All, Color32::kBlack);
+        {
+            const RenderState::Blending blending;
+            const RenderState::CullMode bothSides(Cull::None);
+            MenuManager::Instance().Draw();
+        }
+        device.EndScene();
+    }
+    window.RequestResolve();
 }
 
 }  // namespace tavrolo
