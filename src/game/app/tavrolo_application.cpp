@@ -70,7 +70,6 @@ void LoadCursors() {
 
 bool LoadSongList() {
     CastTree& casts = CastManager::Instance().GetTree();
-    casts.GetOrCreateCast(kGlobalCast)->SetFileName("[PP]/Common/global");
     SongList::Instance().Init();
     if (!casts.Load(kGlobalCast) || SongList::Instance().GetSongCount() == 0) return false;
 
@@ -131,10 +130,9 @@ void TavroloApplication::InitServices() {
 
     // One view that is nobody's, so that frames are drawn before any state has one.
     RenderEngine::Instance().SetViews({nullptr});
-    SetDefaultRenderer(&defaultRenderer);
-
     AudioEngine::Init();
     InputController::Instance().RegisterInputMapper(kInputMapper, std::make_unique<InputMapperTavrolo>());
+    SetDefaultRenderer(&defaultRenderer);
 
     const RenderDevice& device = RenderDevice::Instance();
     ShaderUtility::Init();
@@ -152,6 +150,7 @@ const char* TavroloApplication::RunStartup() {
     if (!DataFileSystem::Instance().Open(kDataFile)) return "DvdPc/data/data.dat";
     LoadCursors();
     TextDisplay::Instance().LoadFonts(kFontFile);
+    CastManager::Instance().GetTree().GetOrCreateCast(kGlobalCast)->SetFileName("[PP]/Common/global");
     Localization::Instance().LoadTexts();
     MenuManager::Instance().Initialize();
     CustomizationManager::Instance().LoadSkeletons();

@@ -85,6 +85,10 @@ void LoadingPopup::KeepInputOff() const {
 
 void LoadingPopup::Update(float dt) {
     switch (phase) {
+    case Phase::HandBack:
+        // Idle at once, so that a switch in the next frame fades in from the start.
+        phase = Phase::Idle;
+        [[fallthrough]];
     case Phase::Idle:
         finishing = finishRequested = false;
         alpha = 0;
@@ -106,7 +110,6 @@ void LoadingPopup::Update(float dt) {
         showTip = true;
         phase = Phase::HandBack;
         break;
-    case Phase::HandBack: phase = Phase::Idle; break;
     }
     camera.Update(dt);
 }
