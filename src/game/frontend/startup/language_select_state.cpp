@@ -8,6 +8,7 @@
 #include "engine/render/render_engine.h"
 #include "engine/text/text_display.h"
 #include "engine/text/text_manager.h"
+#include "game/frontend/startup/black_screen.h"
 #include "game/services/input/game_action.h"
 #include "game/services/rules/game_types.h"
 #include "game/services/rules/localization.h"
@@ -62,14 +63,8 @@ void LanguageSelectState::Choose() {
 // Every row stands on the screen and is centred on it, however few lines the screen has: at 768 lines a list that
 // started at line 200 would lose its last three languages.
 void LanguageSelectState::Render() {
-    RenderDevice& device = RenderDevice::Instance();
-    RenderWindow& window = device.GetMainWindow();
-    window.Bind();
-    {
-        const ScopedCamera camera(GetOrthogonalCamera());
-        device.BeginScene();
-        device.Clear(ClearFlags::All, Color32::kBlack);
-
+    DrawOnBlackScreen(GetOrthogonalCamera(), [this] {
+        const RenderDevice& device = RenderDevice::Instance();
         const Vector2 screen(device.GetWidth(), device.GetHeight());
         const float rowHeight = MinFloat(kTallestRow, screen.y / (kLanguages + 1));
         const float top = (screen.y - rowHeight * kLanguages) / 2;
@@ -78,9 +73,7 @@ void LanguageSelectState::Render() {
             if (row == selection) text = "[color 255 120 0]" + text + "[/color]";
             TextDisplay::Instance().DrawText(text, screen.x, rowHeight, 0, top + rowHeight * row);
         }
-        device.EndScene();
-    }
-    window.RequestResolve();
+    });
 }
 
 }  // namespace tavrolo
