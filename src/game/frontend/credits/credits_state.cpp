@@ -102,7 +102,6 @@ bool CreditsState::OnMessage(MessageId id, const Variant&) {
     if (!IsMessage(id, "Tavrolo/SignOutMessage/continue")) return false;
 
     GameData::Instance().DiscardUserData();
-    leaving = true;
     RequestSwitch(GameStateParameters("MainMenuState").SetInt("starMenuMusic", 1));
     return true;
 }
