@@ -19,6 +19,7 @@
 #include "game/services/save/game_data.h"
 #include "game/services/state/state_requests.h"
 #include "playthrough/playthrough.h"
+#include "support/screenshot.h"
 
 namespace tavrolo {
 namespace {
@@ -74,10 +75,14 @@ protected:
 
     void LookAt(const std::string& name) { Look(name + "_" + std::to_string(GetParam())); }
 
+    /// In pixels, on the menu on top.
+    static Vector3 CenterOf(const char* item) {
+        const MenuItem& found = *MenuManager::Instance().GetTopVisibleMenu()->FindItem(item);
+        return Vector3(found.GetPixelSize().x / 2, found.GetPixelSize().y / 2, 1) * found.GetWorldTransform();
+    }
+
     void ClickOn(const char* item) {
-        const MenuItem& button = *MenuManager::Instance().GetTopVisibleMenu()->FindItem(item);
-        const Vector3 center =
-            Vector3(button.GetPixelSize().x / 2, button.GetPixelSize().y / 2, 1) * button.GetWorldTransform();
+        const Vector3 center = CenterOf(item);
         Game().Click(center.x, center.y);
     }
 
@@ -112,6 +117,41 @@ TEST_P(Popups, AQuestionAnswersWithThePreselectedOrTheClickedButton) {
     EXPECT_THAT(host.heard, ElementsAre("continue", "closed", "cancel", "closed", "cancel", "closed"));
 }
 
+TEST_P(Popups, APopupLiesOverAMenuThatItsHostOpenedLater) {
+    LaunchHost();
+    // As the results of a dance are, after the popups' menus have been built.
+    auto results = std::make_unique<Menu>("Results");
+    results->Load();
+    Menu* late = MenuManager::Instance().PushMenu(std::move(results));
+    late->SetVisible(true);
+
+    MessageBoxState::ShowMessage("Test", "Well danced", "Your score is kept.", "Okay");
+    ASSERT_TRUE(WaitFor<MessageBoxState>());
+    EXPECT_EQ(MenuManager::Instance().GetTopVisibleMenu()->GetName(), "MessageBox");
+    Game().Tap(Key::Return);
+    ASSERT_TRUE(WaitFor<Host>());
+
+    SaveState::PushSave(SaveState::Mode::Shared);
+    ASSERT_TRUE(WaitFor<SaveState>());
+    EXPECT_EQ(MenuManager::Instance().GetTopVisibleMenu()->GetName(), "SaveMessage");
+    ASSERT_TRUE(WaitFor<Host>());
+    MenuManager::Instance().ReleaseMenu(late);
+}
+
+TEST_P(Popups, ASaveOfNoKnownModeGoesAtOnceAndWritesNothing) {
+    LaunchHost();
+    RunSaveState(SaveState::Mode::Check);
+    RunSaveState(SaveState::Mode::ProfileAndShared);
+    ASSERT_TRUE(WaitFor<Host>());
+    const std::vector<uint8_t> profile = ReadFile(kProfile), shared = ReadFile(kShared);
+    GameData::Instance().GetHighScores(GameMode::Quickplay).Insert(ControlCategory::DanceMat, 3, 4711, "LOST");
+
+    RequestPush(GameStateParameters("SaveState").SetInt("Mode", 4));
+    EXPECT_TRUE(Game().RunUntil([&] { return Top<Host>() && !Application().IsChangingState(); }, 1));
+    EXPECT_EQ(ReadFile(kProfile), profile);
+    EXPECT_EQ(ReadFile(kShared), shared);
+}
+
 TEST_P(Popups, ADamagedSaveIsRepairedOnlyWhenThePlayerAgreesAndTheOtherFileStays) {
     LaunchHost();
     RunSaveState(SaveState::Mode::Check);
@@ -130,6 +170,10 @@ TEST_P(Popups, ADamagedSaveIsRepairedOnlyWhenThePlayerAgreesAndTheOtherFileStays
         LaunchHost();
         RunSaveState(SaveState::Mode::Check);
         LookAt("save_repair");
+        // The two answers stand apart, one on each side of the middle.
+        const float middle = CenterOf("Container/Background Image").x;
+        EXPECT_NEAR(middle - CenterOf("Container/Continue").x, CenterOf("Container/Cancel").x - middle, 1);
+        EXPECT_GT(CenterOf("Container/Cancel").x, middle + 100);
         ClickOn(answer);
         ASSERT_TRUE(WaitFor<Host>());
     }
@@ -149,6 +193,8 @@ TEST_P(Popups, AFailedSaveLeadsBackToTheMainMenu) {
     Game().RunFor(2);
     LookAt("save_failed");
     TakeReports();
+    // A lone answer stands in the middle of the box.
+    EXPECT_NEAR(CenterOf("Container/Continue").x, CenterOf("Container/Background Image").x, 1);
 
     ASSERT_TRUE(Top<SaveState>());
     Game().Tap(Key::Return);
@@ -201,6 +247,33 @@ TEST_P(Popups, TheCreditsEndByThemselvesOrOnAKey) {
     Game().Tap(Key::Return);
     ASSERT_TRUE(WaitFor<Host>(2));
     EXPECT_EQ(Top<Host>()->screen, "StageMap");
+}
+
+TEST_P(Popups, ALogoLeavesTheCreditsOnlyOnceItHasLeftTheScreen) {
+    LaunchHost();
+    RequestSwitch(GameStateParameters("CreditsState"));
+    ASSERT_TRUE(WaitFor<CreditsState>());
+    FloatRect leaving;
+    // More of it above the top than a line of text is high, and the rest still on the screen.
+    ASSERT_TRUE(Game().RunUntil(
+        [&] {
+            const CreditsState* credits = Top<CreditsState>();
+            for (const FloatRect& logo : credits ? credits->GetRoll().GetLogoAreas() : std::vector<FloatRect>()) {
+                if (logo.y < -logo.height / 2 && logo.y + logo.height > 4) leaving = logo;
+            }
+            return !credits || leaving.height > 0;
+        },
+        60));
+    ASSERT_GT(leaving.height, 0);
+    const Image image = Game().Capture();
+    SaveScreenshot(ScreenshotName("credits_logo_leaving_" + std::to_string(GetParam())), image);
+    int lit = 0;
+    for (int y = 0; y < static_cast<int>(leaving.y + leaving.height) - 1; ++y) {
+        for (int x = static_cast<int>(leaving.x); x < static_cast<int>(leaving.x + leaving.width); ++x) {
+            lit += image.GetPixel(x, y) != Color32::kBlack;
+        }
+    }
+    EXPECT_GT(lit, 100);
 }
 
 TEST_P(Popups, TheSlidesIgnoreAnEarlyPressAndCloseAfterTheLast) {

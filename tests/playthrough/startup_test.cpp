@@ -1,9 +1,13 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/data/messages/message_server.h"
 #include "engine/data/object/factory.h"
 #include "engine/input/input_controller.h"
 #include "engine/text/text_manager.h"
 #include "game/app/platform_paths.h"
 #include "game/frontend/startup/language_select_state.h"
+#include "game/frontend/startup/loading_popup.h"
 #include "game/frontend/startup/splash_screen_state.h"
 #include "game/services/input/game_action.h"
 #include "game/services/state/state_requests.h"
@@ -20,7 +24,9 @@ std::string journal;
 class Probe : public GameState {
 public:
     void Init(GameStateParameters& parameters) override { id = parameters.GetString("id"); }
-    void Load(GameStateParameters&) override {}
+    void Load(GameStateParameters& parameters) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(parameters.GetInt("loadMilliseconds")));
+    }
     void Start(GameStateParameters&) override { journal += "+" + id; }
     void Exit() override { journal += "-" + id; }
     void Render() override {}
@@ -86,6 +92,21 @@ TEST_F(Startup, HoweverSwitchesOverlapOneStateIsLeftAndItHearsInput) {
     }
 }
 
+TEST_F(Startup, ASwitchThatComesAsThePictureEndsKeepsTheScreenCoveredUntilItsStateHasStarted) {
+    LaunchProbe();
+    RequestSwitch(ProbeNamed("b"));
+    const LoadingPopup& popup = Application().GetLoadingScreen().GetPopup();
+    // Right after the frame in which the picture is told to end: b is in place, and nothing is queued.
+    ASSERT_TRUE(Game().RunUntil([&] { return journal.ends_with("+b"); }));
+    ASSERT_EQ(popup.GetPhase(), LoadingPopup::Phase::Picture);
+
+    RequestSwitch(ProbeNamed("c").SetInt("loadMilliseconds", 1500));
+    while (!journal.ends_with("+c")) {
+        ASSERT_TRUE(Application().GetLoadingScreen().HidesStates()) << journal;
+        Game().Step();
+    }
+}
+
 TEST_F(Startup, QuittingWhileTheLoaderThreadRunsEndsEveryState) {
     LaunchProbe();
     RequestPush(ProbeNamed("b"));
@@ -109,7 +130,19 @@ TEST_F(Startup, TheLoadingScreenShowsATip) {
 TEST_F(Startup, TheChosenLanguageLeadsToBothLogosWhichCanBeSkippedAfterASecond) {
     Launch({"name=LanguageSelectState"}, {1024, 768});
     Game().Tap(Key::Up);
-    Look("language_select");
+    // The fifteen names stand one below the other, each a band of lit rows (an accent is a few rows apart at most),
+    // and none is cut off at the bottom.
+    const Image list = Look("language_select");
+    constexpr int kLeastGap = 6;
+    int bands = 0, unlitRows = kLeastGap;
+    for (int y = 0; y < list.GetHeight(); ++y) {
+        bool lit = false;
+        for (int x = 0; x < list.GetWidth() && !lit; ++x) lit = list.GetPixel(x, y) != Color32::kBlack;
+        bands += lit && unlitRows >= kLeastGap;
+        unlitRows = lit ? 0 : unlitRows + 1;
+    }
+    EXPECT_GT(unlitRows, 0);
+    EXPECT_EQ(bands, 15);
     Game().Tap(Key::Return);
     EXPECT_EQ(TextManager::Instance().GetLanguage(), "IT");
     ASSERT_TRUE(WaitFor<SplashScreenState>());

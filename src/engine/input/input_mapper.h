@@ -16,6 +16,10 @@ public:
     virtual ~InputMapper() = default;
 
     virtual float GetValue(InputId id, int device, int subIndex) const = 0;
+    /// Whether the mapper takes the pointer or the keys for itself, so that the others should not see them. None of
+    /// the mappers here does.
+    virtual bool CapturesPointer() const { return false; }
+    virtual bool CapturesKeys() const { return false; }
     virtual void Update(float /*dt*/) {}
 
     bool IsEnabled() const { return enabled; }

@@ -58,7 +58,7 @@ void DescribeProgram(Environment& environment) {
     environment.version = "0.0.1";
     environment.buildTime = "11:51:10";
     environment.buildDate = "Jul 15 2010";
-    environment.platformName = "Linux";
+    environment.platformName = "Windows";
     environment.currentDirectory = FileSystem::Instance().GetRoot();
 }
 
@@ -70,7 +70,6 @@ void LoadCursors() {
 
 bool LoadSongList() {
     CastTree& casts = CastManager::Instance().GetTree();
-    casts.GetOrCreateCast(kGlobalCast)->SetFileName("[PP]/Common/global");
     SongList::Instance().Init();
     if (!casts.Load(kGlobalCast) || SongList::Instance().GetSongCount() == 0) return false;
 
@@ -99,20 +98,19 @@ String TavroloApplication::GetDefaultConfig() const {
         backBuffer.width, backBuffer.height);
 }
 
-void TavroloApplication::Init(EngineRunner& runner) {
+void TavroloApplication::Init(EngineRunner&) {
     LoadStepHook("TavroloApplication: Init start");
     MessageServer::Instance().AddListener(this);
     RegisterGameClasses();
     CreateGameSingletons();
+    defaultCamera = std::make_unique<OrthogonalCamera>();
     InitServices();
 
+    // The window is not served meanwhile: nothing else may touch what the job is loading.
     const char* unusableFile = nullptr;
     WorkerThread startup(0, "Startup");
     startup.StartJob([&] { unusableFile = RunStartup(); });
-    while (!startup.IsDone()) {
-        runner.PumpEvents();
-        platform::SleepSeconds(0.001);
-    }
+    while (!startup.IsDone()) platform::SleepSeconds(0.001);
     if (unusableFile) {
         FatalError("Kestrava cannot start: \"%s\" is missing or damaged.", unusableFile);
     }
@@ -132,10 +130,9 @@ void TavroloApplication::InitServices() {
 
     // One view that is nobody's, so that frames are drawn before any state has one.
     RenderEngine::Instance().SetViews({nullptr});
-    SetDefaultRenderer(&defaultRenderer);
-
     AudioEngine::Init();
     InputController::Instance().RegisterInputMapper(kInputMapper, std::make_unique<InputMapperTavrolo>());
+    SetDefaultRenderer(&defaultRenderer);
 
     const RenderDevice& device = RenderDevice::Instance();
     ShaderUtility::Init();
@@ -147,13 +144,16 @@ void TavroloApplication::InitServices() {
     CustomizationManager::Instance().Init();
 }
 
+// Fonts, texts and skeletons that are missing are reported by their loaders, and the game goes on without them. Without
+// the data file or any song there is nothing to play.
 const char* TavroloApplication::RunStartup() {
     if (!DataFileSystem::Instance().Open(kDataFile)) return "DvdPc/data/data.dat";
     LoadCursors();
-    if (!TextDisplay::Instance().LoadFonts(kFontFile)) return kFontFile;
-    if (!Localization::Instance().LoadTexts()) return "[CP]/Text";
+    TextDisplay::Instance().LoadFonts(kFontFile);
+    CastManager::Instance().GetTree().GetOrCreateCast(kGlobalCast)->SetFileName("[PP]/Common/global");
+    Localization::Instance().LoadTexts();
     MenuManager::Instance().Initialize();
-    if (!CustomizationManager::Instance().LoadSkeletons()) return "[CP]/Characters/meshes";
+    CustomizationManager::Instance().LoadSkeletons();
     if (!LoadSongList()) return "[PP]/Common/global.bin";
     GameData::Instance().Init();
     loadingScreen = std::make_unique<LoadingScreen>(states);
@@ -166,9 +166,6 @@ void TavroloApplication::PushFirstState() {
     if (const std::vector<XmlElement> found = settings.Enumerate("Common/GameState", "*"); !found.empty()) {
         for (const auto& [name, value] : found.front().attributes) parameters.SetString(name, value);
     }
-    if (!Factory<GameState>::Instance().Has(parameters.GetName())) {
-        FatalError("Kestrava cannot start: there is no state \"%s\".", parameters.GetName().CStr());
-    }
     // The main menu opens the saves, and a dance that comes before it has a high score to keep too.
     if (EqualsNoCase(parameters.GetName(), "DanceState")) OpenSavesUnasked();
     states.Push(std::move(parameters));
@@ -179,6 +176,7 @@ bool TavroloApplication::Exit() {
     states.PopAll();  // First, because it waits for the loader, which may be using any of the rest.
     DownloadContent::Instance().Exit();
     loadingScreen.reset();
+    defaultCamera.reset();
 
     Achievements::Instance().Exit();
     GameData::Instance().Deinit();
@@ -210,16 +208,25 @@ void TavroloApplication::Update(float dt) {
     CustomizationManager::Instance().Update(dt);
     states.Update(dt);
     loadingScreen->Update(dt);
+    defaultCamera->Update(dt);
 }
 
 void TavroloApplication::Render() {
     RenderDevice& device = RenderDevice::Instance();
-    device.GetMainWindow().Bind();
+    RenderWindow& window = device.GetMainWindow();
+    window.Bind();
+    device.BeginScene();
     device.Clear(ClearFlags::All, Color32::kBlack);
+    device.EndScene();
+    window.RequestResolve();
 
     states.Render();
     MouseCursor::Instance().Render();
     loadingScreen->Render();
+
+    // Leaves the matrices of the screen's own camera behind for whatever draws after the frame.
+    const GameState* top = states.GetTop();
+    const ScopedCamera camera(top ? top->GetOrthogonalCamera() : loadingScreen->GetCamera());
 }
 
 bool TavroloApplication::OnMessage(MessageId id, const Variant& data) {

@@ -5,6 +5,7 @@
 #include "engine/data/messages/message_listener.h"
 #include "engine/frame/frame_statistics.h"
 #include "engine/frame/user_application.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/render/renderer.h"
 #include "game/app/system_message.h"
 #include "game/frontend/startup/loading_screen.h"
@@ -15,7 +16,7 @@ namespace tavrolo {
 
 /// The game, as the `EngineRunner` sees it: the one place that knows every layer. It brings the services up and down
 /// in a fixed order, owns the stack of states and the loading screen, and carries out the requests that reach it
-/// through the latter. Data that is missing or damaged at start-up is a fatal error.
+/// through the latter. A data file that is missing or damaged, or one without songs, is a fatal error at start-up.
 class TavroloApplication : public OrvandelUserApplication, public MessageListener {
 public:
     explicit TavroloApplication(const platform::DisplayMode& backBuffer = {1024, 768});
@@ -50,6 +51,7 @@ private:
 
     platform::DisplayMode backBuffer;
     ImmediateRenderer defaultRenderer;
+    std::unique_ptr<OrthogonalCamera> defaultCamera;  // From `Init` to `Exit`.
     GameStateStack states;
     std::unique_ptr<LoadingScreen> loadingScreen;  // From `Init` to `Exit`: it holds textures.
     SystemMessage systemMessage;

@@ -9,7 +9,6 @@ namespace platform {
 namespace {
 
 constexpr int kMainScreen = 0;
-constexpr int kMostLines = 1080;
 constexpr DisplayMode kModeWithoutScreen{1024, 768};
 
 int Scale(int length, double factor) {
@@ -35,12 +34,7 @@ DisplayMode DefaultDisplayMode() {
     SDL_DisplayMode desktop;
     const bool known = SDL_GetDesktopDisplayMode(kMainScreen, &desktop) == 0 && desktop.w > 0 && desktop.h > 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return known ? LimitToHudSize({desktop.w, desktop.h}) : kModeWithoutScreen;
-}
-
-DisplayMode LimitToHudSize(DisplayMode mode) {
-    if (mode.height <= kMostLines) return mode;
-    return {Scale(mode.width, static_cast<double>(kMostLines) / mode.height), kMostLines};
+    return known ? DisplayMode{desktop.w, desktop.h} : kModeWithoutScreen;
 }
 
 PixelRect FitPicture(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight) {

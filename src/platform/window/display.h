@@ -19,12 +19,9 @@ struct DisplayMode {
 /// The sizes that the main screen knows, and `current`, each once and smallest first.
 std::vector<DisplayMode> ListDisplayModes(DisplayMode current);
 
-/// The size to draw at on a first start: the main screen's, limited by `LimitToHudSize`. 1024 x 768 without a screen.
-/// May be called before there is a window.
+/// The size to draw at on a first start: the main screen's. 1024 x 768 without a screen. May be called before there is
+/// a window.
 DisplayMode DefaultDisplayMode();
-
-/// Scales a mode down to at most 1080 lines, beyond which whatever is sized in pixels gets too small to read.
-DisplayMode LimitToHudSize(DisplayMode mode);
 
 /// The largest centred area of a window that has the picture's aspect.
 PixelRect FitPicture(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight);

@@ -30,12 +30,6 @@ TEST(Display, PictureKeepsItsAspectInAnyWindow) {
     EXPECT_EQ(FitPicture(1280, 720, 1280, 1024), (PixelRect{0, 152, 1280, 720}));
 }
 
-TEST(Display, FirstStartIsLimitedTo1080Lines) {
-    EXPECT_EQ(LimitToHudSize({3840, 2160}), (DisplayMode{1920, 1080}));
-    EXPECT_EQ(LimitToHudSize({3440, 1440}), (DisplayMode{2580, 1080}));
-    EXPECT_EQ(LimitToHudSize({1366, 768}), (DisplayMode{1366, 768}));
-}
-
 TEST(Window, NoneOpensWhereThereIsNoDisplay) {
     const char* const chosen = std::getenv("SDL_VIDEODRIVER");
     const std::string before = chosen ? chosen : "";

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kLogos[] = {"Ripple", "Sinew", "Chime", "quenmar"};
 
-constexpr unsigned kMostLines = 1000;
 constexpr std::size_t kMostLinesDrawn = 25;
 constexpr std::size_t kLinesBetweenPictures = 15;
 
@@ -36,7 +35,8 @@ CreditsRoll::CreditsRoll(const CreditsStateSettings& settings, const Vector2& sc
     : textSpeed(settings.textScrollSpeed),
       pictureSpeed(settings.imageScrollSpeed),
       left(screen.x * (screen.x / screen.y > 1.5f ? 0.3f : 0.25f)) {
-    for (unsigned id = settings.startIndex; id < settings.endIndex && lines.size() < kMostLines; ++id) {
+    // A range that ends where it starts, or before, has no lines.
+    for (unsigned id = settings.startIndex; id < settings.endIndex; ++id) {
         AddLine(TextManager::Instance().GetText(static_cast<int>(id)), static_cast<float>(settings.lineSpacing),
                 screen);
     }
@@ -46,19 +46,23 @@ CreditsRoll::CreditsRoll(const CreditsStateSettings& settings, const Vector2& sc
     }
 }
 
+// A logo's line keeps its place with a text of its own, which is not drawn; the logo takes up its own height.
 void CreditsRoll::AddLine(const String& text, float spacing, const Vector2& screen) {
     Line line;
-    if (text.StartsWith("[image ")) {
+    const bool isLogo = text.StartsWith("[image ");
+    RichTextHandle layout = TextDisplay::Instance().CreateText(isLogo ? String("---") : text);
+    TextDisplay::Instance().LayoutText(*layout, screen.x - left - kRightMargin, kLayoutHeight);
+    const float textHeight = layout->GetHeight();
+    if (isLogo) {
         line.logo = LoadLogo(text);
         line.height = kLogoHeight;
     } else {
-        line.text = TextDisplay::Instance().CreateText(text);
-        TextDisplay::Instance().LayoutText(*line.text, screen.x - left - kRightMargin, kLayoutHeight);
-        line.height = line.text->GetHeight();
+        line.text = std::move(layout);
+        line.height = textHeight;
     }
 
     if (lines.empty()) {
-        line.y = screen.y + line.height;
+        line.y = screen.y + textHeight;
     } else {
         const Line& above = lines.back();
         line.y = above.y + above.height + spacing + (above.text && !line.text ? kGapAboveLogo : 0);
@@ -74,6 +78,18 @@ void CreditsRoll::Update(float dt) {
     for (std::size_t i = 0; i < started; ++i) pictures[i].area.y -= pictureSpeed * dt;
 }
 
+std::vector<FloatRect> CreditsRoll::GetLogoAreas() const {
+    std::vector<FloatRect> areas;
+    ForEachDrawnLine([&](const Line& line) {
+        if (line.logo) areas.push_back({left, line.y, line.logo->GetSize().x, line.logo->GetSize().y});
+    });
+    return areas;
+}
+
+void CreditsRoll::ForEachDrawnLine(const std::function<void(const Line&)>& visit) const {
+    for (std::size_t i = firstVisible; i + 1 < lines.size() && i < firstVisible + kMostLinesDrawn; ++i) visit(lines[i]);
+}
+
 void CreditsRoll::Draw() const {
     for (const auto& [texture, area] : pictures) {
         DrawTexturedRect(area.x, area.y, area.width, area.height, Color32::kWhite, texture.Get());
@@ -81,14 +97,13 @@ void CreditsRoll::Draw() const {
 
     TextDisplay& display = TextDisplay::Instance();
     display.ClearFlags(TextDisplay::kSnapY);
-    for (std::size_t i = firstVisible; i + 1 < lines.size() && i < firstVisible + kMostLinesDrawn; ++i) {
-        const Line& line = lines[i];
+    ForEachDrawnLine([&](const Line& line) {
         if (line.text) display.DrawTextObject(*line.text, left, line.y);
         if (line.logo) {
             const Vector2 size = line.logo->GetSize();
             DrawTexturedRect(left, line.y, size.x, size.y, Color32::kWhite, line.logo.Get());
         }
-    }
+    });
     display.SetFlags(TextDisplay::kSnapY);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/resources/texture.h"
 #include "engine/text/rich_text.h"
 #include "game/frontend/credits/credits_state_settings.h"
@@ -18,12 +20,15 @@ public:
     /// True once every line that is drawn has left the screen. The last one never is.
     bool HasEnded() const { return firstVisible + 1 >= lines.size(); }
 
+    /// Where the logos that are drawn now stand, in pixels.
+    std::vector<FloatRect> GetLogoAreas() const;
+
 private:
     struct Line {
         RichTextHandle text;  // Null in a logo's line.
         Ref<Texture> logo;
         float y = 0;
-        float height = 0;
+        float height = 0;  // A logo's line leaves the screen with its logo.
     };
 
     struct Picture {
@@ -32,6 +37,8 @@ private:
     };
 
     void AddLine(const String& text, float spacing, const Vector2& screen);
+    /// From the first visible line: at most a screenful, and never the last.
+    void ForEachDrawnLine(const std::function<void(const Line&)>& visit) const;
 
     float textSpeed;
     float pictureSpeed;

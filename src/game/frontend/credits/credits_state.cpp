@@ -1,7 +1,5 @@
 #include "game/frontend/credits/credits_state.h"
 
-#include <utility>
-
 #include "engine/data/cast/cast_tree.h"
 #include "engine/data/messages/message_server.h"
 #include "engine/frame/mouse_cursor.h"
@@ -58,6 +56,7 @@ void CreditsState::Start(GameStateParameters&) {
 
 void CreditsState::Exit() {
     music.Close();
+    MouseCursor::Instance().Show(false);
     roll.reset();
     MessageBoxState::ReleaseMenus();
     MenuManager::Instance().Clear();
@@ -75,18 +74,25 @@ void CreditsState::Update(float dt) {
     HandleInput(dt);
     roll->Update(dt);
     UpdateCameras(dt);
-    if (roll->HasEnded()) Leave(ScreenToReturnTo());
+    if (roll->HasEnded() && !leaving) return Leave(ScreenToReturnTo());
     MenuManager::Instance().Update(dt);
 }
 
 void CreditsState::Render() {
+    RenderDevice& device = RenderDevice::Instance();
+    device.GetMainWindow().Bind();
     const ScopedCamera camera(GetOrthogonalCamera());
-    const RenderState::Blending blending;
-    const RenderState::CullMode bothSides(Cull::None);
-    const RenderState::ZEnable onTop(false);
-    RenderDevice::Instance().Clear(ClearFlags::All, Color32::kBlack);
-    roll->Draw();
-    MenuManager::Instance().Draw();
+    device.BeginScene();
+    {
+        const RenderState::CullMode bothSides(Cull::None);
+        const RenderState::ZEnable onTop(false);
+        const RenderState::ZWriteEnable keepDepth(false);
+        const RenderState::Blending blending;
+        device.Clear(ClearFlags::All, Color32::kBlack);
+        roll->Draw();
+        MenuManager::Instance().Draw();
+    }
+    device.EndScene();
 }
 
 bool CreditsState::OnMessage(MessageId id, const Variant&) {
@@ -96,7 +102,7 @@ bool CreditsState::OnMessage(MessageId id, const Variant&) {
     if (!IsMessage(id, "Tavrolo/SignOutMessage/continue")) return false;
 
     GameData::Instance().DiscardUserData();
-    Leave("");
+    RequestSwitch(GameStateParameters("MainMenuState").SetInt("starMenuMusic", 1));
     return true;
 }
 
@@ -107,12 +113,8 @@ void CreditsState::FollowMusicVolume() {
 }
 
 void CreditsState::Leave(const char* screen) {
-    if (std::exchange(leaving, true)) return;
-
-    GameStateParameters parameters("MainMenuState");
-    parameters.SetInt("starMenuMusic", 1);
-    if (*screen) parameters.SetString("screen", screen);
-    RequestSwitch(parameters);
+    leaving = true;
+    RequestSwitch(GameStateParameters("MainMenuState").SetInt("starMenuMusic", 1).SetString("screen", screen));
 }
 
 }  // namespace tavrolo

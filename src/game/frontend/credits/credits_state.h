@@ -21,10 +21,11 @@ public:
     void Render() override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
+    const CreditsRoll& GetRoll() const { return *roll; }
+
 private:
     void FollowMusicVolume();
 
-    /// An empty screen name stands for the main menu's first.
     void Leave(const char* screen);
 
     std::optional<CreditsRoll> roll;

@@ -7,24 +7,29 @@
 namespace tavrolo {
 
 /// The cells of a leaderboard page: a header, and rows of rank, name and score. Each digit of a score has a cell to
-/// itself, so that they line up. The menu owns the cells.
+/// itself, so that they line up. The menu owns the cells; the overlay makes them and hands them over one by one.
 class LeaderboardTable {
 public:
-    void Build(Menu& menu, MenuItem* parent);
+    static constexpr int kRows = LeaderboardCursor::kRowsOnPage + 1;  // The header first.
+    static constexpr int kColumns = 9;
+    static constexpr int kFirstDigitColumn = 2;
+    static constexpr int kScoreDigits = kColumns - kFirstDigitColumn;
+    static constexpr float kDigitWidth = 14;
+    static constexpr float kRowHeight = 27.5f;
+
+    /// In the reference screen's units.
+    static URect GetCellArea(int row, int column);
+    static HorizontalAlign GetAlignment(int column);
+
+    void SetCell(int row, int column, MenuText* cell) { cells[row][column] = cell; }
+    MenuText* GetCell(int row, int column) const { return cells[row][column]; }
+
     void Fill(const LeaderboardCursor& cursor);
 
 private:
-    static constexpr int kScoreDigits = 7;
+    void ShowRow(int row, const Leaderboards::Row* entry, bool highlighted) const;
 
-    struct Row {
-        MenuText* rank = nullptr;
-        MenuText* name = nullptr;
-        std::array<MenuText*, kScoreDigits> digits{};
-
-        void Show(const Leaderboards::Row* entry, bool highlighted) const;
-    };
-
-    std::array<Row, LeaderboardCursor::kRowsOnPage> rows;
+    std::array<std::array<MenuText*, kColumns>, kRows> cells{};
 };
 
 }  // namespace tavrolo

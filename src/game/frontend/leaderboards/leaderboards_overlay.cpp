@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/data/messages/message_server.h"
 #include "engine/text/text_manager.h"
 #include "game/menu/items/menu_button.h"
 #include "game/menu/menu_input.h"
@@ -15,6 +16,9 @@ constexpr int kOverallText = 10000;
 constexpr int kFirstSongText = 12000;
 constexpr int kPlayerCountText = 29001;
 constexpr int kFirstFilterText = 29010;
+constexpr int kRankText = 29020;
+constexpr int kNameText = 29021;
+constexpr int kScoreText = 29022;
 
 constexpr struct {
     const char* name;
@@ -53,11 +57,19 @@ struct OverlayFlag : Singleton<OverlayFlag> {
     bool open = false;
 };
 
+String Text(int id) {
+    return TextManager::Instance().GetText(id);
+}
+
 }  // namespace
 
 void LeaderboardsOverlay::Open(int board) {
     if (std::exchange(OverlayFlag::Instance().open, true)) return;
     RequestPush(GameStateParameters("LeaderboardsOverlay").SetInt("view", board));
+}
+
+LeaderboardsOverlay::LeaderboardsOverlay() {
+    MessageServer::Instance().AddListener(this);
 }
 
 void LeaderboardsOverlay::Load(GameStateParameters&) {
@@ -84,7 +96,36 @@ void LeaderboardsOverlay::Load(GameStateParameters&) {
     matIcon = built.Add<MenuImage>("typeMat");
 
     built.Load();
-    table.Build(built, tableItem);
+    AddTableCell("Rank", 0, 0, Text(kRankText));
+    AddTableCell("GameTag", 0, 1, Text(kNameText));
+    // One header over all the digits.
+    MenuText* scoreHeader = AddTableCell("Score", 0, LeaderboardTable::kFirstDigitColumn, Text(kScoreText));
+    scoreHeader->SetSize(
+        VPoint(LeaderboardTable::kDigitWidth * LeaderboardTable::kScoreDigits, LeaderboardTable::kRowHeight));
+    scoreHeader->SetHorizontalAlign(HorizontalAlign::Right);
+    for (int digit = 1; digit < LeaderboardTable::kScoreDigits - 1; ++digit) {
+        AddTableCell("Score_" + std::to_string(digit), 0, LeaderboardTable::kFirstDigitColumn + digit, {});
+    }
+
+    for (int row = 1; row < LeaderboardTable::kRows; ++row) {
+        const std::string number = std::to_string(row);
+        AddTableCell("Rank" + number, row, 0, {});
+        AddTableCell("GameTag" + number, row, 1, {});
+        for (int digit = 0; digit < LeaderboardTable::kScoreDigits; ++digit) {
+            AddTableCell("Score" + number + "_" + std::to_string(digit), row,
+                         LeaderboardTable::kFirstDigitColumn + digit, {});
+        }
+    }
+}
+
+MenuText* LeaderboardsOverlay::AddTableCell(const std::string& name, int row, int column, const String& text) {
+    MenuText* cell = unopenedMenu->Add<MenuText>("Table/" + name, tableItem, false);
+    cell->SetText(text);
+    cell->SetArea(LeaderboardTable::GetCellArea(row, column));
+    cell->SetHorizontalAlign(LeaderboardTable::GetAlignment(column));
+    cell->SetFontScale(VPoint(0.9f, 0.9f));
+    table.SetCell(row, column, cell);
+    return cell;
 }
 
 void LeaderboardsOverlay::Start(GameStateParameters& parameters) {
@@ -96,6 +137,12 @@ void LeaderboardsOverlay::Start(GameStateParameters& parameters) {
     SetLoading(true);
 }
 
+void LeaderboardsOverlay::Close() {
+    OverlayFlag::Instance().open = false;
+    RequestPop();
+}
+
+// The flag is cleared here too, so that a switch which takes the overlay away does not leave it closed for good.
 void LeaderboardsOverlay::Exit() {
     OverlayFlag::Instance().open = false;
     if (!menu) return;
@@ -118,7 +165,7 @@ bool LeaderboardsOverlay::HandleInput(float) {
     for (const auto& [action, move, reloads] : kControls) {
         if (!IsActionOn(action)) continue;
 
-        if (action == GameAction::kMenuButtonB) RequestPop();
+        if (action == GameAction::kMenuButtonB) Close();
         if (move) (cursor.*move)();
         reloads ? SetLoading(true) : RefreshTable();
         return true;

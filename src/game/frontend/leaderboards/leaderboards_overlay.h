@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/data/messages/message_listener.h"
 #include "game/frontend/leaderboards/leaderboard_table.h"
 #include "game/services/state/game_state.h"
 
@@ -9,8 +10,10 @@ namespace tavrolo {
 
 /// Shows the leaderboards over the front end, a page at a time. It has a menu of its own, which the state below
 /// draws. The buttons on it only name the keys.
-class LeaderboardsOverlay : public GameState {
+class LeaderboardsOverlay : public GameState, public MessageListener {
 public:
+    LeaderboardsOverlay();
+
     /// Dropped while the overlay is open.
     static void Open(int board);
 
@@ -21,10 +24,15 @@ public:
     bool HandleInput(float dt) override;
     void Update(float dt) override;
     void Render() override {}
+    /// It hears every message, and acts on none.
+    bool OnMessage(MessageId, const Variant&) override { return false; }
 
     const LeaderboardCursor& GetCursor() const { return cursor; }
 
 private:
+    /// A cell of the table, under the item "Table". Returns it.
+    MenuText* AddTableCell(const std::string& name, int row, int column, const String& text);
+    void Close();
     void SetLoading(bool on);
     void RefreshTable();
 

@@ -71,26 +71,44 @@ void ShowOnlineSignInPrompt(const String& name) {
 
 void MessageBoxState::Init(GameStateParameters& parameters) {
     name = parameters.GetString("Name");
+    preSelectOkay = parameters.Has("PreSelectOkay") && parameters.GetInt("PreSelectOkay") != 0;
 }
 
-// The menu is shared with a host that is still running during `Load`, so it is filled here, on the main thread.
-void MessageBoxState::Start(GameStateParameters& parameters) {
-    const int type = parameters.GetInt("Type");
-    if (!popup.Find(kShapes[type >= 0 && type < kBoxTypeCount ? type : kMessage].name)) {
-        RequestPop();
-        return;
+// The host is still running: the menu is its, and the lock keeps it from drawing the menu while it is filled.
+void MessageBoxState::Load(GameStateParameters& parameters) {
+    const ScopedLock lock(MenuManager::Instance().GetLock());
+    type = parameters.GetInt("Type");
+    if (type == kOkayCancel) {
+        FillOkayCancelMenu(parameters);
+    } else if (type == kMessage || type == kSignOut) {
+        FillMessageMenu(parameters);
     }
+}
 
+void MessageBoxState::FillMessageMenu(GameStateParameters& parameters) {
+    if (!popup.Find(kShapes[type].name)) return;
+    FillTexts(parameters);
+    popup.menu->SetFocus(popup.continueButton);
+}
+
+void MessageBoxState::FillOkayCancelMenu(GameStateParameters& parameters) {
+    if (!popup.Find(kShapes[kOkayCancel].name)) return;
+    FillTexts(parameters);
+    popup.cancelButton->SetText(parameters.GetString("CancelText"));
+    popup.cancelButton->SetEventAction(MenuEvent::Activated, name + "/cancel_internal");
+    popup.menu->SetFocus(preSelectOkay ? popup.continueButton : popup.cancelButton);
+}
+
+void MessageBoxState::FillTexts(GameStateParameters& parameters) {
     popup.headline->SetText(parameters.GetString("HeadlineText"));
     popup.message->SetText(parameters.GetString("MessageText"));
     popup.continueButton->SetText(parameters.GetString("ContinueText"));
     popup.continueButton->SetEventAction(MenuEvent::Activated, name + "/continue_internal");
-    if (popup.cancelButton) {
-        popup.cancelButton->SetText(parameters.GetString("CancelText"));
-        popup.cancelButton->SetEventAction(MenuEvent::Activated, name + "/cancel_internal");
-    }
-    const bool focusCancel = popup.cancelButton && parameters.GetInt("PreSelectOkay") == 0;
-    popup.menu->SetFocus(focusCancel ? popup.cancelButton : popup.continueButton);
+}
+
+// A box without a menu has nothing to answer with, and goes at once.
+void MessageBoxState::Start(GameStateParameters&) {
+    if (!popup.menu) return RequestPop();
     popup.Show();
     MessageServer::Instance().AddListener(this);
 }
@@ -102,9 +120,8 @@ void MessageBoxState::Update(float dt) {
 
 bool MessageBoxState::OnMessage(MessageId id, const Variant&) {
     for (const char* answer : {"/continue", "/cancel"}) {
-        if (answered || !IsMessage(id, name + answer + "_internal")) continue;
+        if (!IsMessage(id, name + answer + "_internal")) continue;
 
-        answered = true;
         RequestPop();
         MessageServer::Instance().SendMessage(name + answer);
         MessageServer::Instance().SendMessage(name + "/closed");

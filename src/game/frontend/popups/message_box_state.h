@@ -23,9 +23,12 @@ public:
     static void ShowSignOutMessage(const String& name, int messageTextId);
 
     void Init(GameStateParameters& parameters) override;
-    void Load(GameStateParameters&) override {}
+    void Load(GameStateParameters& parameters) override;
     void Start(GameStateParameters& parameters) override;
-    void Exit() override { popup.Hide(); }
+    void Exit() override {
+        popup.Hide();
+        popup.menu = nullptr;
+    }
     void Update(float dt) override;
     void Render() override {}
     bool OnMessage(MessageId id, const Variant& data) override;
@@ -33,9 +36,14 @@ public:
     const String& GetName() const { return name; }
 
 private:
+    void FillMessageMenu(GameStateParameters& parameters);
+    void FillOkayCancelMenu(GameStateParameters& parameters);
+    void FillTexts(GameStateParameters& parameters);
+
     String name;
-    PopupMenu popup;
-    bool answered = false;
+    bool preSelectOkay = false;
+    int type = 0;
+    PopupMenu popup;  // Its menu is null when there is none of the type.
 };
 
 void ShowSignInPrompt(const String& name);

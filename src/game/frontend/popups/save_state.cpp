@@ -34,14 +34,22 @@ String Text(int id) {
     return TextManager::Instance().GetText(id);
 }
 
+bool IsKnown(SaveState::Mode mode) {
+    return mode >= SaveState::Mode::Check && mode <= SaveState::Mode::ProfileAndShared;
+}
+
 }  // namespace
 
 void SaveState::CreateSaveMenu() {
+    BuildSaveMenu();
+    SaveStateFlag::Instance().up = false;
+}
+
+void SaveState::BuildSaveMenu() {
     const ScopedLock lock(MenuManager::Instance().GetLock());
     const PopupMenu built = PopupMenu::BuildMenu(kShape);
     built.continueButton->SetEventAction(MenuEvent::Activated, kContinueMessage);
     built.cancelButton->SetEventAction(MenuEvent::Activated, kCancelMessage);
-    SaveStateFlag::Instance().up = false;
 }
 
 void SaveState::ReleaseSaveMenu() {
@@ -62,8 +70,9 @@ void SaveState::Init(GameStateParameters& parameters) {
     mode = static_cast<Mode>(parameters.GetInt("Mode"));
 }
 
+// A mode that is none of the four has nothing to do, and goes at once rather than stand in the way.
 void SaveState::Start(GameStateParameters&) {
-    if (!popup.Find(kShape.name)) return Leave();
+    if (!IsKnown(mode) || !popup.Find(kShape.name)) return Leave();
     MessageServer::Instance().AddListener(this);
     Begin();
 }

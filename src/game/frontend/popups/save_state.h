@@ -38,6 +38,8 @@ public:
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:
+    static void BuildSaveMenu();
+
     enum class Phase { Starting, Working, Failed, AskingToRetry, AskingToRepair, Done, Leaving };
 
     void Begin();

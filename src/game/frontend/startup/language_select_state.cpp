@@ -8,6 +8,7 @@
 #include "engine/render/render_engine.h"
 #include "engine/text/text_display.h"
 #include "engine/text/text_manager.h"
+#include "game/frontend/startup/black_screen.h"
 #include "game/services/input/game_action.h"
 #include "game/services/rules/game_types.h"
 #include "game/services/rules/localization.h"
@@ -59,19 +60,20 @@ void LanguageSelectState::Choose() {
     RequestSwitch(GameStateParameters("SplashScreenState").SetInt("DisableLoadingScreen", 0));
 }
 
+// Every row stands on the screen and is centred on it, however few lines the screen has: at 768 lines a list that
+// started at line 200 would lose its last three languages.
 void LanguageSelectState::Render() {
-    RenderDevice& device = RenderDevice::Instance();
-    const ScopedCamera camera(GetOrthogonalCamera());
-    device.Clear(ClearFlags::All, Color32::kBlack);
-
-    const Vector2 screen(device.GetWidth(), device.GetHeight());
-    const float rowHeight = MinFloat(kTallestRow, screen.y / (kLanguages + 1));
-    const float top = (screen.y - rowHeight * kLanguages) / 2;
-    for (int row = 0; row < kLanguages; ++row) {
-        String text = "[align center]" + TextManager::Instance().GetText(kFirstNameText + row) + "[/align]";
-        if (row == selection) text = "[color 255 120 0]" + text + "[/color]";
-        TextDisplay::Instance().DrawText(text, screen.x, rowHeight, 0, top + rowHeight * row);
-    }
+    DrawOnBlackScreen(GetOrthogonalCamera(), [this] {
+        const RenderDevice& device = RenderDevice::Instance();
+        const Vector2 screen(device.GetWidth(), device.GetHeight());
+        const float rowHeight = MinFloat(kTallestRow, screen.y / (kLanguages + 1));
+        const float top = (screen.y - rowHeight * kLanguages) / 2;
+        for (int row = 0; row < kLanguages; ++row) {
+            String text = "[align hcenter]" + TextManager::Instance().GetText(kFirstNameText + row) + "[/align]";
+            if (row == selection) text = "[color 255 120 0]" + text + "[/color]";
+            TextDisplay::Instance().DrawText(text, screen.x, rowHeight, 0, top + rowHeight * row);
+        }
+    });
 }
 
 }  // namespace tavrolo

@@ -2,6 +2,7 @@
 
 #include "engine/data/messages/message_server.h"
 #include "engine/frame/mouse_cursor.h"
+#include "engine/render/device/render_device.h"
 #include "engine/render/device/render_state.h"
 #include "engine/render/immediate_draw.h"
 #include "engine/render/render_engine.h"
@@ -11,7 +12,8 @@
 namespace tavrolo {
 namespace {
 
-constexpr float kFadeSeconds = 0.25f;
+// The beat repeats every quarter of pi seconds; the count starts again well before a float loses precision.
+constexpr float kPulsePeriod = 10 * kPi;
 
 // Centres and sizes, in the reference screen.
 constexpr FloatRect kTipArea{512, 420, 580, 128};
@@ -28,9 +30,9 @@ FloatRect ToPixels(const FloatRect& area) {
             area.Size() * PixelsPerUnit()};
 }
 
-void DrawIn(const FloatRect& area, Texture* texture) {
+void DrawIn(const FloatRect& area, Texture* texture, Color32 tint = Color32::kWhite) {
     const FloatRect pixels = ToPixels(area);
-    DrawTexturedRect(pixels.x, pixels.y, pixels.width, pixels.height, Color32::kWhite, texture);
+    DrawTexturedRect(pixels.x, pixels.y, pixels.width, pixels.height, tint, texture);
 }
 
 /// Jumps to 1.1 on each beat, and sinks back to 1 in half of one.
@@ -70,8 +72,9 @@ void LoadingPopup::SetTip(const String& text) {
     tip.Set("[align vcenter][color 255 255 255 255]" + text + "[/color][/align]", kTipArea);
 }
 
-void LoadingPopup::Show(bool withTip) {
-    showTip = withTip;
+// A switch that comes while the picture is ending starts a picture of its own: the request to end belongs to the
+// switch before.
+void LoadingPopup::Show() {
     phase = Phase::Covering;
     finishRequested = finishing = false;
 }
@@ -82,29 +85,31 @@ void LoadingPopup::KeepInputOff() const {
 
 void LoadingPopup::Update(float dt) {
     switch (phase) {
-    case Phase::Idle: break;
+    case Phase::HandBack:
+        // Idle at once, so that a switch in the next frame fades in from the start.
+        phase = Phase::Idle;
+        [[fallthrough]];
+    case Phase::Idle:
+        finishing = finishRequested = false;
+        alpha = 0;
+        fadeInTimer = 0;
+        savedInput.reset();
+        break;
     case Phase::Covering: Cover(dt); break;
     case Phase::Covered:
-        InputController::Instance().ApplyEnabledStates(*savedInput);
-        savedInput.reset();
         phase = Phase::Picture;
+        if (savedInput) InputController::Instance().ApplyEnabledStates(*savedInput);
+        savedInput.reset();
         break;
-    case Phase::Picture:
-        pulseTime = std::fmod(pulseTime + dt, kPi);
-        if (finishing) phase = Phase::Finished;
-        finishing = finishRequested;
-        break;
+    case Phase::Picture: ShowPicture(dt); break;
     case Phase::Finished: phase = Phase::Revealing; break;
-    case Phase::Revealing:
-        cover = MaxFloat(cover - dt / kFadeSeconds, 0);
-        if (cover == 0) phase = Phase::Revealed;
-        break;
+    case Phase::Revealing: Reveal(dt); break;
     case Phase::Revealed:
-        phase = Phase::HandBack;
         MouseCursor::Instance().Show(true);
         MessageServer::Instance().SendMessage("ScreenFader/FinishedFadeIn");
+        showTip = true;
+        phase = Phase::HandBack;
         break;
-    case Phase::HandBack: phase = Phase::Idle; break;
     }
     camera.Update(dt);
 }
@@ -115,32 +120,68 @@ void LoadingPopup::Cover(float dt) {
         savedInput = InputController::Instance().GetEnabledStates();
         InputController::Instance().SetAllMappersEnabled(false);
     }
-    cover = MinFloat(cover + dt / kFadeSeconds, 1);
-    if (cover == 1) phase = Phase::Covered;
+    fadeInTimer = MinFloat(MaxFloat(fadeInTimer + dt, 0), kFadeInSeconds);
+    alpha = static_cast<uint8_t>(255 * fadeInTimer / kFadeInSeconds);
+    if (alpha == 255) phase = Phase::Covered;
+}
+
+void LoadingPopup::ShowPicture(float dt) {
+    pulseTime += dt;
+    if (pulseTime >= kPulsePeriod) pulseTime = 0;
+    if (finishing) {
+        fadeOutTimer = 0;
+        finishing = false;
+        alpha = 255;
+        phase = Phase::Finished;
+    }
+    // So that the picture ends a frame after the request.
+    if (finishRequested) finishing = true;
+}
+
+void LoadingPopup::Reveal(float dt) {
+    fadeOutTimer = MinFloat(MaxFloat(fadeOutTimer + dt, 0), kFadeOutSeconds);
+    alpha = static_cast<uint8_t>(255 - 255 * fadeOutTimer / kFadeOutSeconds);
+    if (alpha == 0) phase = Phase::Revealed;
 }
 
 void LoadingPopup::Render() {
-    const ScopedCamera scopedCamera(camera);
-    const RenderState::Blending blending;
-    const RenderState::CullMode bothSides(Cull::None);
-    const RenderState::ZEnable onTop(false);
+    RenderDevice& device = RenderDevice::Instance();
+    RenderWindow& window = device.GetMainWindow();
+    window.Bind();
+    device.BeginScene();
+    {
+        const ScopedCamera scopedCamera(camera);
+        const RenderState::Blending blending;
+        const RenderState::ZWriteEnable keepDepth(false);
+        const RenderState::CullMode bothSides(Cull::None);
+        const RenderState::ZEnable onTop(false);
+        if (phase == Phase::Picture && !finishing) {
+            DrawPicture();
+        } else {
+            DrawBlack();
+        }
+    }
+    device.EndScene();
+    window.RequestResolve();
+}
 
-    // Under the picture too, which does not reach the sides of a very wide screen.
+void LoadingPopup::DrawBlack() const {
     const Vector2& screen = UnitConverter::Instance().GetScreenSize();
-    DrawFilledRect(0, 0, screen.x, screen.y, Color32(ColorF::kBlack.WithAlpha(cover)));
-    if (phase == Phase::Picture && !finishing) DrawPicture();
+    DrawFilledRect(0, 0, screen.x, screen.y, Color32(0, 0, 0, alpha));
 }
 
 void LoadingPopup::DrawPicture() {
+    if (!background) return DrawBlack();
     const Vector2 pictureSize = background->GetSize();
-    DrawIn({kReferenceScreenSize / 2, pictureSize * (kReferenceScreenSize.y / pictureSize.y)}, background.Get());
+    DrawIn({kReferenceScreenSize / 2, pictureSize * (kReferenceScreenSize.y / pictureSize.y)}, background.Get(),
+           Color32(255, 255, 255, alpha));
     message.Draw();
     if (showTip && tip.text) {
         const FloatRect box(kTipArea.Position(), kTipArea.Size() + Vector2(kTipBoxMargin, kTipBoxMargin) * 2);
         tipBox.Draw(URect(ToPixels(box), Unit::PixelX));
         tip.Draw();
     }
-    DrawIn({kIconArea.Position(), kIconArea.Size() * Pulse(pulseTime)}, icon.Get());
+    if (icon) DrawIn({kIconArea.Position(), kIconArea.Size() * Pulse(pulseTime)}, icon.Get());
 }
 
 }  // namespace tavrolo

@@ -26,15 +26,18 @@ public:
     void SetMessage(const String& text, const FloatRect& area, bool centred);
     void SetTip(const String& text);
 
-    /// Starts the fade to black from wherever the popup is.
-    void Show(bool withTip);
+    /// Starts the fade to black from wherever the popup is: a fade that has run its course goes black at once.
+    void Show();
+    /// Until the popup has faded away again.
+    void HideTip() { showTip = false; }
 
     /// Ends the picture, a frame later.
     void RequestFinish() { finishRequested = true; }
 
     Phase GetPhase() const { return phase; }
-    /// How black the screen is drawn, from 0 (not at all) to 1.
-    float GetCover() const { return cover; }
+    /// How black the screen is drawn, from 0 (not at all) to 255.
+    uint8_t GetAlpha() const { return alpha; }
+    const OrthogonalCamera& GetCamera() const { return camera; }
 
     /// Switches input off again if the screen is being covered.
     void KeepInputOff() const;
@@ -52,14 +55,22 @@ private:
     };
 
     void Cover(float dt);
+    void ShowPicture(float dt);
+    void Reveal(float dt);
     void DrawPicture();
+    void DrawBlack() const;
+
+    static constexpr float kFadeInSeconds = 0.25f;
+    static constexpr float kFadeOutSeconds = 0.25f;
 
     Phase phase = Phase::Idle;
-    float cover = 0;  // How black the screen is, from 0 to 1.
+    float fadeInTimer = 0;
+    float fadeOutTimer = 0;
+    uint8_t alpha = 0;
     float pulseTime = 0;
     bool finishRequested = false;
     bool finishing = false;
-    bool showTip = false;
+    bool showTip = true;
     std::optional<std::vector<InputMapperState>> savedInput;
 
     OrthogonalCamera camera;

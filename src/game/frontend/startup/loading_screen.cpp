@@ -69,7 +69,8 @@ void LoadingScreen::BeginSwitch(const GameStateParameters& parameters) {
     popup.SetBackground(withTip ? loadingPicture : logoPicture);
     popup.SetMessage(message, withTip ? kMessageArea : kLoneMessageArea, !withTip);
     popup.SetTip(tip);
-    popup.Show(withTip);
+    if (!withTip) popup.HideTip();
+    popup.Show();
     heldSwitches.push_back(parameters);
 }
 

@@ -29,7 +29,9 @@ public:
 
     bool IsActive() const { return popup.GetPhase() != LoadingPopup::Phase::Idle; }
     /// True while nothing of the states shows through.
-    bool HidesStates() const { return IsActive() && popup.GetCover() == 1; }
+    bool HidesStates() const { return IsActive() && popup.GetAlpha() == 255; }
+    const LoadingPopup& GetPopup() const { return popup; }
+    const OrthogonalCamera& GetCamera() const { return popup.GetCamera(); }
 
 private:
     void BeginSwitch(const GameStateParameters& parameters);

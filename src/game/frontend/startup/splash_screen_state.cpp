@@ -5,6 +5,7 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/render_engine.h"
+#include "game/frontend/startup/black_screen.h"
 #include "game/menu/items/menu_image.h"
 #include "game/menu/menu.h"
 #include "game/menu/menu_manager.h"
@@ -85,11 +86,11 @@ void SplashScreenState::ShowNextLogo() {
 }
 
 void SplashScreenState::Render() {
-    const ScopedCamera camera(GetOrthogonalCamera());
-    const RenderState::Blending blending;
-    const RenderState::CullMode bothSides(Cull::None);
-    RenderDevice::Instance().Clear(ClearFlags::All, Color32::kBlack);
-    MenuManager::Instance().Draw();
+    DrawOnBlackScreen(GetOrthogonalCamera(), [] {
+        const RenderState::Blending blending;
+        const RenderState::CullMode bothSides(Cull::None);
+        MenuManager::Instance().Draw();
+    });
 }
 
 }  // namespace tavrolo

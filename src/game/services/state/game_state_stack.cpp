@@ -44,12 +44,14 @@ void GameStateStack::Enqueue(Command command) {
     commands.push_back(std::move(command));
 }
 
-std::optional<GameStateStack::Command> GameStateStack::TakeCommand() {
+GameStateStack::Command* GameStateStack::PeekCommand() {
     std::lock_guard lock(queueMutex);
-    if (commands.empty()) return std::nullopt;
-    std::optional<Command> command = std::move(commands.front());
+    return commands.empty() ? nullptr : &commands.front();
+}
+
+void GameStateStack::DropCommand() {
+    std::lock_guard lock(queueMutex);
     commands.pop_front();
-    return command;
 }
 
 bool GameStateStack::IsChanging() const {
@@ -57,29 +59,42 @@ bool GameStateStack::IsChanging() const {
     return pending || !commands.empty();
 }
 
+// A command stays at the front until it is done: new ones are added behind it, which leaves it where it is.
 void GameStateStack::ProcessQueue() {
     if (!loader.IsDone()) {
         std::this_thread::sleep_for(kSleepWhileLoading);
         return;
     }
-    if (pending) FinishPush();
-    while (!pending) {
-        std::optional<Command> command = TakeCommand();
-        if (!command) return;
-        while (command->replacesAll && !states.empty()) PopTop();
+    while (Command* command = PeekCommand()) {
         if (command->push) {
-            CreateState(std::move(*command->push));
+            if (!ExecutePush(*command)) return;
         } else if (!states.empty()) {
             PopTop();
         }
+        DropCommand();
     }
+}
+
+bool GameStateStack::ExecutePush(Command& command) {
+    if (pending) {
+        FinishPush();
+        InputController::Instance().SetAllMappersEnabled(true);
+        return true;
+    }
+    while (command.replacesAll && !states.empty()) PopTop();
+    InputController::Instance().SetAllMappersEnabled(false);
+    CreateState(std::move(*command.push));
+    if (pending) return false;
+
+    // Nothing to wait for: the command is dropped, with the input it has taken away.
+    InputController::Instance().SetAllMappersEnabled(true);
+    return true;
 }
 
 void GameStateStack::CreateState(GameStateParameters parameters) {
     std::unique_ptr<GameState> created = Factory<GameState>::Instance().Create(parameters.GetName());
     if (!created) return;
 
-    InputController::Instance().SetAllMappersEnabled(false);
     GameState& state = *created;
     pending = Pending{{std::move(created)}, std::move(parameters)};
     state.CreateCameras();
@@ -114,7 +129,6 @@ void GameStateStack::FinishPush() {
 void GameStateStack::PlacePending() {
     states.push_back(std::move(pending->entry));
     pending.reset();
-    InputController::Instance().SetAllMappersEnabled(true);
 }
 
 void GameStateStack::PopTop() {
@@ -130,7 +144,10 @@ void GameStateStack::PopTop() {
 
 void GameStateStack::PopAll() {
     loader.Wait();
-    if (pending) PlacePending();
+    if (pending) {
+        PlacePending();
+        InputController::Instance().SetAllMappersEnabled(true);
+    }
     while (!states.empty()) PopTop();
 
     std::lock_guard lock(queueMutex);

@@ -64,8 +64,12 @@ private:
     };
 
     void Enqueue(Command command);
-    std::optional<Command> TakeCommand();
+    /// Null when the queue is empty.
+    Command* PeekCommand();
+    void DropCommand();
 
+    /// Creates the state in the first pass and starts it in the one after its load: true once the command is done.
+    bool ExecutePush(Command& command);
     void CreateState(GameStateParameters parameters);
     void FinishPush();
     void PlacePending();
