@@ -14,7 +14,7 @@ void TextEntry::Activate(const String& text) {
     active = true;
 }
 
-void TextEntry::HandleInput() {
+void TextEntry::Update(float /*dt*/) {
     if (!active) return;
     if (IsActionOn(GameAction::kTextEntryLeft)) {
         cursor = std::max(cursor - 1, 0);

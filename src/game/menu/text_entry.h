@@ -13,8 +13,8 @@ public:
     bool IsActive() const { return active; }
     String GetText() const { return wheels.GetText(); }
 
-    // Neither does anything while the entry is inactive.
-    void HandleInput();
+    /// Reads the "textentry" actions. Neither does anything while the entry is inactive.
+    void Update(float dt);
     void Draw() const;
 
 private:

@@ -81,7 +81,7 @@ TEST_F(MenuTest, NameEntryStepsOnClicksAndRepeatsWhileHeld) {
 TEST_F(MenuTest, BareTextEntryIsWorkedWithKeys) {
     Start();
     TextEntry entry;
-    Application().onUpdate = [&](float) { entry.HandleInput(); };
+    Application().onUpdate = [&](float dt) { entry.Update(dt); };
     Driver().Tap(Key::Return);
     entry.Activate("9b");
     for (const Key key : {Key::Left, Key::Up, Key::Right, Key::Right, Key::Down, Key::Return}) Driver().Tap(key);

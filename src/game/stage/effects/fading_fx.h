@@ -35,7 +35,7 @@ public:
             cursor.Rewind(cue.fadeTime);
         } else {
             cursor.Begin(cue);
-            secondsLeft = 0;
+            timer = 0;
             if (!this->CanFollow(cue)) return false;
         }
         shown = this->SettingsAt(cue.settingsList.front());
@@ -86,14 +86,13 @@ private:
         fadeFrom = shown;
         currentSettings = target;
         state = next;
-        secondsLeft = cursor.GetFadeTime();
+        timer = cursor.GetFadeTime();
     }
 
     void StepFade(float dt) {
-        secondsLeft -= dt;
-        const bool ended = !(secondsLeft > 0);
-        shown = ended ? currentSettings
-                      : Settings::Blend(fadeFrom, currentSettings, 1 - secondsLeft / cursor.GetFadeTime());
+        timer -= dt;
+        const bool ended = !(timer > 0);
+        shown = ended ? currentSettings : Settings::Blend(fadeFrom, currentSettings, 1 - timer / cursor.GetFadeTime());
         this->light.color = shown.GetLightColor();
         this->light.enabled = shown.IsLight();
         if (!ended) return;
@@ -105,7 +104,7 @@ private:
 
     CueCursor cursor;
     State state = State::Holding;
-    float secondsLeft = 0;
+    float timer = 0;
     /// A fade runs from the first to the second; the third is what it shows now.
     Settings fadeFrom, currentSettings, shown;
 };

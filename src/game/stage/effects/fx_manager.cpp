@@ -35,9 +35,9 @@ BaseLight CustomizationLight() {
 FxManager::FxManager() = default;
 FxManager::~FxManager() = default;
 
-void FxManager::Init(bool hasMirrorLightmap, bool useCustomizationLight) {
-    mirrored = hasMirrorLightmap;
-    usesCustomizationLight = useCustomizationLight;
+void FxManager::Init(bool mirror, bool customizationLight) {
+    hasMirrorLightmap = mirror;
+    useCustomizationLight = customizationLight;
     CastManager::Instance().GetTree().GetOrCreateCast(kCast)->SetFileName("[LP]/fx");
     screens = std::make_unique<VideoScreens>();
 }
@@ -45,12 +45,13 @@ void FxManager::Init(bool hasMirrorLightmap, bool useCustomizationLight) {
 void FxManager::Load() {
     CastManager::Instance().GetTree().Load(kCast);
     const BaseLight& base = levelSettings->baseLight;
-    lighting = std::make_unique<StageLighting>(base, usesCustomizationLight ? CustomizationLight() : base, mirrored);
+    lighting =
+        std::make_unique<StageLighting>(base, useCustomizationLight ? CustomizationLight() : base, hasMirrorLightmap);
 }
 
 void FxManager::Start() {
     const Cast& cast = *CastManager::Instance().GetTree().GetOrCreateCast(kCast);
-    setups = cast.GetMembers<StageSetup>();
+    stageSetups = cast.GetMembers<StageSetup>();
     videoWalls = cast.GetMembers<VideoWallFx>();
     effects.clear();
     lateEffects.clear();
@@ -74,7 +75,7 @@ void FxManager::LightTheDancers() {
 
 void FxManager::Exit() {
     CharacterManager::Instance().SetStage({});
-    setups.clear();
+    stageSetups.clear();
     effects.clear();
     lateEffects.clear();
     videoWalls.clear();
@@ -98,14 +99,14 @@ void FxManager::Update(float dt) {
 }
 
 int FxManager::FindStageSetup(std::string_view name) const {
-    const auto found =
-        std::find_if(setups.begin(), setups.end(), [&](const StageSetup* setup) { return setup->GetName() == name; });
-    return found == setups.end() ? -1 : static_cast<int>(found - setups.begin());
+    const auto found = std::find_if(stageSetups.begin(), stageSetups.end(),
+                                    [&](const StageSetup* setup) { return setup->GetName() == name; });
+    return found == stageSetups.end() ? -1 : static_cast<int>(found - stageSetups.begin());
 }
 
 void FxManager::Activate(int index, bool immediately) {
-    if (index < 0 || index >= std::ssize(setups)) return;
-    const std::vector<StageSetup::StageFxElement>& entries = setups[index]->elements;
+    if (index < 0 || index >= std::ssize(stageSetups)) return;
+    const std::vector<StageSetup::StageFxElement>& entries = stageSetups[index]->elements;
 
     ForEachEffect([&](StageFx* effect) {
         bool named = false;

@@ -29,7 +29,7 @@ public:
     void CreateLevelSettings() { levelSettings = std::make_unique<FxLevelSettings>(); }
 
     /// With `useCustomizationLight` the dancers are lit as the wardrobe says, not as the level does.
-    void Init(bool hasMirrorLightmap, bool useCustomizationLight);
+    void Init(bool mirror, bool customizationLight);
     void Load();
     void Start();
     void Exit();
@@ -83,10 +83,10 @@ private:
     std::unique_ptr<FxLevelSettings> levelSettings;
     std::unique_ptr<StageLighting> lighting;
     std::unique_ptr<VideoScreens> screens;
-    bool mirrored = false;
-    bool usesCustomizationLight = false;
+    bool hasMirrorLightmap = false;
+    bool useCustomizationLight = false;
 
-    std::vector<StageSetup*> setups;
+    std::vector<StageSetup*> stageSetups;
     std::vector<StageFx*> effects;
     std::vector<StageFx*> lateEffects;  // Drawn by falling sort key, after the others.
     std::vector<VideoWallFx*> videoWalls;

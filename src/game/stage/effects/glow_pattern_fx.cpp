@@ -24,7 +24,7 @@ void GlowPatternFxSettings::Serialize(Serializer& serializer) {
 }
 
 void GlowPatternFx::Serialize(Serializer& serializer) {
-    if (serializer.Field("Filename", fileName) && serializer.IsReading()) LoadModel();
+    if (serializer.Field("Filename", filename) && serializer.IsReading()) LoadModel();
     SerializeSettings(serializer);
 }
 
@@ -36,7 +36,7 @@ void GlowPatternFx::LoadModel() {
         return true;
     });
 
-    String path = "[PMHP]/" + fileName;
+    String path = "[PMHP]/" + filename;
     path.ReplaceNoCase("snw", "gimg", 0, false);
     model = std::make_shared<GimgModelGroup>(path);
     if (model->models.empty()) model.reset();
@@ -46,10 +46,11 @@ void GlowPatternFx::LoadModel() {
 bool GlowPatternFx::StartImmediate(const FxCue& cue) {
     // A cue that it cannot follow still becomes the list that it cycles through.
     cursor.Follow(cue);
+    cycling = true;
     if (!CanFollow(cue)) return false;
     cursor.Begin(cue);
     active = true;
-    state = State::Cycling;
+    state = State::Holding;
     PickElements();
     return true;
 }
@@ -57,13 +58,30 @@ bool GlowPatternFx::StartImmediate(const FxCue& cue) {
 bool GlowPatternFx::Start(const FxCue& cue) {
     if (!StartImmediate(cue)) return false;
     state = State::FadingIn;
-    secondsLeft = cue.fadeTime;
+    timer = cue.fadeTime;
+    return true;
+}
+
+bool GlowPatternFx::FadeOut() {
+    if (active) {
+        state = State::FadingOut;
+        cycling = false;
+    }
+    return true;
+}
+
+bool GlowPatternFx::Stop() {
+    if (active) {
+        state = State::Holding;
+        active = cycling = false;
+        timer = 0;
+    }
     return true;
 }
 
 void GlowPatternFx::PickElements() {
     const GlowPatternFxSettings& now = SettingsAt(cursor.GetSettingsIndex());
-    secondsLeft = now.lifeTime;
+    timer = now.lifeTime;
 
     const std::size_t meshCount = model ? model->models.front()->meshes.size() : 0;
     const std::size_t count = std::min<std::size_t>(meshCount, now.activeElementCount);
@@ -76,15 +94,28 @@ void GlowPatternFx::PickElements() {
 }
 
 void GlowPatternFx::Update(float dt) {
-    if (!active || state == State::Frozen) return;
+    if (!active || !model) return;
 
-    secondsLeft = MaxFloat(secondsLeft - dt, 0);
-    if (state == State::FadingIn) {
-        if (secondsLeft == 0) state = State::Cycling;
-    } else if (Song::Instance().HasBeatTicked() && cursor.CountBeat()) {
-        cursor.Advance();
-        cursor.RestartCount();
-        PickElements();
+    const bool stepDue = cycling && Song::Instance().HasBeatTicked() && cursor.CountBeat();
+    switch (state) {
+    case State::Holding:
+        timer = MaxFloat(timer - dt, 0);
+        if (stepDue) {
+            cursor.Advance();
+            cursor.RestartCount();
+            PickElements();
+        }
+        break;
+    case State::FadingIn:
+        timer = MaxFloat(timer - dt, 0);
+        if (timer == 0) {
+            state = State::Holding;
+            cursor.RestartCount();
+        }
+        break;
+    case State::FadingOut:
+        // A faded-out pattern keeps its tiles and their colour until it is stopped or started again.
+        break;
     }
 }
 
@@ -92,7 +123,7 @@ void GlowPatternFx::Render(RendererInterface& renderer) {
     if (!active || activeElements.empty()) return;
 
     const GlowPatternFxSettings& now = SettingsAt(cursor.GetSettingsIndex());
-    material->color = ColorF(now.ramp.At(now.lifeTime > 0 ? secondsLeft / now.lifeTime : 0));
+    material->color = ColorF(now.ramp.At(now.lifeTime > 0 ? timer / now.lifeTime : 0));
 
     GimgDrawList& list = GimgDrawList::Instance();
     list.Clear();

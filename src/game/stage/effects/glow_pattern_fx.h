@@ -25,14 +25,8 @@ public:
 
     bool Start(const FxCue& cue) override;
     bool StartImmediate(const FxCue& cue) override;
-    bool FadeOut() override {
-        state = State::Frozen;
-        return true;
-    }
-    bool Stop() override {
-        active = false;
-        return true;
-    }
+    bool FadeOut() override;
+    bool Stop() override;
 
     void Update(float dt) override;
     void Render(RendererInterface& renderer) override;
@@ -41,18 +35,20 @@ public:
     const std::vector<int>& GetActiveElements() const { return activeElements; }
 
 private:
-    enum class State { FadingIn, Cycling, Frozen };
+    enum class State { Holding, FadingIn, FadingOut };
 
     void LoadModel();
     void PickElements();
 
-    String fileName;
+    String filename;
     std::shared_ptr<const GimgModelGroup> model;  // A copy of the effect shares it, and its material.
     Ref<GlowPatternShaderMaterial> material;
     std::vector<int> activeElements;
     CueCursor cursor;
-    State state = State::Frozen;
-    float secondsLeft = 0;
+    State state = State::Holding;
+    float timer = 0;
+    /// From any start, even one that fails, until a fade-out or stop: only then are beats counted.
+    bool cycling = false;
 };
 
 }  // namespace tavrolo

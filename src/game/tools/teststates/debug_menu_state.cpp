@@ -106,7 +106,7 @@ void DebugMenuState::Update(float dt) {
     UpdateCameras(dt);
     HandleInput(dt);
     if (calibration.IsActive()) calibration.Update(dt);
-    nameEntry.HandleInput();
+    if (nameEntry.IsActive()) nameEntry.Update(dt);
 }
 
 void DebugMenuState::Render() {

@@ -103,6 +103,30 @@ TEST_F(Lights, SeekRecoloursALightButNeitherLightsItNorChangesItsList) {
     ExpectArrivals("bgrg", {0.2f, 0.5f, 1, 1.5f});
 }
 
+TEST_F(Lights, ALightChangesFromTheColourThatItShowsNotFromTheOneItWasStartedWith) {
+    PlaySong(120);
+    Stage({Lamp("StageLight"), SetUpOf("Cycle", {Cue("Lamp", "0;1", 0.5, 1)}), SetUpOf("Blue", {Cue("Lamp", "2", 0.5)}),
+           SetUpOf("Green", {Cue("Lamp", "1", 1)}), SetUpOf("Dark", {Cue("Lamp", "")})});
+    // Started red, it has cycled on to green when blue is cued: the change begins at green, without a flash of red.
+    Activate("Cycle");
+    for (int frame = 0; frame < 300 && Shining() != kAxisY; ++frame) Run(kFrame);
+    ASSERT_EQ(Shining(), kAxisY);
+    Activate("Blue");
+    Run(kFrame);
+    EXPECT_NEAR(Shining().x, 0, 0.01f);
+    EXPECT_GT(Shining().y, 0.9f);
+
+    // Faded out a quarter of the way in, it dims from the quarter that it shows, without a flash of full green.
+    Show().StopAll();
+    Activate("Green");
+    Run(0.25f);
+    const float quarter = Shining().y;
+    ASSERT_NEAR(quarter, 0.25f, 0.02f);
+    Activate("Dark");
+    Run(kFrame);
+    EXPECT_LE(Shining().y, quarter);
+}
+
 TEST_F(Lights, AShaftLightsTheStageAtItsWeightWhetherItFadesOrIsCut) {
     Stage({Lamp("LightShaft", {}, {Number("IsDynamicLight", 1), Number("DynamicLightWeight", 0.1)}),
            SetUpOf("Green", {Cue("Lamp", "1", 0.5)}), SetUpOf("Blue", {Cue("Lamp", "2", 0.5)})});
