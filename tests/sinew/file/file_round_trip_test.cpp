@@ -42,7 +42,7 @@ TEST(FileRoundTrip, LoadsA32BitFileAssembledByHand) {
     // clang-format off
     const std::vector<uint32_t> words = {
         0xcab067b8, 0x0fb16df8, 0x7e8c7284, 0x1e00195e, 148, 0, 0, 0,  // The legacy magic value.
-        7, 324, 0, 72, 1,  0, 0,  0, 96,  0x1234,  0, 0, 0, 0,  0,  0, 0, 0,
+        7, 296, 0, 72, 1,  0, 0,  0, 96,  0x1234,  0, 0, 0, 0,  0,  0, 0, 0,
         0, 184, 112, 112, 4, 104, 104, 148, 3, 0, 0,  // One stored section.
         4, 0, 104,   36, 0, 106,   96, 0, 108,        // Two names and a string.
         8, 0, 0, 0, 0, 0, 0, 0,                       // A string member,
