@@ -84,6 +84,7 @@ TEST(AggrAllocator, LinksPiecesAndKeepsTheLargestAlignment) {
     LeakCheck leaks;
     AggrAllocator aggr = plan();
     EXPECT_EQ(EndAggregateSize_(aggr), 128u);
+    EXPECT_EQ(aggr.AllocationAlignment, 0u);
 
     sinew_memory_arena* arena = NewMemoryArena();
     aggr = plan();
