@@ -96,7 +96,9 @@ void* EndAggrToArena(AggrAllocator& aggr, sinew_memory_arena* arena) {
 
 size_t EndAggregateSize_(AggrAllocator& aggr) {
     const size_t size = aggr.Overflowed ? 0 : RoundTotal(aggr);
-    InitializeAggrAlloc(aggr);
+    // Everything goes to zero, the alignments too: a plan that was only measured is done with.
+    aggr = {};
+    aggr.AllocationAlignment = aggr.BlockAlignment = 0;
     return size;
 }
 

@@ -149,7 +149,8 @@ void* EndAggrAlloc(AggrAllocator& aggr, SourceLocation where = SourceLocation::c
 void* EndAggrPlacement(AggrAllocator& aggr, void* memory);
 void* EndAggrToArena(AggrAllocator& aggr, sinew_memory_arena* arena);
 
-/// The bytes that the plan needs. Writes nothing and starts the recorder afresh.
+/// The bytes that the plan needs. Writes nothing and clears the recorder, its alignment too: it must be initialised
+/// again before it records anything.
 size_t EndAggregateSize_(AggrAllocator& aggr);
 
 }  // namespace sinew

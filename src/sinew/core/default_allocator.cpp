@@ -62,7 +62,7 @@ void* DefaultAllocate(const char* file, int32_t line, size_t alignment, size_t s
     void* memory = OffsetBytes(raw, static_cast<ptrdiff_t>(AlignUp(address + sizeof(Header), alignment) - address));
 
     const ListGuard guard;
-    auto* header = new (GetAllocationHeader(memory)) Header{kMagic, line, size, raw, file, sentinel.Older, &sentinel};
+    auto* header = new (GetHeaderFromBlock(memory)) Header{kMagic, line, size, raw, file, sentinel.Older, &sentinel};
     header->Older->Newer = header;
     sentinel.Older = header;
     return memory;
@@ -71,8 +71,8 @@ void* DefaultAllocate(const char* file, int32_t line, size_t alignment, size_t s
 void DefaultDeallocate(const char* file, int32_t line, void* memory) {
     if (!memory) return;
     const auto address = reinterpret_cast<uintptr_t>(memory);
-    if (address % alignof(Header) == 0 && Unlink(*GetAllocationHeader(memory))) {
-        std::free(GetAllocationHeader(memory)->RawBlock);
+    if (address % alignof(Header) == 0 && Unlink(*GetHeaderFromBlock(memory))) {
+        std::free(GetHeaderFromBlock(memory)->RawBlock);
     } else {
         LogError(LogOrigin::Memory, "%s:%d Attempted to free 0x%I64x, which was not allocated by this allocator.", file,
                  line, address);
@@ -97,11 +97,15 @@ void GetAllocationInformation(Header* header, sinew_allocation_information& info
 }
 
 Header* GetAllocationHeader(void* memory) {
-    return static_cast<Header*>(memory) - 1;
+    return GetHeaderFromBlock(memory);
 }
 
 void* GetBlockFromHeader(Header* header) {
     return header + 1;
+}
+
+Header* GetHeaderFromBlock(void* block) {
+    return static_cast<Header*>(block) - 1;
 }
 
 void FillFreedBlock(size_t size, void* block) {
@@ -124,7 +128,7 @@ void* BeginAllocationCheck(SourceLocation where) {
 
 bool EndAllocationCheck(void* checkBlock) {
     if (!checkBlock) return false;
-    const bool leaked = ReportBlocksNewerThan(GetAllocationHeader(checkBlock));
+    const bool leaked = ReportBlocksNewerThan(GetHeaderFromBlock(checkBlock));
     FreeMemoryBlock(checkBlock);
     return !leaked;
 }

@@ -38,8 +38,12 @@ sinew_allocation_header* NextAllocation(const sinew_allocation_header* header);
 sinew_allocation_header* AllocationsEnd();
 void GetAllocationInformation(sinew_allocation_header* header, sinew_allocation_information& information);
 
+/// The header of a block that this allocator handed out.
 sinew_allocation_header* GetAllocationHeader(void* memory);
+
+/// The two steps between a header and the block that follows it, whoever made them.
 void* GetBlockFromHeader(sinew_allocation_header* header);
+sinew_allocation_header* GetHeaderFromBlock(void* block);
 
 /// Overwrites whole words with a pattern that stands out in a debugger.
 void FillFreedBlock(size_t size, void* block);

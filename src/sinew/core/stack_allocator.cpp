@@ -41,6 +41,11 @@ bool PushBlock(StackAllocator& stack) {
     return true;
 }
 
+void ClearStack(StackAllocator& stack) {
+    StackCleanUp(stack);
+    stack.UnitSize = stack.UnitsPerBlock = stack.MaxActiveBlocks = 0;
+}
+
 }  // namespace
 
 StackAllocator::~StackAllocator() {
@@ -56,15 +61,21 @@ bool InitializeUnboundedStack(StackAllocator& stack, int32_t unitSize, int32_t u
 }
 
 bool InitializeStack(StackAllocator& stack, int32_t unitSize, int32_t unitsPerBlock, int32_t maxUnits) {
-    StackCleanUp(stack);
-    if (!InitializeUnboundedStack(stack, unitSize, unitsPerBlock)) return false;
+    // Cleared first, so that a stack that fails here takes no unit at all.
+    ClearStack(stack);
+    if (!RequirePositive(unitSize, "UnitSize") || !RequirePositive(unitsPerBlock, "UnitsPerBlock")) return false;
     if (maxUnits < 0) {
         LogError(LogOrigin::StackAllocator, "%s is not allowed be < 0", "MaxUnits");
         return false;
     }
-    stack.MaxActiveBlocks = maxUnits / unitsPerBlock + (maxUnits % unitsPerBlock != 0);
-    stack.BlockDirectory = AllocateArray<StackBlock*>(static_cast<size_t>(stack.MaxActiveBlocks));
-    return stack.BlockDirectory != nullptr;
+    const int32_t maxActiveBlocks = maxUnits / unitsPerBlock + (maxUnits % unitsPerBlock != 0);
+    stack.BlockDirectory = AllocateArray<StackBlock*>(static_cast<size_t>(maxActiveBlocks));
+    if (!stack.BlockDirectory) return false;
+    std::fill_n(stack.BlockDirectory, maxActiveBlocks, nullptr);
+    stack.UnitSize = unitSize;
+    stack.UnitsPerBlock = unitsPerBlock;
+    stack.MaxActiveBlocks = maxActiveBlocks;
+    return true;
 }
 
 void StackCleanUp(StackAllocator& stack) {

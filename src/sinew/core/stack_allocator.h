@@ -26,7 +26,8 @@ struct StackAllocator {
 /// Without a directory, indexing walks back from the newest block.
 bool InitializeUnboundedStack(StackAllocator& stack, int32_t unitSize, int32_t unitsPerBlock);
 
-/// With one it takes constant time, and pushes fail once the blocks that maxUnits needs are full.
+/// With one it takes constant time, and pushes fail once the blocks that maxUnits needs are full. A stack that fails
+/// to be set up is left empty and takes no unit.
 bool InitializeStack(StackAllocator& stack, int32_t unitSize, int32_t unitsPerBlock, int32_t maxUnits);
 
 /// Frees everything. The sizes stay, so the stack can be used again, without a directory.

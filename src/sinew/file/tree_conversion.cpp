@@ -1,8 +1,10 @@
 #include "sinew/file/tree_conversion.h"
 
 #include <map>
+#include <optional>
 
 #include "sinew/core/format.h"
+#include "sinew/core/log.h"
 #include "sinew/core/memory.h"
 #include "sinew/core/memory_ops.h"
 #include "sinew/curve/curve.h"
@@ -56,13 +58,15 @@ class sinew_conversion_context {
 public:
     explicit sinew_conversion_context(void* memory) : base{static_cast<uint8_t*>(memory)} {}
 
-    size_t Run(const TypeDefinition* sourceType, const void* source, const TypeDefinition* destType) {
+    /// The bytes used, or nothing for a tree that cannot be converted.
+    std::optional<size_t> Run(const TypeDefinition* sourceType, const void* source, const TypeDefinition* destType) {
         if (source) Place(sourceType, source, 1, destType);
-        while (!pending.empty()) {
+        while (!refused && !pending.empty()) {
             const Objects objects = pending.back();
             pending.pop_back();
             Convert(objects);
         }
+        if (refused) return {};
         for (const SharedPointer& pointer : shared) Redirect(pointer);
         return used;
     }
@@ -100,8 +104,16 @@ private:
 
     /// Finds room for the converted objects, and leaves filling it for later.
     Dest Place(const TypeDefinition* sourceType, const void* source, int32_t count, const TypeDefinition* destType) {
-        if (!source || count <= 0) return {};
+        if (!source || count <= 0 || refused) return {};
         if (const Objects* copy = FindCopy(source, count, destType)) return copy->dest;
+        // One object stands for the field that points at it. Beyond that, objects that take no room in the source are
+        // backed by nothing in it: their count alone, which may be anything, would set the size of the copy.
+        if (count > 1 && GetTotalObjectSize(sourceType) == 0 && GetTotalObjectSize(destType) > 0) {
+            LogError(LogOrigin::DataType, "Unable to convert an array of %d objects that take no room in the source",
+                     count);
+            refused = true;
+            return {};
+        }
         const Dest dest = Take(static_cast<size_t>(count) * GetTotalObjectSize(destType));
         pending.push_back({sourceType, source, count, destType, dest});
         placed.insert({source, pending.back()});
@@ -228,6 +240,7 @@ private:
 
     Dest base;
     size_t used = 0;
+    bool refused = false;
     std::multimap<const void*, Objects> placed;
     Vector<Objects> pending;
     Vector<SharedPointer> shared;
@@ -236,15 +249,17 @@ private:
 }  // namespace
 
 size_t GetConvertedTreeSize(const TypeDefinition* sourceType, const void* source, const TypeDefinition* destType) {
-    return sinew_conversion_context(nullptr).Run(sourceType, source, destType);
+    return sinew_conversion_context(nullptr).Run(sourceType, source, destType).value_or(0);
 }
 
 size_t ConvertTree(const TypeDefinition* sourceType, const void* source, const TypeDefinition* destType, void* memory) {
-    return sinew_conversion_context(memory).Run(sourceType, source, destType);
+    return sinew_conversion_context(memory).Run(sourceType, source, destType).value_or(0);
 }
 
 void* ConvertTreeToNewMemory(const TypeDefinition* sourceType, const void* source, const TypeDefinition* destType) {
-    void* memory = source ? Allocate(GetConvertedTreeSize(sourceType, source, destType)) : nullptr;
+    const std::optional<size_t> size =
+        source ? sinew_conversion_context(nullptr).Run(sourceType, source, destType) : std::nullopt;
+    void* memory = size ? Allocate(*size) : nullptr;
     if (memory) ConvertTree(sourceType, source, destType, memory);
     return memory;
 }

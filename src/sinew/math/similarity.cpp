@@ -13,6 +13,7 @@ void InPlaceSimilarityTransformPosition(const float* affine, const float* linear
 
 void InPlaceSimilarityTransformOrientation(const float* linear, const float* inverseLinear, float* orientation) {
     const float length = VectorLength4(orientation);
+    // Dividing by no length would leave NaNs in the data, where a zero control of a curve is to stay zero.
     if (length == 0) return;
     Normalize4(orientation);
 

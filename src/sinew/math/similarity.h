@@ -6,7 +6,7 @@ namespace sinew {
 
 void InPlaceSimilarityTransformPosition(const float* affine, const float* linear, float* position);
 
-/// The quaternion keeps its length.
+/// The quaternion keeps its length; one of no length, which has no rotation to change, stays zero.
 void InPlaceSimilarityTransformOrientation(const float* linear, const float* inverseLinear, float* orientation);
 
 void InPlaceSimilarityTransformScaleShear(const float* linear, const float* inverseLinear, float* scaleShear);

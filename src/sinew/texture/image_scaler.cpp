@@ -1,6 +1,7 @@
 #include "sinew/texture/image_scaler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "sinew/core/log.h"
@@ -31,6 +32,10 @@ int32_t Mirror(int32_t index, int32_t size) {
 }
 
 }  // namespace
+
+uint32_t GetPixel32(const uint8_t* row, int32_t index) {
+    return LoadUnaligned<uint32_t>(row + static_cast<ptrdiff_t>(index) * sizeof(uint32_t));
+}
 
 float CubicFilterWeight(float x) {
     x = std::abs(x);
@@ -90,11 +95,14 @@ bool ImageScaler::BuildFilterContributors(PixelFilter filter, int32_t destSize, 
     return true;
 }
 
-void ImageScaler::ResampleImage(const DestPixels& dest, const SourcePixels& source) const {
+void ImageScaler::ResampleImage(const DestPixels& dest, const SourcePixels& source, PixelFetch fetch) const {
     for (int32_t x = 0; x < dest.width; ++x) {
         for (int32_t y = 0; y < source.height; ++y) {
             column[y] = {};
-            for (const auto& [weight, from] : columns.Of(x)) Accumulate(column[y], source.Row(y) + 4 * from, weight);
+            for (const auto& [weight, from] : columns.Of(x)) {
+                const auto bytes = std::bit_cast<std::array<uint8_t, 4>>(fetch(source.Row(y), from));
+                Accumulate(column[y], bytes.data(), weight);
+            }
         }
         for (int32_t y = 0; y < dest.height; ++y) {
             Sums sums{};
@@ -112,7 +120,7 @@ void ScaleImage(PixelFilter filter, const SourcePixels& source, const DestPixels
     if (std::min({source.width, source.height, dest.width, dest.height}) <= 0) return;
     // A scaler that cannot be had leaves the destination as it was; the operation has no failure to give.
     ImageScaler* scaler = ImageScaler::CreateImageScaler(filter, dest.width, dest.height, source.width, source.height);
-    if (scaler) scaler->ResampleImage(dest, source);
+    if (scaler) scaler->ResampleImage(dest, source, GetPixel32);
     FreeImageScaler(scaler);
 }
 

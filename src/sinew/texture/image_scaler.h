@@ -10,6 +10,12 @@ namespace sinew {
 
 enum PixelFilter : int32_t { CubicFilter, LinearFilter, BoxFilter };
 
+/// Reads the pixel at an index of a row, as a word whose four bytes lie in the order that they have in memory.
+using PixelFetch = uint32_t (*)(const uint8_t* row, int32_t index);
+
+/// The index-th 32-bit word of a row.
+uint32_t GetPixel32(const uint8_t* row, int32_t index);
+
 float CubicFilterWeight(float x);
 float LinearFilterWeight(float x);
 float BoxFilterWeight(float x);
@@ -23,7 +29,7 @@ public:
     static ImageScaler* CreateImageScaler(PixelFilter filter, int32_t destWidth, int32_t destHeight,
                                           int32_t sourceWidth, int32_t sourceHeight);
 
-    void ResampleImage(const DestPixels& dest, const SourcePixels& source) const;
+    void ResampleImage(const DestPixels& dest, const SourcePixels& source, PixelFetch fetch) const;
 
 private:
     struct Contributor {

@@ -18,7 +18,12 @@ int32_t GetMemberCount(const TypeDefinition* type) {
 }
 
 int32_t GetMemberArrayWidth(const TypeDefinition& member) {
-    if (MemberTypeHasWidth(member.Type)) return member.ArrayWidth ? member.ArrayWidth : 1;
+    // A reference or an inline object is one whatever the record says; other kinds, the end and the removed kind
+    // among them, take the width as it stands.
+    const MemberType kind = member.Type;
+    const bool isOne =
+        (kind >= InlineMember && kind <= StringMember && kind != RemovedMember) || kind == EmptyReferenceMember;
+    if (!isOne) return member.ArrayWidth ? member.ArrayWidth : 1;
     Require(member.ArrayWidth == 0, LogOrigin::DataType, "Member.ArrayWidth == 0");
     return 1;
 }

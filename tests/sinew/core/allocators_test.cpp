@@ -84,6 +84,7 @@ TEST(AggrAllocator, LinksPiecesAndKeepsTheLargestAlignment) {
     LeakCheck leaks;
     AggrAllocator aggr = plan();
     EXPECT_EQ(EndAggregateSize_(aggr), 128u);
+    EXPECT_EQ(aggr.AllocationAlignment, 0u);
 
     sinew_memory_arena* arena = NewMemoryArena();
     aggr = plan();
@@ -133,6 +134,34 @@ TEST(StackAllocator, FillsItsDirectoryPopsAndCopiesInOrder) {
     int32_t copy[5];
     CopyStackToArray(stack, copy);
     EXPECT_THAT(copy, ElementsAre(0, 1, 2, 77, 77));
+}
+
+TEST(StackAllocator, OneThatFailsToBeSetUpTakesNoUnit) {
+    LeakCheck leaks;
+    const struct {
+        int32_t unitSize, unitsPerBlock, maxUnits, granted;
+        const char* message;
+    } cases[] = {{0, 3, 7, 1, "UnitSize is not allowed be <= 0"},
+                 {4, 0, 7, 1, "UnitsPerBlock is not allowed be <= 0"},
+                 {4, 3, -1, 1, "MaxUnits is not allowed be < 0"},
+                 {4, 3, 7, 0, nullptr}};  // A refused directory is the allocator's to report.
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.granted);
+        StackAllocator stack;
+        ASSERT_TRUE(InitializeUnboundedStack(stack, 8, 2));
+        ASSERT_TRUE(NewStackUnit(stack));
+        LogCapture log;
+        {
+            const RefusingHeap heap(failure.granted);
+            EXPECT_FALSE(InitializeStack(stack, failure.unitSize, failure.unitsPerBlock, failure.maxUnits));
+        }
+        if (failure.message) log.Expect(failure.message);
+        EXPECT_THAT(log.messages, testing::IsEmpty());
+        int32_t index;
+        EXPECT_EQ(NewStackUnit(stack, &index), nullptr);
+        EXPECT_EQ(index, -1);
+        EXPECT_EQ(GetStackUnitCount(stack), 0);
+    }
 }
 
 TEST(PointerHash, AgreesWithAMultisetThroughAddsAndRemoves) {

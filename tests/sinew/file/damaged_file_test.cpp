@@ -43,12 +43,10 @@ protected:
     std::string bytes = Save(RoutineType, &sample.root, {GetParam().platform, GetParam().format});
 };
 
+// Even where all that is missing is the marshalling records at the end, which a file for this byte order never needs.
 TEST_P(DamagedFile, ACutFileIsRefused) {
-    // A file for this byte order can do without its marshalling records, which come last.
-    const size_t needed = GetParam().platform == GetThisPlatformProperties()
-                              ? GetFileSectionArray(*Load(bytes)->Header)[0].MixedMarshallingFixupArrayOffset
-                              : bytes.size();
-    for (size_t size = 0; size < needed; ++size) ASSERT_FALSE(Load(bytes.substr(0, size))) << size;
+    ASSERT_TRUE(Load(bytes));
+    for (size_t size = 0; size < bytes.size(); ++size) ASSERT_FALSE(Load(bytes.substr(0, size))) << size;
 }
 
 TEST_P(DamagedFile, WhateverLoadsCanBeWalked) {

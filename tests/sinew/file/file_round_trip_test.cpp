@@ -38,11 +38,34 @@ TEST(FileRoundTrip, EveryPlatformAndFormatLoadsEqualAndRepeatsItsBytes) {
     }
 }
 
+// The old magic value means big-endian only with its words reversed. A conversion writes the current value of the
+// platform that a given value names: reversing the given words once more for the file would have them say
+// little-endian over big-endian data.
+TEST(FileRoundTrip, AConversionToTheOldValueForBigEndianWritesABigEndianFile) {
+    LeakCheck leaks;
+    const SampleTree sample;
+    const std::string bytes = Save(RoutineType, &sample.root);
+    FileMagicValue destination{};
+    constexpr uint32_t kReversedOldWords[] = {0xb867b0ca, 0xf86db10f, 0x84728c7e, 0x5e19001e};
+    std::memcpy(destination.MagicValue, kReversedOldWords, sizeof kReversedOldWords);
+    PlatformProperties named;
+    ASSERT_TRUE(GetMagicValueProperties(destination, named));
+    ASSERT_EQ(named, (PlatformProperties{32, false}));
+
+    const OwnedWriter converted(NewMemoryFileWriter(256));
+    const OwnedReader reader(CreateMemoryFileReader(bytes.size(), bytes.data()));
+    ASSERT_TRUE(PlatformConvertReaderToWriter(reader.get(), converted.get(), destination));
+    LogCapture log;
+    const OwnedFile file = Load(TakeBytes(converted));
+    ASSERT_NO_FATAL_FAILURE(ExpectSampleIn(file));
+    EXPECT_EQ(GetSourcePlatform(file.get()), named);
+}
+
 TEST(FileRoundTrip, LoadsA32BitFileAssembledByHand) {
     // clang-format off
     const std::vector<uint32_t> words = {
         0xcab067b8, 0x0fb16df8, 0x7e8c7284, 0x1e00195e, 148, 0, 0, 0,  // The legacy magic value.
-        7, 324, 0, 72, 1,  0, 0,  0, 96,  0x1234,  0, 0, 0, 0,  0,  0, 0, 0,
+        7, 296, 0, 72, 1,  0, 0,  0, 96,  0x1234,  0, 0, 0, 0,  0,  0, 0, 0,
         0, 184, 112, 112, 4, 104, 104, 148, 3, 0, 0,  // One stored section.
         4, 0, 104,   36, 0, 106,   96, 0, 108,        // Two names and a string.
         8, 0, 0, 0, 0, 0, 0, 0,                       // A string member,

@@ -16,6 +16,7 @@
 #include "sinew/math/quaternion.h"
 #include "sinew/math/ray.h"
 #include "sinew/math/scalar.h"
+#include "sinew/math/similarity.h"
 #include "sinew/math/transform.h"
 
 namespace sinew {
@@ -103,6 +104,14 @@ TEST(Transform, ChangeOfBasisCommutesWithIt) {
         SimilarityTransform(converted, basis.Position, basis.ScaleShear, inverse);
         EXPECT_THAT(Apply(converted, Apply(basis, kPoint)), IsNear(Apply(basis, Apply(t, kPoint))));
     }
+}
+
+TEST(Transform, AChangeOfBasisLeavesAQuaternionOfNoLengthAtZero) {
+    const float quarterTurn[9] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+    const float inverse[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+    float orientation[4] = {};
+    InPlaceSimilarityTransformOrientation(quarterTurn, inverse, orientation);
+    EXPECT_THAT(orientation, ElementsAre(0, 0, 0, 0));
 }
 
 TEST(Transform, BlendOfOppositeQuaternionsStaysARotation) {

@@ -121,6 +121,21 @@ TEST(S3TC, SolvesColoursOnOneLineExactly) {
     }
 }
 
+// No pair of endpoints in order puts black, green 2 and red 1 (in 5:6:5 units) all on a palette. Of the pairs that
+// miss one of them by a step, the search meets black to green first: the lower endpoint stays first as it tries them.
+TEST(S3TC, ACutOutBlockKeepsTheFirstOfItsEquallyGoodEndpoints) {
+    const uint8_t colors[3][3] = {{0, 0, 0}, {0, 2 << 2, 0}, {1 << 3, 0, 0}};
+    Picture source(4, 4, 0);
+    for (int i = 0; i < 15; ++i) {
+        std::copy_n(colors[i % 3], 3, source.At(i % 4, i / 4));
+        source.At(i % 4, i / 4)[3] = 255;
+    }
+    uint8_t block[8];
+    EXPECT_EQ(EncodeS3TCColorWithAlpha(block, source.Pixels()), 5);
+    EXPECT_EQ(block[0] | block[1] << 8, 0x0000);
+    EXPECT_EQ(block[2] | block[3] << 8, 0x0040);
+}
+
 TEST(S3TC, TheBestMatchIsLabelledAsWhatItIs) {
     const std::pair<std::vector<int>, S3TCFormat> cases[] = {{{0, 17, 34, 136, 255}, S3TCExplicitAlpha},
                                                              {{253, 254, 255}, S3TCInterpolatedAlpha}};

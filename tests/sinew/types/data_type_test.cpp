@@ -31,6 +31,30 @@ TEST(DataType, SwapsAndClearsMembersAtAnyByte) {
     EXPECT_EQ(LoadUnaligned<int32_t>(&object[137]), 0);
 }
 
+TEST(DataType, ValuesHaveTheirWidthAndEveryReferenceIsOne) {
+    using member::ValueKind;
+    const struct {
+        TypeDefinition member;
+        int32_t width;
+        bool refused;
+    } cases[] = {
+        {member::Int16("A", 3), 3, false},
+        {member::Real32("B"), 1, false},
+        {ValueKind{MemberType::RemovedMember}("C", 2), 2, false},
+        {ValueKind{MemberType::ReferenceMember}("D", 2), 1, true},
+        {ValueKind{MemberType::StringMember}("E", 4), 1, true},
+        {ValueKind{MemberType::EmptyReferenceMember}("F", 3), 1, true},
+    };
+    for (const auto& [record, width, refused] : cases) {
+        SCOPED_TRACE(record.Name.Get());
+        LogCapture log;
+        EXPECT_EQ(GetMemberArrayWidth(record), width);
+        EXPECT_EQ(log.messages.size(), refused ? 1u : 0u);
+    }
+    const TypeDefinition type[] = {member::Int16("A", 3), member::Real32("B"), member::End()};
+    EXPECT_EQ(GetTotalObjectSize(type), 10);
+}
+
 TEST(DataType, ComparesRecursiveTypes) {
     TypeDefinition a[] = {member::Int32("Value"), member::Reference("Next", nullptr), member::End()};
     TypeDefinition b[] = {member::Int32("Other"), member::Reference("Next", nullptr), member::End()};

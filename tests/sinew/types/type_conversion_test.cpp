@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "sinew/log_capture.h"
 #include "sinew/sinew.h"
 
 namespace sinew {
@@ -84,6 +85,37 @@ TEST(TreeConversion, FillsExactlyItsSizeWithTextCurvesAndCycles) {
     EXPECT_EQ(converted->weights.data(), values);
     EXPECT_TRUE(CurveIsSound(converted->curve, 3));
     EXPECT_EQ(CurveGetKnotCount(converted->curve), 2);
+}
+
+// Objects of a layout with no members take no bytes, so a damaged count of them costs the file nothing.
+TEST(TreeConversion, AnArrayOfObjectsThatTakeNoRoomInTheSourceIsRefusedBeyondOne) {
+    static constexpr TypeDefinition kNothing[] = {member::End()};
+    static constexpr TypeDefinition kOld[] = {member::Array("Edges", kNothing), member::End()};
+    static constexpr TypeDefinition kEdge[] = {member::Int32("Index"), member::String("Name"), member::End()};
+    static constexpr TypeDefinition kCurrent[] = {member::Array("Edges", kEdge), member::End()};
+    struct Edge {
+        int32_t index;
+        StringPtr name;
+    };
+    int32_t unread = 0;
+    for (const int32_t count : {1, 2, 1000000}) {
+        SCOPED_TRACE(count);
+        const Array<int32_t> old{count, &unread};
+        LogCapture log;
+        const Owned<void> converted(ConvertTreeToNewMemory(kOld, &old, kCurrent));
+        if (count == 1) {
+            ASSERT_TRUE(converted);
+            const auto& edges = *static_cast<const Array<Edge>*>(converted.get());
+            ASSERT_EQ(edges.Count, 1);
+            EXPECT_EQ(edges[0].index, 0);
+            EXPECT_EQ(edges[0].name.Get(), nullptr);
+            EXPECT_THAT(log.messages, testing::IsEmpty());
+        } else {
+            EXPECT_FALSE(converted);
+            EXPECT_EQ(GetConvertedTreeSize(kOld, &old, kCurrent), 0u);
+            EXPECT_THAT(log.messages, testing::Each(testing::HasSubstr("objects that take no room in the source")));
+        }
+    }
 }
 
 }  // namespace

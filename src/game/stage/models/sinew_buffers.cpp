@@ -58,7 +58,7 @@ constexpr UsageMapping kUsages[] = {
 };
 
 /// A member of a name that the engine does not know is carried along unused: as a position, its first thought, it
-/// would stand in front of the real one.
+/// would stand in front of the real one. A member that is no number has no element; its bytes stay in the Sinew vertex.
 std::optional<VertexElement> ToElement(const SinewLayout& member) {
     const auto component = std::ranges::find(kComponents, member.Type, &ComponentMapping::member);
     if (component == std::end(kComponents)) return {};
@@ -101,10 +101,9 @@ void Fill(VertexBuffer& buffer, const sinew::VariantArray& vertices) {
 
 Ref<IndexBuffer> CreateIndexBufferFromSinewMesh(const sinew::sinew_mesh& mesh) {
     const int count = sinew::GetMeshIndexCount(mesh);
-    if (count <= 0) return nullptr;
     const IndexFormat format = sinew::GetMeshBytesPerIndex(mesh) > 2 ? IndexFormat::UInt32 : IndexFormat::UInt16;
     auto buffer = MakeRef<IndexBuffer>(format, count);
-    sinew::CopyMeshIndices(mesh, buffer->GetBytesPerIndex(), buffer->Lock());
+    if (count > 0) sinew::CopyMeshIndices(mesh, buffer->GetBytesPerIndex(), buffer->Lock());
     buffer->Unlock();
     return buffer;
 }
@@ -133,7 +132,9 @@ void AddSinewLayoutToVertexFormat(VertexFormat& format, const SinewLayout* layou
 std::vector<SinewLayout> VertexFormatToSinewLayout(const VertexFormat& format) {
     std::vector<SinewLayout> layout;
     for (const VertexElement& element : format.GetElements()) {
-        const MemberType type = std::ranges::find(kComponents, element.type, &ComponentMapping::component)->member;
+        const auto component = std::ranges::find(kComponents, element.type, &ComponentMapping::component);
+        const MemberType type =
+            component != std::end(kComponents) ? component->member : MemberType::EmptyReferenceMember;
         const auto usage = std::ranges::find_if(kUsages, [&](const UsageMapping& mapping) {
             return mapping.usage == element.usage && mapping.index == element.usageIndex;
         });

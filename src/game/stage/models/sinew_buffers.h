@@ -13,7 +13,7 @@ namespace tavrolo {
 
 using SinewLayout = sinew::sinew_data_type_definition;
 
-/// Null for a mesh without indices.
+/// Empty for a mesh without indices.
 Ref<IndexBuffer> CreateIndexBufferFromSinewMesh(const sinew::sinew_mesh& mesh);
 
 /// Holds what a shader can read: no bone indices or weights. A dynamic one has both of its buffers filled.
@@ -22,7 +22,7 @@ Ref<VertexBuffer> CreateVertexBufferFromSinew(const sinew::sinew_vertex_data& ve
 /// Members that the engine has no use for are carried along unused, and half floats become floats.
 void AddSinewLayoutToVertexFormat(VertexFormat& format, const SinewLayout* layout);
 
-/// With its end record.
+/// With its end record. An element of a type that no Sinew member has becomes an empty reference.
 std::vector<SinewLayout> VertexFormatToSinewLayout(const VertexFormat& format);
 
 /// Both in bytes. The offset of an absent member is 0.

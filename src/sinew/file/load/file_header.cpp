@@ -107,6 +107,13 @@ Owned<FileHeader> ReadFileHeader(sinew_file_reader* reader, int32_t fileOffset, 
     }
     if (isReversed) Reverse32Array(size, header.get());
     if (!CheckHeader(*header, size)) return nullptr;
+    // What a reader of the same byte order never reads comes last, so only the stated size shows it missing.
+    uint8_t last;
+    if (header->TotalSize > 0 &&
+        !ReadExactly(reader, static_cast<uint64_t>(fileOffset) + header->TotalSize - 1, 1, &last)) {
+        LogError(kOrigin, "File is cut short: it should hold %d bytes", static_cast<int32_t>(header->TotalSize));
+        return nullptr;
+    }
     return header;
 }
 

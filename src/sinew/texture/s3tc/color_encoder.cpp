@@ -60,7 +60,9 @@ BestPalette<Palette> SearchEndpoints(const Census<Rgb>& colors, Palette (*makePa
             c1[channel] = pairs[channel][choice >> 2 * channel & 1];
             c0[channel] = pairs[channel][choice >> (2 * channel + 1) & 1];
         }
-        if (Pack565(c1) <= Pack565(c0)) best.Offer(makePalette(c0, c1), colors);
+        // Each kind of palette orders its endpoints its own way; a combination in the other order is passed over.
+        const Palette palette = makePalette(c0, c1);
+        if (palette[0] == c0 && palette[1] == c1) best.Offer(palette, colors);
     }
     return best;
 }

@@ -12,6 +12,7 @@
 #include "game/stage/models/sinew_resource_manager.h"
 #include "game/stage/shaders/materials.h"
 #include "game/stage/shaders/shader_utility.h"
+#include "sinew/log_capture.h"
 #include "sinew/sinew.h"
 #include "support/engine_test.h"
 
@@ -171,6 +172,56 @@ TEST(SinewConversions, VertexBuffersWidenHalvesAndCarryWhatNoShaderReadsAsUnused
     EXPECT_THAT(converted[1].specular, testing::ElementsAre(4, 5, 6));
 }
 
+// A member that is no number has no engine element, yet its bytes still lie between those of its neighbours.
+TEST(SinewConversions, AVertexMemberThatIsNoNumberGetsNoElementButKeepsItsPlace) {
+    namespace member = sinew::member;
+    constexpr SinewLayout kLayout[] = {member::Real32("Position", 3), member::String("Label"),
+                                       member::Real32("TextureCoordinates0", 2), member::End()};
+    struct [[gnu::packed]] {
+        float position[3];
+        const char* label;
+        float uv[2];
+    } vertices[] = {{{1, 2, 3}, "a", {4, 5}}, {{6, 7, 8}, "b", {9, 10}}};
+    sinew::sinew_vertex_data data{};
+    data.Vertices = {kLayout, 2, vertices};
+
+    const Ref<VertexBuffer> buffer = CreateVertexBufferFromSinew(data, false);
+    ASSERT_EQ(buffer->GetFormat(), (VertexFormat{kPositionElement, kTexCoord0Element}));
+    float converted[2][5];
+    std::memcpy(converted, buffer->GetData().data(), sizeof converted);
+    EXPECT_THAT(converted[0], testing::ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(converted[1], testing::ElementsAre(6, 7, 8, 9, 10));
+}
+
+TEST(SinewConversions, IndexBuffersHoldTheMeshsIndicesAndMayBeEmpty) {
+    int32_t wide[] = {0, 70000, 2};
+    uint16_t narrow[] = {3, 4, 5};
+    sinew::sinew_tri_topology empty{}, withWide{}, withNarrow{};
+    withWide.Indices = {3, wide};
+    withNarrow.Indices16 = {3, narrow};
+    const struct {
+        sinew::sinew_tri_topology* topology;
+        int bytesPerIndex;
+        std::vector<uint32_t> indices;
+    } cases[] = {{nullptr, 2, {}}, {&empty, 2, {}}, {&withWide, 4, {0, 70000, 2}}, {&withNarrow, 2, {3, 4, 5}}};
+    for (const auto& [topology, bytesPerIndex, indices] : cases) {
+        SCOPED_TRACE(indices.size());
+        sinew::sinew_mesh mesh{};
+        mesh.PrimaryTopology = topology;
+        sinew::LogCapture log;
+        const Ref<IndexBuffer> buffer = CreateIndexBufferFromSinewMesh(mesh);
+        ASSERT_TRUE(buffer);
+        EXPECT_THAT(log.messages, testing::IsEmpty());
+        ASSERT_EQ(buffer->GetIndexCount(), static_cast<int>(indices.size()));
+        ASSERT_EQ(buffer->GetBytesPerIndex(), bytesPerIndex);
+        for (size_t i = 0; i < indices.size(); ++i) {
+            uint32_t index = 0;
+            std::memcpy(&index, buffer->GetData().data() + i * bytesPerIndex, bytesPerIndex);
+            EXPECT_EQ(index, indices[i]) << i;
+        }
+    }
+}
+
 TEST(SinewConversions, LayoutsAreMeasuredByTheirMembersAndComeBackFromEngineFormats) {
     namespace member = sinew::member;
     constexpr SinewLayout kLayout[] = {member::Real16("TextureCoordinates0", 2), member::Real32("Position", 3),
@@ -192,6 +243,10 @@ TEST(SinewConversions, LayoutsAreMeasuredByTheirMembersAndComeBackFromEngineForm
         EXPECT_EQ(std::tuple(back[i].Type, std::string(back[i].Name.Get()), back[i].ArrayWidth), expected[i]) << i;
     }
     EXPECT_EQ(back.back().Type, sinew::MemberType::EndMember);
+
+    // What the engine might one day hold that Sinew has no member for is no number to Sinew.
+    const VertexFormat unknown{{VertexUsage::Position, ComponentType{99}, 3}};
+    EXPECT_EQ(VertexFormatToSinewLayout(unknown)[0].Type, sinew::MemberType::EmptyReferenceMember);
 }
 
 }  // namespace
