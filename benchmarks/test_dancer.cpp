@@ -9,7 +9,6 @@
 
 #include "baker/snw/clip_records.h"
 #include "baker/snw/model_records.h"
-#include "sinew/curve/formats/format_table.h"
 #include "sinew/sinew.h"
 
 namespace bench {
@@ -189,7 +188,7 @@ double TestDancer::CompressedFraction() const {
         for (const sinew::sinew_curve2* curve :
              {&track.PositionCurve, &track.OrientationCurve, &track.ScaleShearCurve}) {
             if (!curve->CurveData.Object) continue;
-            bytes += sinew::GetCurveFormatOps(*curve).DataSize(curve->CurveData.Object, 0, 0);
+            bytes += sinew::GetResultingCurveSizeOfCopy(*curve) - sizeof(sinew::sinew_curve2);
         }
     }
     return bytes / (40.0 * kBoneCount * kKeyCount);

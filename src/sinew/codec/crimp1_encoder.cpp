@@ -1,5 +1,6 @@
 #include "sinew/codec/crimp1_encoder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sinew {
@@ -7,20 +8,13 @@ namespace {
 
 constexpr uint32_t kWindow = Crimp1Models::kMaxWindow;
 
-// Bounds the work for each byte on repetitive data, where a chain can be as long as the window.
-constexpr int kMaxCandidates = 24;
-
 // From this length on a match is not weighed against literals again.
 constexpr uint32_t kSureMatchLength = 6;
 
 }  // namespace
 
 Crimp1Encoder::Crimp1Encoder(std::span<const uint8_t> data)
-    : data(data),
-      models(crimp::kMaxLiteralCount, kWindow),
-      pairs(data, 2, kWindow),
-      triples(data, 3, kWindow),
-      quads(data, 4, kWindow) {}
+    : data(data), models(crimp::kMaxLiteralCount, kWindow), chains(data, kWindow) {}
 
 uint32_t Crimp1Encoder::Crimp1EncodeStep(RangeEncoder& encoder) {
     if (position == data.size()) return 0;
@@ -55,31 +49,45 @@ Crimp1Encoder::Choice Crimp1Encoder::LiteralAt(uint32_t at) {
     return {crimp::Token::Literal(data[at]), models.LiteralBits(at, data.subspan(at, 1))};
 }
 
+/// The cheapest way per byte to code what follows `at`: the longest prefixes are looked for first, and a shorter one
+/// only while nothing at least as long has been found.
 Crimp1Encoder::Choice Crimp1Encoder::Search(uint32_t at) {
     Choice best = LiteralAt(at);
-    SearchChain(quads, at, std::min(static_cast<uint32_t>(data.size()) - at, crimp::kMaxMatchLength), best);
-    if (best.token.length < 4) SearchChain(triples, at, 3, best);
-    if (best.token.length < 3) SearchChain(pairs, at, 2, best);
+    LengthBits lengthBits;
+    lengthBits.fill(-1);
+    const auto remaining = static_cast<uint32_t>(data.size()) - at;
+    if (remaining >= 3) {
+        SearchChain(4, at, std::min(remaining, crimp::kMaxMatchLength), lengthBits, best);
+        if (best.token.length < 4) SearchChain(3, at, 3, lengthBits, best);
+    }
+    if (best.token.length < 3 && remaining >= 2) SearchChain(2, at, 2, lengthBits, best);
     return best;
 }
 
-void Crimp1Encoder::SearchChain(const PrefixChains& chains, uint32_t at, uint32_t lengthCap, Choice& best) {
+/// Costs every candidate of the chain, the nearest first, so that the nearer of two that cost the same wins. A
+/// candidate whose length alone costs as much a byte as the best so far cannot win, and is not costed further. One
+/// that reaches the cap ends the walk: nothing further can be longer.
+void Crimp1Encoder::SearchChain(uint32_t prefixLength, uint32_t at, uint32_t lengthCap, LengthBits& lengthBits,
+                                Choice& best) {
     const uint8_t* const here = &data[at];
-    chains.ForEachCandidate(at, kMaxCandidates, [&](uint32_t distance) {
+    const bool afterLiteral = at != position;
+    chains.ForEachCandidate(prefixLength, at, [&](uint32_t distance) {
         const auto length = static_cast<uint32_t>(std::mismatch(here, here + lengthCap, here - distance).first - here);
-        if (length >= std::max(best.token.length, crimp::kMinMatchLength)) {
-            const crimp::Token token{crimp::MatchLength(crimp::LengthSymbol(length)), distance};
-            const Choice candidate{token, models.MatchBits(at, token, at != position)};
-            if (candidate.BitsPerByte() < best.BitsPerByte()) best = candidate;
+        if (length >= crimp::kMinMatchLength) {
+            const uint32_t symbol = crimp::LengthSymbol(length);
+            const crimp::Token token{crimp::MatchLength(symbol), distance};
+            if (lengthBits[symbol] < 0) lengthBits[symbol] = models.MatchLengthBits(symbol, afterLiteral);
+            if (lengthBits[symbol] / static_cast<float>(token.length) < best.BitsPerByte()) {
+                const Choice candidate{token, models.MatchBits(at, token, afterLiteral)};
+                if (candidate.BitsPerByte() < best.BitsPerByte()) best = candidate;
+            }
         }
         return length < lengthCap;
     });
 }
 
 void Crimp1Encoder::Remember(uint32_t at) {
-    pairs.Insert(at);
-    triples.Insert(at);
-    quads.Insert(at);
+    chains.Insert(at);
 }
 
 }  // namespace sinew

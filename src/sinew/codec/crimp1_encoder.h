@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "sinew/codec/crimp1_models.h"
@@ -30,15 +31,16 @@ private:
     crimp::Token ChooseToken();
     Choice LiteralAt(uint32_t at);
     Choice Search(uint32_t at);
-    void SearchChain(const PrefixChains& chains, uint32_t at, uint32_t lengthCap, Choice& best);
+    /// What each length costs at the place searched, filled in as the search needs it.
+    using LengthBits = std::array<float, crimp::kLengthSymbolCount>;
+
+    void SearchChain(uint32_t prefixLength, uint32_t at, uint32_t lengthCap, LengthBits& lengthBits, Choice& best);
     void Remember(uint32_t at);
 
     std::span<const uint8_t> data;
     uint32_t position = 0;
     Crimp1Models models;
-    PrefixChains pairs;
-    PrefixChains triples;
-    PrefixChains quads;
+    PrefixChains chains;
     std::optional<Choice> lookAhead;  // The search at `position`, when the step before has done it already.
 };
 

@@ -123,6 +123,15 @@ float Crimp1Models::MatchBits(uint32_t position, crimp::Token match, bool afterL
     return std::log2(odds);
 }
 
+float Crimp1Models::MatchLengthBits(uint32_t lengthSymbol, bool afterLiteral) {
+    // The first factor of MatchBits, in the same arithmetic: the others are all at least 1, so the product can only
+    // grow from it.
+    const Field length = Length(afterLiteral ? crimp::kLiteralSymbol : lastSymbol);
+    float odds = 1;
+    odds *= length.model.DeferredModelCost(lengthSymbol, length.escapeRange);
+    return std::log2(odds);
+}
+
 crimp::Descriptor Crimp1Models::Describe() const {
     constexpr size_t kGroupSize = 16;
     uint32_t lengthSlots = 0;

@@ -30,6 +30,9 @@ public:
     /// Estimated bits for a match that comes next, or after one more literal.
     float MatchBits(uint32_t position, crimp::Token match, bool afterLiteral);
 
+    /// The part of MatchBits that the match's length costs: never more than the whole, whatever the distance.
+    float MatchLengthBits(uint32_t lengthSymbol, bool afterLiteral);
+
     crimp::Descriptor Describe() const;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -9,55 +9,60 @@
 
 namespace sinew {
 
-/// Finds where the next few bytes of a buffer occurred before: hash chains of positions, newest first. The tables are
-/// sized to the buffer, which is borrowed, and the links form a ring that forgets what has left the window.
+/// Finds where the next two, three or four bytes of a buffer occurred before, no further back than the window: a
+/// hash table of chains, newest first, for each of the three prefix lengths, all threaded through one ring of nodes
+/// with a node for each position of the window. The buffer is borrowed. Positions are inserted in order, and a
+/// position's node is reused, and first taken out of its chains, when the window has passed it by.
 class PrefixChains {
 public:
-    PrefixChains(std::span<const uint8_t> data, uint32_t prefixLength, uint32_t window)
-        : data(data),
-          prefixLength(prefixLength),
-          window(window),
-          links(std::bit_ceil(std::clamp<size_t>(data.size(), 2, window + 1)), kNone),
-          heads(links.size(), kNone),
-          hashShift(32 - std::countr_zero(heads.size())) {}
+    static constexpr uint32_t kShortestPrefix = 2, kLongestPrefix = 4;
 
-    /// Positions must be inserted in order.
-    void Insert(uint32_t position) {
-        if (!HasPrefix(position)) return;
-        uint32_t& head = heads[Hash(position)];
-        links[position & (links.size() - 1)] = head;
-        head = position;
-    }
+    PrefixChains(std::span<const uint8_t> data, uint32_t window);
 
-    /// Calls visit(distance) for up to `limit` earlier positions that may share the prefix, until it returns false.
+    void Insert(uint32_t position);
+
+    /// Calls visit(distance) for each earlier position in the chain of the prefix of `prefixLength` bytes at
+    /// `position`, nearest first, until it returns false. The chain may hold positions with other prefixes.
     template <class Visit>
-    void ForEachCandidate(uint32_t position, int limit, Visit visit) const {
-        if (!HasPrefix(position)) return;
-        uint32_t earlier = heads[Hash(position)];
-        for (; limit > 0 && earlier != kNone && position - earlier <= window; --limit) {
-            if (!visit(position - earlier)) return;
-            earlier = links[earlier & (links.size() - 1)];
+    void ForEachCandidate(uint32_t prefixLength, uint32_t position, Visit visit) const {
+        const Table& table = TableOf(prefixLength);
+        if (!HasPrefix(position, prefixLength)) return;
+        for (uint32_t node = table.heads[Hash(table, position)]; node != kNone; node = nodes[node].next[table.index]) {
+            if (!visit(position - nodes[node].position)) return;
         }
     }
 
 private:
     static constexpr uint32_t kNone = UINT32_MAX;
+    static constexpr size_t kTableCount = kLongestPrefix - kShortestPrefix + 1;
 
-    bool HasPrefix(uint32_t position) const { return position + prefixLength <= data.size(); }
+    // A position, and its neighbours in the chain of each prefix length.
+    struct alignas(32) Node {
+        uint32_t position = kNone;
+        std::array<uint32_t, kTableCount> next;
+        std::array<uint32_t, kTableCount> previous;
+    };
+    static_assert(sizeof(Node) == 32);
 
-    uint32_t Hash(uint32_t position) const {
-        constexpr uint32_t kGoldenRatio = 0x9E3779B1;
-        uint32_t prefix = 0;
-        for (uint32_t i = 0; i < prefixLength; ++i) prefix = prefix << 8 | data[position + i];
-        return prefix * kGoldenRatio >> hashShift;
-    }
+    struct Table {
+        uint32_t index;
+        uint32_t prefixLength;
+        Vector<uint32_t> heads;
+    };
+
+    const Table& TableOf(uint32_t prefixLength) const { return tables[prefixLength - kShortestPrefix]; }
+    bool HasPrefix(uint32_t position, uint32_t prefixLength) const { return position + prefixLength <= data.size(); }
+    uint32_t Hash(const Table& table, uint32_t position) const;
+
+    /// Whether the bytes from the one before `position` to the end of its longest prefix are all the same.
+    bool ContinuesRun(uint32_t position) const;
+
+    void Link(uint32_t node, uint32_t position);
+    void Unlink(uint32_t node);
 
     std::span<const uint8_t> data;
-    uint32_t prefixLength;
-    uint32_t window;
-    Vector<uint32_t> links;
-    Vector<uint32_t> heads;
-    int hashShift;
+    Vector<Node> nodes;  // The ring: position p has node p % size.
+    std::array<Table, kTableCount> tables;
 };
 
 }  // namespace sinew

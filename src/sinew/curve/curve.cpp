@@ -78,6 +78,10 @@ int32_t CurveFindKnot(const sinew_curve2& curve, float t) {
     return GetCurveFormatOps(curve).FindKnot(curve.CurveData.Object, t);
 }
 
+int32_t CurveFindCloseKnot(const sinew_curve2& curve, float t, int32_t hint) {
+    return GetCurveFormatOps(curve).FindCloseKnot(curve.CurveData.Object, t, hint);
+}
+
 void CurveExtractKnotValues(const sinew_curve2& curve, int32_t firstKnot, int32_t knotCount, float* knots,
                             float* controls, const float* identity) {
     GetCurveFormatOps(curve).ExtractKnotValues(curve.CurveData.Object, firstKnot, knotCount, knots, controls, identity);

@@ -55,9 +55,7 @@ inline FloatCurveData* CurveGetContentsOfDaK32fC32f(const sinew_curve2& curve) {
 
 /// The first knot strictly after `t`, or the last knot when none is. The hint never changes the answer.
 int32_t CurveFindKnot(const sinew_curve2& curve, float t);
-inline int32_t CurveFindCloseKnot(const sinew_curve2& curve, float t, int32_t /*hint*/) {
-    return CurveFindKnot(curve, t);
-}
+int32_t CurveFindCloseKnot(const sinew_curve2& curve, float t, int32_t hint);
 
 /// Decodes a run of knots, which must exist. Either result may be null. Keyframed curves have no times to give, and
 /// only an identity curve reads `identity`, which it gives as its control.

@@ -1,5 +1,7 @@
 #include "sinew/curve/curve_builder.h"
 
+#include <cstring>
+
 #include "sinew/core/aggr_allocator.h"
 #include "sinew/core/memory.h"
 #include "sinew/curve/curve.h"
@@ -48,17 +50,30 @@ const char* FindFault(const CurveBuilder& builder, const sinew_curve2* curve, co
     return nullptr;
 }
 
+/// Lays the builder's record and arrays out in zeroed memory, and gives the record.
+void* PlaceCurveData(const CurveBuilder& builder, void* memory) {
+    AggrAllocator aggr;
+    void* record;
+    kCurveFormats[builder.Format].AggregateData(aggr, builder, record);
+    AggrAllocator sizing = aggr;
+    std::memset(memory, 0, EndAggregateSize_(sizing));
+    EndAggrPlacement(aggr, memory);
+    return record;
+}
+
 void WriteCurve(const CurveBuilder& builder, sinew_curve2& curve, void* memory) {
     constexpr float kOnlyKnot = 0;
     const CurveFormatOps& format = kCurveFormats[builder.Format];
-    format.LayOut(memory, SourceData(builder), builder.KnotCount, builder.Dimension);
-    *static_cast<CurveDataHeader*>(memory) = {static_cast<CurveFormat>(builder.Format),
+    void* record = PlaceCurveData(builder, memory);
+    *static_cast<CurveDataHeader*>(record) = {static_cast<CurveFormat>(builder.Format),
                                               static_cast<uint8_t>(builder.Degree)};
-    if (!builder.SourceCurve) {
-        format.SetAllKnotValues(memory, builder.KnotCount, builder.Dimension,
+    if (builder.SourceCurve) {
+        format.CopyData(record, SourceData(builder));
+    } else {
+        format.SetAllKnotValues(record, builder.KnotCount, builder.Dimension,
                                 builder.Knots ? builder.Knots : &kOnlyKnot, builder.Controls);
     }
-    curve.CurveData = {builder.Type, memory};
+    curve.CurveData = {builder.Type, record};
 }
 
 }  // namespace
@@ -113,7 +128,10 @@ int32_t GetResultingCurveDataSize(const CurveBuilder* builder) {
         LogError(LogOrigin::Curve, "Invalid format specified for a sinew_curve2 - returning size of 0");
         return 0;
     }
-    return kCurveFormats[builder->Format].DataSize(SourceData(*builder), builder->KnotCount, builder->Dimension);
+    AggrAllocator aggr;
+    void* record;
+    kCurveFormats[builder->Format].AggregateData(aggr, *builder, record);
+    return static_cast<int32_t>(EndAggregateSize_(aggr));
 }
 
 int32_t GetResultingCurveSize(const CurveBuilder* builder) {
@@ -196,8 +214,9 @@ int32_t GetCurveDaK32fC32fSize(int32_t knotCount, int32_t dimension) {
 
 void CurveMakeDaK32fC32fInPlace(int32_t knotCount, int32_t degree, int32_t dimension, sinew_curve2& curve,
                                 void* memory) {
-    kCurveFormats[static_cast<int32_t>(CurveFormat::DaK32fC32f)].LayOut(memory, nullptr, knotCount, dimension);
-    auto& data = *static_cast<FloatCurveData*>(memory);
+    const CurveBuilder shape = {
+        .Format = static_cast<int32_t>(CurveFormat::DaK32fC32f), .Dimension = dimension, .KnotCount = knotCount};
+    auto& data = *static_cast<FloatCurveData*>(PlaceCurveData(shape, memory));
     CurveMakeStaticDaK32fC32f(curve, data, knotCount, degree, dimension, data.Knots.data(), data.Controls.data());
 }
 

@@ -10,6 +10,9 @@ namespace {
 
 constexpr LogOrigin kOrigin = LogOrigin::Control;
 
+// What an SPU animation's binding keeps in the last word of its state, clear in every other kind.
+constexpr uintptr_t kSPUStateMark = 2;
+
 /// How one track group is to be played.
 struct SPUTrackGroupEntry {
     SPUAnimationBindingID ID;
@@ -38,6 +41,7 @@ SPUControlledAnimationState& StateOf(ControlBinding& binding) {
 bool InitState(ControlBinding& binding, const void* creationData) {
     const auto& entry = *static_cast<const SPUTrackGroupEntry*>(creationData);
     StateOf(binding) = {LookUpSPUAnimationBinding(entry.ID), entry.AccumulationMode, entry.TrackMask, entry.ModelMask};
+    binding.LastStateWord() = kSPUStateMark;
     return StateOf(binding).Binding != nullptr;
 }
 

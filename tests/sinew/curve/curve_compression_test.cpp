@@ -1,5 +1,7 @@
 #include "sinew/curve/fit/curve_compression.h"
 
+#include <random>
+
 #include "sinew/curve/curve_fixtures.h"
 #include "sinew/curve/fit/curve_error.h"
 #include "sinew/math/vector.h"
@@ -108,6 +110,35 @@ TEST_F(CurveCompression, AFitIsASuccessOnlyWhenBothEndSamplesAreMetToo) {
     }
 }
 
+// Eight-bit knots round differently in seconds than in frames, so a fit is measured as the curve that it returns: a
+// few of these runs would otherwise pass in frames and then miss by a fifth of their tolerance in seconds.
+TEST_F(CurveCompression, AQuantisedFitIsASuccessOnlyWhenTheCurveReturnedMeetsTheTolerance) {
+    std::mt19937 random(11);
+    int successes = 0;
+    for (int run = 0; run < 3000; ++run) {
+        const int count = 20 + static_cast<int>(random() % 60);
+        const float a = std::uniform_real_distribution<float>(0.5f, 3)(random);
+        const float b = std::uniform_real_distribution<float>(0.1f, 1)(random);
+        const float tolerance = std::uniform_real_distribution<float>(0.03f, 0.2f)(random);
+        const Floats samples = Tabulate(count, [&](int i) {
+            return Floats{std::sin(a * i * kStep * 6), std::cos(b * i * kStep * 9), 0.3f * i * kStep};
+        });
+        const Owned<sinew_curve2> curve(FitBSplineToSamples(solver, 0, 2 + run % 2, tolerance, 0, 0, samples.data(), 3,
+                                                            count, kStep, GetCurveFormatType(D3K8uC8u), 0, &achieved,
+                                                            nullptr));
+        ASSERT_TRUE(curve);
+        if (!achieved) continue;
+        ++successes;
+        for (int i = 0; i < count; ++i) {
+            const Floats value = ValueAt(*curve, static_cast<float>(i) * kStep);
+            float squared = 0;
+            for (int j = 0; j < 3; ++j) squared += (value[j] - samples[3 * i + j]) * (value[j] - samples[3 * i + j]);
+            ASSERT_LE(squared, tolerance * tolerance) << "run " << run << ", sample " << i;
+        }
+    }
+    EXPECT_GT(successes, 500);
+}
+
 TEST_F(CurveCompression, RemovingKnotsLeavesOnlyTheCorner) {
     params.Degree = 1;
     const Floats samples = Tabulate(65, [](int i) { return Floats{std::abs(i - 24.0f), 0, 0}; });
@@ -157,6 +188,40 @@ TEST_F(CurveCompression, AMissIsReportedAndMayDegrade) {
     params.Degree = -1;
     EXPECT_FALSE(Compress(0, noise, 3));
     EXPECT_EQ(log.messages.size(), 1u);
+}
+
+// Five samples are too few to split a line at, and the line that best fits a lone spike in the middle is flat: it
+// misses the spike, and must not be passed off as a constant that met the tolerance.
+TEST_F(CurveCompression, AFlatFitThatMissedIsNoConstant) {
+    params.Degree = 1;
+    Floats spike(15, 0);
+    spike[6] = 10;
+    const Owned<sinew_curve2> curve = Compress(0, spike, 3);
+    EXPECT_FALSE(achieved);
+    EXPECT_FALSE(CurveIsConstantOrIdentity(*curve));
+}
+
+// No curve of degree 4 can be played, so none is fitted.
+TEST(BSplineSolver, RefusesADegreeBeyondWhatCurvesPlay) {
+    LeakCheck leaks;
+    LogCapture log;
+    const float knots[] = {0, 1}, controls[] = {0, 1, 2, 3, 4};
+    const Owned<sinew_curve2> played(BuildCurve(GetCurveFormatType(CurveFormat::DaK32fC32f), 4, 1, 2, knots, controls));
+    float value = -1;
+    EvaluateCurveAtT(1, false, false, *played, false, 0, 0.5f, &value, controls);
+    EXPECT_EQ(value, -1);
+    log.Expect("Degree 4 is out of range [0, 4)");
+
+    BSplineSolver* solver = AllocateBSplineSolver(4, 10, 1);
+    const Floats line = Tabulate(10, [](int i) { return Floats{0.5f * i}; });
+    bool achieved = true;
+    int32_t bytes = 0;
+    EXPECT_EQ(FitBSplineToSamples(solver, 0, 4, 0.1f, 0, 0, line.data(), 1, 10, kStep, nullptr, 0, &achieved, &bytes),
+              nullptr);
+    EXPECT_FALSE(achieved);
+    EXPECT_EQ(bytes, -1);
+    log.Expect("Degree 4 is out of range [0, 4)");
+    DeallocateBSplineSolver(solver);
 }
 
 /// A solver takes its record and then one block for all its buffers; refused either, there is no solver. A fit

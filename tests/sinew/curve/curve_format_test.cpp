@@ -89,6 +89,11 @@ TEST(CurveFormat, EveryFormatDecodesWithinHalfAStepAndCopiesExactly) {
 
         const Owned<sinew_curve2> copy(EndCurve(BeginCurveCopy(*curve))),
             plain(CurveConvertToDaK32fC32f(*curve, nullptr));
+        // Knots are copied too, and the search from a hint finds what the plain search finds.
+        for (float t = -1; t < kKnots.back() + 1; t += 0.25f) {
+            EXPECT_EQ(CurveFindCloseKnot(*copy, t, 5), CurveFindKnot(*curve, t)) << t;
+        }
+        EXPECT_EQ(GetResultingCurveSizeOfCopy(*copy), GetResultingCurveSizeOfCopy(*curve));
         curve.reset();
         EXPECT_EQ(ControlsOf(*copy), controls);
         EXPECT_EQ(ControlsOf(*plain), controls);

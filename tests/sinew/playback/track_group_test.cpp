@@ -263,7 +263,8 @@ TEST_F(TrackGroup, TheSamplerReportsATrackItDoesNotHave) {
         log.messages.clear();
     }
 
-    sampler->Tracks[1] = {};
+    sampler->TrackPositionSamples[1] = sampler->TrackOrientationSamples[1] = sampler->TrackScaleShearSamples[1] =
+        nullptr;
     EXPECT_EQ(GetSampledTrackPositions(*sampler, 1), nullptr);
     EXPECT_EQ(GetSampledTrackOrientations(*sampler, 1), nullptr);
     EXPECT_EQ(GetSampledTrackScaleShears(*sampler, 1), nullptr);

@@ -40,6 +40,7 @@ struct KeyframeCodec : FloatControls<KeyframeCodec, KeyframeCurveData> {
     }
 
     static void Store(Record& data, int32_t knotCount, int32_t dimension, const float*, const float* controls) {
+        data.Dimension = static_cast<int16_t>(dimension);
         std::copy_n(controls, knotCount * dimension, data.Controls.data());
     }
 };
@@ -84,7 +85,9 @@ struct IdentityCodec {
     }
 
     static Record Shape(int32_t, int32_t dimension) { return {.Dimension = static_cast<int16_t>(dimension)}; }
-    static void Store(Record&, int32_t, int32_t, const float*, const float*) {}
+    static void Store(Record& data, int32_t, int32_t dimension, const float*, const float*) {
+        data.Dimension = static_cast<int16_t>(dimension);
+    }
     static void Remap(Record&, const Swizzle&) {}
 };
 

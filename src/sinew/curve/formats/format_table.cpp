@@ -1,7 +1,9 @@
 #include "sinew/curve/formats/format_table.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "sinew/core/aggr_allocator.h"
 #include "sinew/curve/bspline.h"
 #include "sinew/curve/curve_types.h"
 #include "sinew/curve/formats/float_codecs.h"
@@ -12,19 +14,18 @@
 namespace sinew {
 namespace {
 
-/// Visits the arrays that a record refers to, in the order in which they follow it in memory.
+/// Calls visit(member) for each array that a record refers to, in the order in which they follow it in memory.
 template <class Record, class Visitor>
-void ForEachArray(Record& data, Visitor visit) {
-    if constexpr (requires { data.Knots; }) visit(data.Knots);
-    if constexpr (requires { data.Controls.Count; }) visit(data.Controls);
-    if constexpr (requires { data.ControlScaleOffsets; }) visit(data.ControlScaleOffsets);
-    if constexpr (requires { data.KnotsControls; }) visit(data.KnotsControls);
+void ForEachArrayMember(Visitor visit) {
+    if constexpr (requires(Record & r) { r.Knots.Count; }) visit(&Record::Knots);
+    if constexpr (requires(Record & r) { r.Controls.Count; }) visit(&Record::Controls);
+    if constexpr (requires(Record & r) { r.ControlScaleOffsets.Count; }) visit(&Record::ControlScaleOffsets);
+    if constexpr (requires(Record & r) { r.KnotsControls.Count; }) visit(&Record::KnotsControls);
 }
 
-/// Rounded up, so that whatever follows the array is aligned.
-template <class T>
-size_t ArrayBytes(const Array<T>& array) {
-    return (array.size() * sizeof(T) + 3) & ~size_t{3};
+template <class Record, class Visitor>
+void ForEachArray(Record& data, Visitor visit) {
+    ForEachArrayMember<std::remove_const_t<Record>>([&](auto member) { visit(data.*member); });
 }
 
 template <class Codec>
@@ -111,23 +112,28 @@ struct Row {
         return SampleInteriorPlain(data, t, normalize, result);
     }
 
-    static int32_t DataSize(const void* source, int32_t knotCount, int32_t dimension) {
-        const Record shape = source ? As(source) : Codec::Shape(knotCount, dimension);
-        size_t size = sizeof(Record);
-        ForEachArray(shape, [&](const auto& array) { size += ArrayBytes(array); });
-        return static_cast<int32_t>(size);
+    static int32_t FindCloseKnot(const void* data, float t, int32_t /*hint*/) {
+        return FindKnot(data, t);
     }
 
-    static void LayOut(void* memory, const void* source, int32_t knotCount, int32_t dimension) {
-        std::memset(memory, 0, DataSize(source, knotCount, dimension));
-        As(memory) = source ? As(source) : Codec::Shape(knotCount, dimension);
-        uint8_t* next = OffsetBytes(memory, sizeof(Record));
-        ForEachArray(As(memory), [&]<class T>(Array<T>& array) {
-            T* items = array.empty() ? nullptr : reinterpret_cast<T*>(next);
-            if (source) std::copy(array.begin(), array.end(), items);
-            array.Items = items;
-            next += ArrayBytes(array);
+    static void AggregateData(AggrAllocator& aggr, const CurveBuilder& builder, void*& record) {
+        const Record shape = builder.SourceCurve ? As(builder.SourceCurve->CurveData.Object.Get())
+                                                 : Codec::Shape(builder.KnotCount, builder.Dimension);
+        const AggrHandle<Record> owner{AggrAllocPtr(aggr, record, sizeof(Record)).Offset};
+        ForEachArrayMember<Record>(
+            [&](auto member) { AggrAllocOffsetArrayPtr(aggr, owner, member, (shape.*member).Count); });
+    }
+
+    static void CopyData(void* destination, const void* source) {
+        Record copy = As(source);
+        copy.Header = As(destination).Header;
+        ForEachArrayMember<Record>([&](auto member) {
+            const auto& from = As(source).*member;
+            auto& to = As(destination).*member;
+            std::copy_n(from.begin(), std::min(from.Count, to.Count), to.begin());
+            copy.*member = to;
         });
+        As(destination) = copy;
     }
 
     static void Store(void* data, int32_t knotCount, int32_t dimension, const float* knots, const float* controls) {
@@ -143,8 +149,9 @@ template <CurveFormat Format, class Codec>
 constexpr CurveFormatOps MakeRow() {
     static_assert(Describes<typename Codec::Record>(GetCurveFormatType(Format)));
     using R = Row<Codec>;
-    return {Codec::kDimension, R::Dimension,           R::KnotCount, R::CountsAreSound, R::FindKnot, R::Extract,
-            R::SampleInterior, R::SampleInteriorPlain, R::DataSize,  R::LayOut,         R::Store,    R::Remap};
+    return {Codec::kDimension, R::Dimension, R::KnotCount,      R::CountsAreSound,      R::FindKnot,
+            R::FindCloseKnot,  R::Extract,   R::SampleInterior, R::SampleInteriorPlain, R::Store,
+            R::AggregateData,  R::CopyData,  R::Remap};
 }
 
 using enum CurveFormat;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "sinew/curve/curve_builder.h"
 #include "sinew/curve/curve_data.h"
 
 namespace sinew {
@@ -14,6 +15,8 @@ struct CurveFormatOps {
     int32_t (*KnotCount)(const void* data);
     bool (*CountsAreSound)(const void* data);
     int32_t (*FindKnot)(const void* data, float t);
+    /// The same knot as FindKnot: no format searches any faster from a hint.
+    int32_t (*FindCloseKnot)(const void* data, float t, int32_t hint);
     void (*ExtractKnotValues)(const void* data, int32_t first, int32_t count, float* knots, float* controls,
                               const float* identity);
 
@@ -23,12 +26,13 @@ struct CurveFormatOps {
     /// The same in plain scalar code, which any faster routine above must match to the bit.
     bool (*SampleInteriorPlain)(const void* data, float t, bool normalize, float* result);
 
-    /// These two shape the record like `source` when there is one, which LayOut also copies, and else by the counts.
-    int32_t (*DataSize)(const void* source, int32_t knotCount, int32_t dimension);
-    void (*LayOut)(void* memory, const void* source, int32_t knotCount, int32_t dimension);
-
     void (*SetAllKnotValues)(void* data, int32_t knotCount, int32_t dimension, const float* knots,
                              const float* controls);
+    /// Records the format's record and its arrays, shaped like the builder's source curve when it has one and else by
+    /// its counts; once the plan is placed, `record` is the record, with every array in place and counted.
+    void (*AggregateData)(AggrAllocator& aggr, const CurveBuilder& builder, void*& record);
+    /// Copies every value of `source` into `destination`, a record of the same format and shape.
+    void (*CopyData)(void* destination, const void* source);
     void (*ScaleOffsetSwizzle)(void* data, const float* scales, const float* offsets, const int32_t* swizzle);
 };
 

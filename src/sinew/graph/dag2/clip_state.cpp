@@ -40,7 +40,10 @@ bool BindDag2Clip(const Dag2Node& node, int32_t sourceIndex, int32_t animationIn
     }
     const sinew_file_info& info = *source->CachedSource;
     // Negative indices too: -1 is what a new pose source holds.
-    if (!RequireIndex(animationIndex, info.Animations.Count, kOrigin, "Edge.AnimationIndex")) return false;
+    if (!Require(animationIndex >= 0, kOrigin, "Edge.AnimationIndex >= 0") ||
+        !Require(info.Animations.Count > animationIndex, kOrigin, "SourceInfo->AnimationCount > Edge.AnimationIndex")) {
+        return false;
+    }
     const sinew_animation* animation = info.Animations[animationIndex];
     if (!RequireNotNull(animation, kOrigin, "Animation")) return false;
 

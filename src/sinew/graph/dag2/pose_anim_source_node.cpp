@@ -106,8 +106,8 @@ bool RootMotion(const Dag2Node& node, int32_t onOutput, float secondsElapsed, fl
                              rotation);
 }
 
-/// The entries that a parameter name addresses: the indexed one, or all for the plain name. False when the name
-/// addresses none.
+/// The entries that a parameter name addresses: the indexed one, all for the plain name, and none for another name.
+/// False only for an index that names no entry.
 bool Addressed(const Dag2Node& node, const char* name, const char* plain, int32_t& first, int32_t& last) {
     int32_t index;
     if (GetDag2ParamIndex(name, index)) {
@@ -115,9 +115,8 @@ bool Addressed(const Dag2Node& node, const char* name, const char* plain, int32_
         first = last = index;
         return true;
     }
-    if (!StringsAreEqualLowercaseOrCallback(name, plain)) return false;
     first = 0;
-    last = Entries(node.node).Count - 1;
+    last = StringsAreEqualLowercaseOrCallback(name, plain) ? Entries(node.node).Count - 1 : -1;
     return true;
 }
 
@@ -130,19 +129,22 @@ ClipEntryState* Indexed(const Dag2Node& node, const char* name) {
     return &States(node)[index];
 }
 
+/// Stores the value in every entry that the name addresses. Gives how many those were, or -1 for an index that names
+/// no entry.
 template <class Value>
-bool SetEach(const Dag2Node& node, const char* name, const char* plain, Value ClipEntryState::*member, Value value) {
+int32_t SetEach(const Dag2Node& node, const char* name, const char* plain, Value ClipEntryState::*member, Value value) {
     int32_t first, last;
-    if (!Addressed(node, name, plain, first, last)) return false;
+    if (!Addressed(node, name, plain, first, last)) return -1;
     for (int32_t index = first; index <= last; ++index) States(node)[index].*member = value;
-    return last >= first;
+    return last - first + 1;
 }
 
 bool SetFloat(const Dag2Node& node, const char* name, float value) {
     if (!HasStateAndModel(node)) return false;
-    if (StringBeginsWithLowercase(name, "Speed")) return SetEach(node, name, "Speed", &ClipEntryState::Speed, value);
+    if (StringBeginsWithLowercase(name, "Speed"))
+        return SetEach(node, name, "Speed", &ClipEntryState::Speed, value) > 0;
     if (StringBeginsWithLowercase(name, "Offset")) {
-        return SetEach(node, name, "Offset", &ClipEntryState::Offset, value);
+        return SetEach(node, name, "Offset", &ClipEntryState::Offset, value) > 0;
     }
     return false;
 }
@@ -158,13 +160,14 @@ bool GetFloat(const Dag2Node& node, const char* name, float* value) {
     return true;
 }
 
+/// The names are this node's whether or not they address an entry; only an index past the entries is refused.
 bool SetInt(const Dag2Node& node, const char* name, int32_t value) {
     if (!HasStateAndModel(node) || !Require(value >= 0, kOrigin, "Value >= 0")) return false;
     if (StringBeginsWithLowercase(name, "LoopCount")) {
-        return SetEach(node, name, "LoopCount", &ClipEntryState::LoopCount, value);
+        return SetEach(node, name, "LoopCount", &ClipEntryState::LoopCount, value) >= 0;
     }
     if (StringBeginsWithLowercase(name, "ClampedLoop")) {
-        return SetEach(node, name, "ClampedLoop", &ClipEntryState::ClampedLoop, static_cast<int32_t>(value != 0));
+        return SetEach(node, name, "ClampedLoop", &ClipEntryState::ClampedLoop, static_cast<int32_t>(value != 0)) >= 0;
     }
     return false;
 }

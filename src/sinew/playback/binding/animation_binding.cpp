@@ -10,12 +10,16 @@
 namespace sinew {
 namespace {
 
+// The most bindings that the cache keeps while some are idle. None at start, so that a binding goes with its last
+// reference.
+int32_t CacheSize = 0;
+
 /// Holds the lock for as long as the expression that it appears in.
 struct LockedCache {
     PlaybackLock lock;
 
     BindingCache<AnimationBinding>* operator->() const {
-        static BindingCache<AnimationBinding> cache(NewAnimationBinding, FreeAnimationBinding);
+        static BindingCache<AnimationBinding> cache(NewAnimationBinding, FreeAnimationBinding, CacheSize);
         return &cache;
     }
 };
@@ -57,11 +61,13 @@ void RemoveAnimationBindingReference(AnimationBinding* binding) {
 }
 
 int32_t GetAnimationBindingCacheSize() {
-    return LockedCache()->CacheSize;
+    const LockedCache locked;
+    return CacheSize;
 }
 
 void SetAnimationBindingCacheSize(int32_t size) {
-    LockedCache()->CacheSize = size;
+    const LockedCache locked;
+    CacheSize = size;
 }
 
 void FlushAllIdleAnimationBindings() {

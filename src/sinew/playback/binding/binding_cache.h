@@ -8,7 +8,8 @@
 namespace sinew {
 
 /// Shares bindings by their ID and counts the references to each. One that nobody refers to is idle, and is kept only
-/// while there are no more than `CacheSize` bindings in all. The caller holds the PlaybackLock.
+/// while there are no more than `limit` bindings in all; each kind of binding names its own limit, which it owns. The
+/// caller holds the PlaybackLock.
 ///
 /// A Binding has the members ID (ordered by `<`), ReferenceCount, Older and Newer.
 template <class Binding>
@@ -17,7 +18,8 @@ public:
     using ID = decltype(Binding::ID);
 
     /// `create` gives null on failure.
-    BindingCache(Binding* (*create)(const ID&), void (*destroy)(Binding*)) : create(create), destroy(destroy) {}
+    BindingCache(Binding* (*create)(const ID&), void (*destroy)(Binding*), const int32_t& limit)
+        : create(create), destroy(destroy), limit(limit) {}
 
     Binding* LookUp(const ID& id) {
         ++counters.AcquiredByID;
@@ -47,7 +49,7 @@ public:
         --counters.InUse;
         MakeIdle(*binding);
         // The newest goes first, so that what has been kept stays kept.
-        for (; newestIdle && counters.Existing > CacheSize; ++counters.Evicted) Free(*newestIdle);
+        for (; newestIdle && counters.Existing > limit; ++counters.Evicted) Free(*newestIdle);
     }
 
     /// The binding must be idle.
@@ -77,8 +79,6 @@ public:
 
     Binding* OldestIdle() const { return oldestIdle; }
     const BindingCacheCounters& Counters() const { return counters; }
-
-    int32_t CacheSize = 0;
 
 private:
     struct Order {
@@ -123,6 +123,7 @@ private:
 
     Binding* (*create)(const ID&);
     void (*destroy)(Binding*);
+    const int32_t& limit;
     Set all;
     Binding* oldestIdle = nullptr;
     Binding* newestIdle = nullptr;

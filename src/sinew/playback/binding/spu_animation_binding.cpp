@@ -60,12 +60,16 @@ void FreeSPUAnimationBinding(SPUAnimationBinding* binding) {
     FreeMemoryBlock(binding);
 }
 
+// The most bindings that the cache keeps while some are idle. None at start, so that a binding goes with its last
+// reference.
+int32_t SPUCacheSize = 0;
+
 /// Holds the lock for as long as the expression that it appears in.
 struct LockedCache {
     PlaybackLock lock;
 
     BindingCache<SPUAnimationBinding>* operator->() const {
-        static BindingCache<SPUAnimationBinding> cache(NewSPUAnimationBinding, FreeSPUAnimationBinding);
+        static BindingCache<SPUAnimationBinding> cache(NewSPUAnimationBinding, FreeSPUAnimationBinding, SPUCacheSize);
         return &cache;
     }
 };
@@ -108,11 +112,13 @@ void RemoveSPUAnimationBindingReference(SPUAnimationBinding* binding) {
 }
 
 int32_t GetSPUAnimationBindingCacheSize() {
-    return LockedCache()->CacheSize;
+    const LockedCache locked;
+    return SPUCacheSize;
 }
 
 void SetSPUAnimationBindingCacheSize(int32_t size) {
-    LockedCache()->CacheSize = size;
+    const LockedCache locked;
+    SPUCacheSize = size;
 }
 
 void FlushAllIdleSPUAnimationBindings() {

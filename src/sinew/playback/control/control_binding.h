@@ -74,6 +74,11 @@ struct ControlBinding {
                       std::is_trivially_copyable_v<T>);
         return *static_cast<T*>(static_cast<void*>(StateBytes));
     }
+
+    /// The state's last word, clear at creation, where a kind of binding may mark the state as its own.
+    uintptr_t& LastStateWord() {
+        return *static_cast<uintptr_t*>(static_cast<void*>(StateBytes + sizeof(StateBytes) - sizeof(uintptr_t)));
+    }
 };
 
 using ControlBindingRing = Ring<ControlBinding, &ControlBinding::ControlPrevious, &ControlBinding::ControlNext>;

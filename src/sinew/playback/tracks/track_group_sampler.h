@@ -5,20 +5,22 @@
 
 #include <cstdint>
 
+#include "sinew/core/ptr.h"
+
 namespace sinew {
 
 struct TrackGroupSampler {
-    struct Track {
-        float* Positions;
-        float* Orientations;
-        float* ScaleShears;
-    };
-
     bool SingleBlock;
     int32_t TrackCount;
     int32_t SampleCount;
-    int32_t SampleIndex;  // The frame that is being stored.
-    Track* Tracks;
+    int32_t SampleIndex;              // The frame that is being stored.
+    float** TrackPositionSamples;     // For each track, three floats a sample.
+    float** TrackOrientationSamples;  // Four.
+    float** TrackScaleShearSamples;   // Nine.
+    // In the single-block form, what the tracks' pointers point into, track after track. Empty otherwise.
+    Array<float> PositionSamples;
+    Array<float> OrientationSamples;
+    Array<float> ScaleShearSamples;
 };
 
 /// The second makes many small allocations in place of one large one. Null when memory runs out.

@@ -1,5 +1,6 @@
 #include "sinew/texture/ripple/rate_control.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,9 +34,27 @@ RateControl::RateControl(RippleVariant variant, std::span<const Plane> planes, s
         const Candidate exact{1, kBitsPerLowSample * static_cast<double>(Band(plane, 0).Size()), 0};
         bands.push_back({{exact}, weights[index]});
         for (int band = 1; band < kBandCount; ++band) {
-            bands.push_back({ListCandidates(variant, plane, Band(plane, band)), weights[index]});
+            bands.push_back(ChooseAmong(variant, plane, Band(plane, band), weights[index]));
         }
     }
+}
+
+RateControl::BandChoice RateControl::ChooseAmong(RippleVariant variant, const Plane& plane, const Band& band,
+                                                 float weight) {
+    BandChoice choice{ListCandidates(variant, plane, band), weight};
+    choice.least = choice.most = plane.samples[band.PlaceOf(0)];
+    for (size_t i = 1; i < band.Size(); ++i) {
+        const int32_t sample = plane.samples[band.PlaceOf(i)];
+        choice.least = std::min(choice.least, sample);
+        choice.most = std::max(choice.most, sample);
+    }
+    return choice;
+}
+
+bool RateControl::BandChoice::IsConstant() const {
+    // Division truncates toward zero, which keeps the order of the samples.
+    const int32_t step = candidates[chosen].step;
+    return least / step == most / step;
 }
 
 Vector<RateControl::Candidate> RateControl::ListCandidates(RippleVariant variant, const Plane& plane,
@@ -70,7 +89,7 @@ bool RateControl::Coarsen() {
     BandChoice* best = nullptr;
     double bestRatio = -1;
     for (BandChoice& band : bands) {
-        if (band.chosen + 1 == band.candidates.size()) continue;
+        if (band.chosen + 1 == band.candidates.size() || band.IsConstant()) continue;
 
         const Candidate &now = band.candidates[band.chosen], &next = band.candidates[band.chosen + 1];
         const double damage = (next.distortion - now.distortion) * band.weight;

@@ -13,7 +13,7 @@ public:
     /// The finest quantisers whose estimate fits the budget, or else the coarsest.
     void Fit(double budgetBits);
 
-    /// Moves one band on to its next quantiser. False when every band has reached its last.
+    /// Moves one band on to its next quantiser. Constant bands stay where they are. False when no band can move.
     bool Coarsen();
 
     double GetEstimatedBits() const;
@@ -29,10 +29,15 @@ private:
     struct BandChoice {
         Vector<Candidate> candidates;  // Ever coarser and smaller.
         float weight;
+        int32_t least = 0, most = 0;  // The band's smallest and largest sample.
         size_t chosen = 0;
+
+        /// Whether every sample quantises to the same value, which the band then codes in a few bits whatever it is.
+        bool IsConstant() const;
     };
 
     static Vector<Candidate> ListCandidates(RippleVariant variant, const Plane& plane, const Band& band);
+    static BandChoice ChooseAmong(RippleVariant variant, const Plane& plane, const Band& band, float weight);
 
     Vector<BandChoice> bands;  // Plane by plane.
 };

@@ -50,6 +50,17 @@ TEST_F(Dag2ClipNodes, PoseSourceParametersAddressOneEntryOrAll) {
     EXPECT_FALSE(SetDag2NodeParamInt(*instance, player, "LoopCount", -1));
     log.Expect("Value >= 0");
 
+    // A loop name is the node's even where it addresses no entry; only an index past the entries fails.
+    int32_t loops = -1, clamped = -1;
+    EXPECT_TRUE(SetDag2NodeParamInt(*instance, player, "ClampedLoop_1", 5));
+    EXPECT_TRUE(SetDag2NodeParamInt(*instance, player, "LoopCountX", 4));
+    EXPECT_FALSE(SetDag2NodeParamInt(*instance, player, "LoopCount_2", 4));
+    log.Expect("Index 2 is out of range [0, 2)");
+    EXPECT_TRUE(GetDag2NodeParamInt(*instance, player, "ClampedLoop_1", &clamped));
+    EXPECT_TRUE(GetDag2NodeParamInt(*instance, player, "LoopCount_1", &loops));
+    EXPECT_EQ(clamped, 1);
+    EXPECT_EQ(loops, 0);
+
     // Stored parameters reach the node data, where a new instance starts from them.
     StoreDag2NodeInstance(*instance, dag.RootNodeIndex);
     EXPECT_EQ(GetDag2PoseAnimSourceNodeData(player)->Edges[1].Speed, 2);
@@ -118,8 +129,8 @@ TEST_F(Dag2ClipNodes, ClipsThatNameWhatIsNotThereFailInstantiation) {
         bool withModel;
         const char* message;
     };
-    for (const Case& c : {Case{-1, true, "Edge.AnimationIndex -1 is out of range [0, 3)"},
-                          Case{3, true, "Edge.AnimationIndex 3 is out of range [0, 3)"},
+    for (const Case& c : {Case{-1, true, "Edge.AnimationIndex >= 0 was not true"},
+                          Case{3, true, "SourceInfo->AnimationCount > Edge.AnimationIndex was not true"},
                           Case{0, false, "SourceModel is not allowed to be NULL"}}) {
         SCOPED_TRACE(c.message);
         InitializeDag2(&dag);

@@ -158,6 +158,25 @@ TEST_F(Dag2Graph, DisconnectingAnOutputReachesOnlyItsReaders) {
     EXPECT_EQ(sibling->InputEdges[2].InputNodeIndex, -1);
 }
 
+// A subgraph marks all its outputs internal, yet what it hands out through an external output is read outside it:
+// taking the output away, or the subgraph, must leave nobody reading it.
+TEST_F(Dag2Graph, ASubgraphsExternalOutputIsTakenFromItsReadersOutside) {
+    sinew_dag2_node* parent = CreateDag2SubgraphNode(dag, 0, 1, arena);
+    sinew_dag2_node* inner = CreateDag2SubgraphNode(dag, 0, 1, arena);
+    sinew_dag2_node* sibling = CreateDag2BlendNode(dag, arena);
+    for (sinew_dag2_node* node : {inner, sibling}) AddDag2Subnode(dag, parent, node, arena);
+    ASSERT_EQ(inner->OutputEdges[0].Internal, 1);
+
+    Connect(sibling, 1, inner, 0);
+    ASSERT_TRUE(DisconnectDag2Output(dag, inner, 0));
+    EXPECT_EQ(sibling->InputEdges[1].InputNodeIndex, -1);
+
+    Connect(sibling, 1, inner, 0);
+    ASSERT_TRUE(RemoveDag2Subnode(dag, parent, inner, arena));
+    EXPECT_EQ(sibling->InputEdges[1].InputNodeIndex, -1);
+    EXPECT_EQ(sibling->InputEdges[1].ConnectedOutput, -1);
+}
+
 TEST_F(Dag2Graph, RemappingFollowsTheNodesToTheirNewPlaces) {
     sinew_dag2_node* subgraph = CreateDag2SubgraphNode(dag, 0, 0, arena);
     sinew_dag2_node* blend = CreateDag2BlendNode(dag, arena);

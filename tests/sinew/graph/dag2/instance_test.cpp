@@ -135,6 +135,19 @@ TEST_F(Dag2Instances, ForwardToAnInputThatIsNotThereIsRefused) {
     log.Expect("ForwardIndex 5 is out of range [0, 1)");
 }
 
+// A node has one place in the state, so a graph in which two subgraphs both hold it cannot be laid out.
+TEST_F(Dag2Instances, ANodeHeldByTwoSubgraphsIsRefused) {
+    sinew_dag2_node* player = Player({0});
+    sinew_dag2_node* inner = CreateDag2SubgraphNode(dag, 0, 0, arena);
+    Root(player, {player, inner});
+    ASSERT_TRUE(Instantiate());
+
+    player->ParentIndex = -1;
+    ASSERT_TRUE(AddDag2Subnode(dag, inner, player, arena));
+    EXPECT_FALSE(Instantiate());
+    log.Expect("No node is held by two subgraph nodes was not true");
+}
+
 /// Graphs whose evaluation would come back where it started, and one that only looks as if it might.
 TEST_F(Dag2Instances, CyclicGraphsAreRefused) {
     enum Shape { SelfLoop, TwoNodeLoop, LoopThroughSubgraph, SubgraphHoldsItself, Diamond };
