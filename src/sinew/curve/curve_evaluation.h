@@ -22,12 +22,6 @@ bool ConstructBSplineBuffers(int32_t dimension, const sinew_curve2* previous, co
 void EvaluateCurveAtT(int32_t dimension, bool normalize, bool backwardsLoop, const sinew_curve2& curve,
                       bool forwardsLoop, float duration, float t, float* result, const float* identity);
 
-/// EvaluateCurveAtT, normalised, for `count` curves of four dimensions that share a time and a way of looping; result
-/// i is the four floats from results + 4 i. Quantised quaternion curves are sampled four at a time where the build has
-/// SSE2, and every result is what EvaluateCurveAtT gives to the bit.
-void EvaluateOrientationCurvesAtT(int32_t count, const sinew_curve2* const* curves, bool backwardsLoop,
-                                  bool forwardsLoop, float duration, float t, float* results, const float* identity);
-
 /// The same with the knot that CurveFindKnot gives for `t`.
 void EvaluateCurveAtKnotIndex(int32_t dimension, bool normalize, bool backwardsLoop, const sinew_curve2& curve,
                               bool forwardsLoop, float duration, int32_t knotIndex, float t, float* result,

@@ -156,38 +156,6 @@ TEST(CurveFormat, TheFastSamplersAgreeWithThePlainOnesToTheBit) {
     }
 }
 
-TEST(CurveFormat, OrientationsSampledTogetherAreThoseSampledAlone) {
-    // Curves side by side in a group differ in which component each control omits and in their ranges.
-    const auto rotation = EachComponentLargest;
-    // Groups of each format and degree, of about 35 and 17 curves, more than the batch holds at once and some fours not
-    // full, among curves that are sampled one by one. Their knots differ too.
-    std::vector<Owned<sinew_curve2>> owned;
-    for (int i = 0; i < 210; ++i) {
-        const CurveFormat formats[] = {D4nK16uC15u, D4nK8uC7u, D4nK16uC15u, DaK32fC32f};
-        const Floats knots =
-            Tabulate(16, [&](int k) { return Floats{(k * 0.5f + 0.05f * ((k + i) % 3)) * (1 + 0.003f * i)}; });
-        owned.push_back(
-            MakeCurve(formats[i % 4], 1 + i % 3, knots, Tabulate(16, [&](int k) { return rotation(k + 3 * i); })));
-    }
-    owned.push_back(MakeCurve(D4Constant32f, 0, {0}, rotation(1)));
-    std::vector<const sinew_curve2*> curves;
-    for (const auto& curve : owned) curves.push_back(curve.get());
-
-    for (const bool loops : {false, true}) {
-        // From before the first knot to past the last, so that some lanes of a group are at an end and some not.
-        for (float t = -0.3f; t < 8.3f; t += 0.13f) {
-            Floats together(4 * curves.size());
-            EvaluateOrientationCurvesAtT(static_cast<int32_t>(curves.size()), curves.data(), loops, loops, 7.6f, t,
-                                         together.data(), kIdentityQuaternion);
-            for (size_t i = 0; i < curves.size(); ++i) {
-                Floats alone(4);
-                EvaluateCurveAtT(4, true, loops, *curves[i], loops, 7.6f, t, alone.data(), kIdentityQuaternion);
-                ASSERT_EQ(Floats(together.begin() + 4 * i, together.begin() + 4 * i + 4), alone) << i << " " << t;
-            }
-        }
-    }
-}
-
 TEST(CurveFormat, SwizzlingTheStoredFormEqualsSwizzlingTheValues) {
     for (const FormatCase& c : kFormats) {
         const auto curve = Make(c);

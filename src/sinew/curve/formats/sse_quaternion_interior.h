@@ -48,64 +48,6 @@ public:
         return true;
     }
 
-    /// Four curves of this format and degree at one time, normalised, one curve to a lane, so that four chains of
-    /// dependent steps run side by side. A curve whose window touches an end is left to the caller, with `sampled`
-    /// false and its result untouched; at least one must be sampled for any lane to be.
-    ///
-    /// Everything from the stored units on is held across the lanes, one register to a component of four curves: each
-    /// lane does the plain routine's operations, in its order, on its own curve's numbers.
-    template <int Degree>
-    static void SampleFour(const Record* const* curves, float t, float* const* results, bool* sampled) {
-        int32_t first[4];
-        int32_t anySampled = -1;
-        for (int lane = 0; lane < 4; ++lane) {
-            first[lane] = Codec::FindKnotFromHint(*curves[lane], t) - Degree;
-            sampled[lane] = first[lane] >= 0 && first[lane] + 2 * Degree < Codec::KnotCount(*curves[lane]);
-            if (sampled[lane]) anySampled = lane;
-        }
-        if (anySampled < 0) return;
-
-        // A lane at an end borrows a sampled one's window, so that its arithmetic stays that of real numbers.
-        const Record* data[4];
-        for (int lane = 0; lane < 4; ++lane) {
-            data[lane] = curves[sampled[lane] ? lane : anySampled];
-            if (!sampled[lane]) first[lane] = first[anySampled];
-        }
-
-        // The knots in seconds, as DecodeKnots gives them: units times the reciprocal of the scale.
-        const __m128 secondsPerUnit =
-            _mm_div_ps(_mm_set1_ps(1), _mm_setr_ps(Codec::KnotScale(*data[0]), Codec::KnotScale(*data[1]),
-                                                   Codec::KnotScale(*data[2]), Codec::KnotScale(*data[3])));
-        const Columns<2 * Degree> knotUnits([&](int lane) { return data[lane]->KnotsControls.data() + first[lane]; });
-        Lanes knots[2 * Degree], weights[Degree + 1];
-#pragma GCC unroll 6
-        for (int k = 0; k < 2 * Degree; ++k)
-            knots[k] = Lanes(_mm_mul_ps(_mm_cvtepi32_ps(knotUnits[k]), secondsPerUnit));
-        ComputeBasisWeights<Degree>(knots + Degree, Lanes(t), weights + Degree);
-
-        const FourRanges ranges = FourRanges::Of(data);
-        constexpr int kStoredCount = 3 * (Degree + 1);
-        const Columns<kStoredCount> stored([&](int lane) { return Codec::StoredControl(*data[lane], first[lane]); });
-
-        // ((w0 c0 + w1 c1) + w2 c2) ..., component by component, as BlendControls adds them.
-        __m128 sum[4];
-#pragma GCC unroll 4
-        for (int k = 0; k <= Degree; ++k) {
-            __m128 control[4];
-            DecodeFour(ranges, stored[3 * k], stored[3 * k + 1], stored[3 * k + 2], control);
-#pragma GCC unroll 4
-            for (int c = 0; c < 4; ++c) {
-                const __m128 term = _mm_mul_ps(weights[k].v, control[c]);
-                sum[c] = k == 0 ? term : _mm_add_ps(sum[c], term);
-            }
-        }
-
-        NormalizeFour(sum);
-        for (int lane = 0; lane < 4; ++lane) {
-            if (sampled[lane]) _mm_storeu_ps(results[lane], sum[lane]);
-        }
-    }
-
     /// Four quaternions held a register to a component, a lane to each, normalised and turned into one register each:
     /// ((x x + y y) + z z) + w w, then a square root and a division, as in the plain.
     [[gnu::always_inline]] static void NormalizeFour(__m128 (&components)[4]) {
