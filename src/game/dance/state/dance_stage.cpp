@@ -60,6 +60,7 @@ void DanceStage::Init(GameStateParameters& parameters) {
     cameras->AddMember(&cameraStageSetup);
     cameras->SetFileName("[LP]/cameras");
     CharacterManager::Instance().CreateMaterials();
+    AudienceManager::Instance().StateInitHook();
 }
 
 void DanceStage::Load(GameStateParameters& parameters) {
@@ -87,6 +88,7 @@ void DanceStage::Exit() {
     cameraStageSetup.ClearCurrentCamera();
     CastManager::Instance().GetTree().DeleteCast(kCameraCast);
     PostProcessing::Instance().Deinit();
+    AudienceManager::Instance().StateExitHook();
 }
 
 bool DanceStage::HasMirror() const {
