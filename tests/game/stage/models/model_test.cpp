@@ -4,6 +4,7 @@
 
 #include "engine/frame/sinew_startup.h"
 #include "engine/render/resources/texture_manager.h"
+#include "engine/render/shaders/shader_manager.h"
 #include "game/stage/models/animated_camera_controller.h"
 #include "game/stage/models/animated_model.h"
 #include "game/stage/models/puppet.h"
@@ -99,6 +100,19 @@ TEST_F(Models, SkinnedAndRigidMeshesFollowAnAnimationFromWhenItWasAdded) {
     model->Advance(0);
     EXPECT_EQ(control, nullptr);
     EXPECT_THAT(model->meshes[1]->matrix.GetTranslation(), IsNear(Vector3()));
+}
+
+TEST_F(Models, AMeshWithoutIndicesHandsEachDrawItsExtraData) {
+    struct Recorder : ImmediateRenderer {
+        void DrawUnindexed(GpuShader&, ShaderMaterial*, const void* extraData) override { seen.push_back(extraData); }
+        std::vector<const void*> seen;
+    } recorder;
+    const int extra[2] = {};
+    ModelMesh mesh;
+    for (const int& each : extra)
+        mesh.groups.push_back({nullptr, ShaderManager::Instance().GetShader("MissingShader"), 0, 1, &each});
+    mesh.Draw(recorder);
+    EXPECT_THAT(recorder.seen, testing::ElementsAre(&extra[0], &extra[1]));
 }
 
 TEST_F(Models, ACameraRidesItsBoneToTheEndAndCanStartAgain) {
