@@ -20,6 +20,15 @@ ReportHandler SetReportHandler(ReportHandler handler);
 [[gnu::format(printf, 1, 2)]] void LoadStepHook(const char* format, ...);
 void SetTraceEnabled(bool enabled);
 
+/// While it lives, the trace lines of its thread are indented one step further.
+class TraceIndent {
+public:
+    TraceIndent();
+    ~TraceIndent();
+    TraceIndent(const TraceIndent&) = delete;
+    TraceIndent& operator=(const TraceIndent&) = delete;
+};
+
 using platform::kFatalErrorExitCode;
 using platform::SetFatalErrorBoxEnabled;
 

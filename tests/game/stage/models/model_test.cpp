@@ -56,6 +56,19 @@ TEST_F(Models, FilesAreSharedAndLiveAsLongAsTheirHandles) {
     EXPECT_EQ(Resources().GetFileCount(), 0);
 }
 
+TEST_F(Models, WhatIsKeptAliveForOthersGoesWithTheManager) {
+    struct Watched : SinewFile {
+        explicit Watched(bool& gone) : SinewFile("watched.snw"), gone(gone) {}
+        ~Watched() override { gone = true; }
+        bool& gone;
+    };
+    bool gone = false;
+    Resources().AddDependencies(this, {MakeRef<Watched>(gone)});
+    // As when the game stops, to start again in the same process.
+    StopEngine();
+    EXPECT_TRUE(gone);
+}
+
 TEST_F(Models, BadFilesAreReportedAndLeaveNothingBehind) {
     WriteText("junk.snw", "not a model");
     for (const char* name : {"absent.snw", "junk.snw", "slide.snw"}) {
