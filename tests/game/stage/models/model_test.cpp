@@ -115,6 +115,12 @@ TEST_F(Models, SkinnedAndRigidMeshesFollowAnAnimationFromWhenItWasAdded) {
     EXPECT_THAT(model->meshes[1]->matrix.GetTranslation(), IsNear(Vector3()));
 }
 
+TEST_F(Models, AModelThatMakesItsOwnPoseStandsAtRestUntilItFirstMoves) {
+    // A stage camera may aim at a dancer's bone in the frame before the dancer first moves.
+    const auto model = Resources().LoadModel("puppet.snw").InstantiateAnimated();
+    EXPECT_THAT(model->GetWorldPose()->GetBoneTransform(puppet::Hand).GetTranslation(), IsNear(Vector3(1, 1, 0)));
+}
+
 TEST_F(Models, AMeshWithoutIndicesHandsEachDrawItsExtraData) {
     struct Recorder : ImmediateRenderer {
         void DrawUnindexed(GpuShader&, ShaderMaterial*, const void* extraData) override { seen.push_back(extraData); }
