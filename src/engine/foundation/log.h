@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/foundation/delegate.h"
+#include "engine/foundation/non_copyable.h"
 #include "platform/system/fatal.h"
 
 /// The two log channels, both safe from any thread. A *report* says that something is wrong, naming the file and
@@ -21,12 +22,10 @@ ReportHandler SetReportHandler(ReportHandler handler);
 void SetTraceEnabled(bool enabled);
 
 /// While it lives, the trace lines of its thread are indented one step further.
-class TraceIndent {
+class TraceIndent : NonCopyable {
 public:
     TraceIndent();
     ~TraceIndent();
-    TraceIndent(const TraceIndent&) = delete;
-    TraceIndent& operator=(const TraceIndent&) = delete;
 };
 
 using platform::kFatalErrorExitCode;

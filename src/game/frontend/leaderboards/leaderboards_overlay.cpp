@@ -88,7 +88,7 @@ void LeaderboardsOverlay::Load(GameStateParameters&) {
 }
 
 void LeaderboardsOverlay::Start(GameStateParameters& parameters) {
-    cursor.board = ClampInt(0, parameters.GetInt("view"), Leaderboards::kBoardCount - 1);
+    cursor.board = ClampInt(parameters.GetInt("view"), 0, Leaderboards::kBoardCount - 1);
     menu = MenuManager::Instance().PushMenu(std::move(unopenedMenu));
     menu->Reset();
     menu->SetVisible(true);

@@ -62,7 +62,7 @@ float CharacterManager::CharacterRenderRecord::Locate(const Character& character
 CharacterManager::Outline CharacterManager::OutlineAt(float depth) {
     // Under a pixel wide, a distant outline fades instead of thinning.
     const float size = 2 / std::pow(depth, 0.3f);
-    return {size, ClampInt(0, TruncateToInt(std::round(size * 255)), 255)};
+    return {size, ClampInt(TruncateToInt(std::round(size * 255)), 0, 255)};
 }
 
 float CharacterManager::GlowGrowthAt(float depth) {
