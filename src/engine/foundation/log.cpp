@@ -12,6 +12,8 @@ namespace orvandel {
 namespace {
 
 std::atomic<bool> traceEnabled = false;
+// In steps of two spaces.
+thread_local int traceIndent = 0;
 
 struct ReportSink {
     CriticalSection section;
@@ -61,12 +63,21 @@ void LoadStepHook(const char* format, ...) {
 
     std::va_list arguments;
     va_start(arguments, format);
-    PrintLine(FormatLine(format, arguments));
+    const String line = FormatLine(format, arguments);
     va_end(arguments);
+    PrintLine(std::string(2 * static_cast<size_t>(traceIndent), ' ') + line);
 }
 
 void SetTraceEnabled(bool enabled) {
     traceEnabled = enabled;
+}
+
+TraceIndent::TraceIndent() {
+    ++traceIndent;
+}
+
+TraceIndent::~TraceIndent() {
+    --traceIndent;
 }
 
 void FatalError(const char* format, ...) {

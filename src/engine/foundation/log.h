@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/foundation/delegate.h"
+#include "engine/foundation/non_copyable.h"
 #include "platform/system/fatal.h"
 
 /// The two log channels, both safe from any thread. A *report* says that something is wrong, naming the file and
@@ -19,6 +20,13 @@ ReportHandler SetReportHandler(ReportHandler handler);
 
 [[gnu::format(printf, 1, 2)]] void LoadStepHook(const char* format, ...);
 void SetTraceEnabled(bool enabled);
+
+/// While it lives, the trace lines of its thread are indented one step further.
+class TraceIndent : NonCopyable {
+public:
+    TraceIndent();
+    ~TraceIndent();
+};
 
 using platform::kFatalErrorExitCode;
 using platform::SetFatalErrorBoxEnabled;

@@ -38,9 +38,9 @@ platform::WindowSettings ReadWindowSettings() {
     const Settings& settings = Settings::Instance();
     const RenderDevice& unopened = RenderDevice::Instance();
     return {
-        .width = ClampInt(1, settings.GetInt("Orvandel/Windows/BackBuffer/width", unopened.GetWidth()), kLargestSide),
+        .width = ClampInt(settings.GetInt("Orvandel/Windows/BackBuffer/width", unopened.GetWidth()), 1, kLargestSide),
         .height =
-            ClampInt(1, settings.GetInt("Orvandel/Windows/BackBuffer/height", unopened.GetHeight()), kLargestSide),
+            ClampInt(settings.GetInt("Orvandel/Windows/BackBuffer/height", unopened.GetHeight()), 1, kLargestSide),
         .fullScreen = settings.GetBool("Orvandel/Windows/BackBuffer/fullScreen", false),
         .vSync = settings.GetBool("Orvandel/Windows/BackBuffer/vSync", true),
     };

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/foundation/log.h"
@@ -73,6 +75,19 @@ TEST(LogDeathTest, OnlyReportsAndFatalErrorsAreHeard) {
         FatalError("no %s", "data");
     };
     EXPECT_EXIT(fail(), testing::ExitedWithCode(226), "^report 1\nno data\n$");
+}
+
+TEST(Log, TraceLinesAreIndentedForTheirOwnThreadOnly) {
+    SetTraceEnabled(true);
+    testing::internal::CaptureStderr();
+    {
+        const TraceIndent step;
+        LoadStepHook("inner %d\n", 1);
+        std::thread([] { LoadStepHook("beside"); }).join();
+    }
+    LoadStepHook("outer");
+    SetTraceEnabled(false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "  inner 1\nbeside\nouter\n");
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ TEST_F(WardrobeTest, FlagsWrapAtTheMeshCountAndStayInTheirSlot) {
         look.Reset();
         Stock(Gender::Female, Slot::Hair, test.meshCount);
         look.SetMeshFlag(Slot::Hair, test.mesh, true);
+        EXPECT_EQ(look.GetMeshFlag(Slot::Hair, test.mesh), test.flagged >= 0);
         EXPECT_EQ(look.GetFlaggedMeshIndex(Slot::Hair, 0), test.flagged);
         EXPECT_EQ(look.GetFlaggedMeshIndex(Slot::Hair, 1), -1);
         EXPECT_EQ(look.CountMeshFlags(Slot::Glasses), 0);

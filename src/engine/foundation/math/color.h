@@ -76,7 +76,7 @@ public:
     static const Color32 kWhite, kBlack, kRed, kGreen, kBlue;
 
 private:
-    static constexpr std::uint32_t Byte(int value) { return static_cast<std::uint32_t>(ClampInt(0, value, 255)); }
+    static constexpr std::uint32_t Byte(int value) { return static_cast<std::uint32_t>(ClampInt(value, 0, 255)); }
     static constexpr int Quantize(float value) { return TruncateToInt(value * 255); }
 
     std::uint32_t rgba = 0x000000FF;

@@ -34,7 +34,7 @@ constexpr float ClampFloat(float low, float value, float high) {
 }
 
 /// `high` wins when the bounds cross.
-constexpr int ClampInt(int low, int value, int high) {
+constexpr int ClampInt(int value, int low, int high) {
     const int raised = value < low ? low : value;
     return raised < high ? raised : high;
 }

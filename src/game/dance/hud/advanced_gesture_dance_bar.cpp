@@ -149,7 +149,7 @@ int AdvancedGestureDanceBar::GetWingFrame() const {
         const bool last = stretch + 1 == std::size(kFramesPerStretch);
         if ((b <= to || last) && (stretch == 0 || b > from)) {
             const int within = to > from ? TruncateToInt(kFramesPerStretch[stretch] * (b - from) / (to - from)) : 0;
-            return ClampInt(0, first + within, kWingFrames);
+            return ClampInt(first + within, 0, kWingFrames);
         }
         first += kFramesPerStretch[stretch];
     }

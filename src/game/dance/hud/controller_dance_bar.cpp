@@ -56,7 +56,7 @@ void ControllerDanceBar::ResetEffects() {
 }
 
 UVector2 ControllerDanceBar::LanePosition(float progress, int lane) const {
-    const auto& [start, end] = lanes[ClampInt(0, lane, kLaneCount - 1)];
+    const auto& [start, end] = lanes[ClampInt(lane, 0, kLaneCount - 1)];
     return start + (end - start) * progress;
 }
 

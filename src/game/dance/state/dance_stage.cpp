@@ -62,6 +62,7 @@ void DanceStage::Init(GameStateParameters& parameters) {
     cameras->SetFileName("[LP]/cameras");
     CameraManager::Instance().StateInitHook();
     CharacterManager::Instance().CreateMaterials();
+    AudienceManager::Instance().StateInitHook();
 }
 
 void DanceStage::Load(GameStateParameters& parameters) {
@@ -92,6 +93,7 @@ void DanceStage::Exit() {
     cameraStageSetup.ClearCurrentCamera();
     CastManager::Instance().GetTree().DeleteCast(kCameraCast);
     PostProcessing::Instance().Deinit();
+    AudienceManager::Instance().StateExitHook();
 }
 
 bool DanceStage::HasMirror() const {

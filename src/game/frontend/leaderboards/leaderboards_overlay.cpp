@@ -129,7 +129,7 @@ MenuText* LeaderboardsOverlay::AddTableCell(const std::string& name, int row, in
 }
 
 void LeaderboardsOverlay::Start(GameStateParameters& parameters) {
-    cursor.board = ClampInt(0, parameters.GetInt("view"), Leaderboards::kBoardCount - 1);
+    cursor.board = ClampInt(parameters.GetInt("view"), 0, Leaderboards::kBoardCount - 1);
     menu = MenuManager::Instance().PushMenu(std::move(unopenedMenu));
     menu->Reset();
     menu->SetVisible(true);

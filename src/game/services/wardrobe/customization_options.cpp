@@ -55,14 +55,23 @@ bool CustomizationOptions::ResetOutOfRange() {
     return changed;
 }
 
-void CustomizationOptions::SetMeshFlag(Slot slot, int mesh, bool value) {
+int CustomizationOptions::FlagIndex(Slot slot, int mesh) const {
     const int count = GetMeshCount(slot);
-    if (count > 0 && mesh >= 0 && mesh % count < kMeshFlagCount) At(slot).flags[mesh % count] = value;
+    return count > 0 && mesh >= 0 && mesh % count < kMeshFlagCount ? mesh % count : -1;
+}
+
+bool CustomizationOptions::GetMeshFlag(Slot slot, int mesh) const {
+    const int flag = FlagIndex(slot, mesh);
+    return flag >= 0 && At(slot).flags[flag];
+}
+
+void CustomizationOptions::SetMeshFlag(Slot slot, int mesh, bool value) {
+    if (const int flag = FlagIndex(slot, mesh); flag >= 0) At(slot).flags[flag] = value;
 }
 
 int CustomizationOptions::GetFlaggedMeshIndex(Slot slot, int n) const {
     for (int mesh = 0; mesh < kMeshFlagCount; ++mesh) {
-        if (GetMeshFlag(slot, mesh) && n-- == 0) return mesh;
+        if (At(slot).flags[mesh] && n-- == 0) return mesh;
     }
     return -1;
 }

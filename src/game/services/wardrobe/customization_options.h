@@ -50,8 +50,9 @@ public:
     /// Sets the gender, and each mesh and colour, to 0 if the wardrobe lacks it. True when anything had to change.
     bool ResetOutOfRange();
 
-    bool GetMeshFlag(Slot slot, int mesh) const { return mesh >= 0 && mesh < kMeshFlagCount && At(slot).flags[mesh]; }
-    /// `mesh` wraps round at the slot's mesh count. Ignored for an empty slot and for a mesh that has no flag.
+    /// Both wrap `mesh` round at the slot's mesh count. An empty slot, and a mesh that has no flag, have none set, and
+    /// setting one is ignored.
+    bool GetMeshFlag(Slot slot, int mesh) const;
     void SetMeshFlag(Slot slot, int mesh, bool value);
     int CountMeshFlags(Slot slot) const { return static_cast<int>(At(slot).flags.count()); }
     /// The mesh of the n-th set flag, counting from 0; -1 when there are not that many.
@@ -82,6 +83,8 @@ private:
     };
 
     void FlagOutfit(const StartOutfit& outfit);
+    /// The flag that `mesh` wraps round to, or -1.
+    int FlagIndex(Slot slot, int mesh) const;
 
     Choice& At(Slot slot) { return choices[static_cast<size_t>(slot)]; }
     const Choice& At(Slot slot) const { return choices[static_cast<size_t>(slot)]; }

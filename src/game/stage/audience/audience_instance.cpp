@@ -1,9 +1,10 @@
 #include "game/stage/audience/audience_instance.h"
 
+#include <functional>
+
 #include "engine/render/resources/texture_manager.h"
 #include "engine/render/shaders/shader_manager.h"
 #include "game/stage/models/sinew_resource_manager.h"
-#include "game/stage/shaders/shader_utility.h"
 
 namespace tavrolo {
 
@@ -18,36 +19,38 @@ void AudienceInstance::Serialize(Serializer& serializer) {
 
 void AudienceInstance::Load(const ModelData& skeleton) {
     model.reset();
+    control = nullptr;
     material = nullptr;
 
+    const ScopedMaterialCallback callback(std::bind_front(&AudienceInstance::CreateMaterial, this));
     SinewResourceManager& resources = SinewResourceManager::Instance();
     const Ref<SinewFile> meshFile = resources.LoadFile(meshFilename);
     const AnimationData animation = resources.LoadAnimation(animFilename);
     if (!meshFile || !animation) return;
 
     model = skeleton.InstantiateAnimated();
-    AddMeshes(*meshFile);
+    for (int i = 0; i < meshFile->GetMeshCount(); ++i) {
+        const MeshData mesh = meshFile->GetMeshData(i);
+        model->AddMesh(mesh.Instantiate(), mesh);
+        model->boundingBox.Merge(model->GetModelData().ComputeMeshBounds(mesh));
+    }
+    // Without a mesh there is nothing to dress or to draw.
     if (!material) {
         model.reset();
         return;
     }
-    model->AddControl(animation)->SetLoopCount(AnimationControl::kLoopForever);
+    control = model->AddControl(animation);
+    control->SetSpeed(1);
+    control->SetLoopCount(AnimationControl::kLoopForever);
     LoadTextures();
 }
 
-void AudienceInstance::AddMeshes(SinewFile& file) {
-    const ScopedMaterialCallback callback(
-        [this](const MaterialRequest&, Ref<ShaderMaterial>& result, Ref<Shader>& shader) {
-            if (!material) material = MakeRef<AudienceShaderMaterial>();
-            result = material;
-            shader = ShaderManager::Instance().GetShader("AudienceShader");
-            return true;
-        });
-    for (int i = 0; i < file.GetMeshCount(); ++i) {
-        const MeshData mesh = file.GetMeshData(i);
-        model->AddMesh(mesh.Instantiate(), mesh);
-        model->boundingBox.Merge(model->GetModelData().ComputeMeshBounds(mesh));
-    }
+bool AudienceInstance::CreateMaterial(const MaterialRequest& /*request*/, Ref<ShaderMaterial>& result,
+                                      Ref<Shader>& shader) {
+    if (!material) material = MakeRef<AudienceShaderMaterial>();
+    result = material;
+    shader = ShaderManager::Instance().GetShader("AudienceShader");
+    return true;
 }
 
 void AudienceInstance::LoadTextures() {

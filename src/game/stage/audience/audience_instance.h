@@ -6,6 +6,7 @@
 #include "engine/data/object/serializer.h"
 #include "game/stage/models/animated_model.h"
 #include "game/stage/shaders/materials.h"
+#include "game/stage/shaders/shader_utility.h"
 
 namespace tavrolo {
 
@@ -35,7 +36,8 @@ private:
         Ref<Texture> texture;
     };
 
-    void AddMeshes(SinewFile& file);
+    /// Every mesh of the variation shares the one material.
+    bool CreateMaterial(const MaterialRequest& request, Ref<ShaderMaterial>& result, Ref<Shader>& shader);
     void LoadTextures();
 
     String meshFilename;
@@ -43,6 +45,8 @@ private:
     std::vector<AudienceTexture> textures;
 
     std::unique_ptr<AnimatedModel> model;
+    /// The animation that the model loops; the model owns it.
+    AnimationControl* control = nullptr;
     /// Shared by all of the model's meshes, and null exactly when the model is.
     Ref<AudienceShaderMaterial> material;
 };

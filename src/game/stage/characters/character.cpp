@@ -132,10 +132,9 @@ void Character::UpdateDepthRange() {
     farDepth = centreDepth + radius;
 }
 
-void Character::Draw(float depthShift) {
+void Character::Draw() {
     if (!model) return;
-    for (CharacterShaderMaterial* material : materials)
-        material->depthRange = {nearDepth + depthShift, farDepth + depthShift};
+    for (CharacterShaderMaterial* material : materials) material->depthRange = {nearDepth, farDepth};
     model->Submit();
 }
 

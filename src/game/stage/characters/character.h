@@ -62,8 +62,8 @@ public:
 
     /// With the scene's camera pushed.
     void Update(float dt, const LimbTrails::Style& trailStyle = {});
-    /// `depthShift` is how much farther from the camera the model has been moved since the update.
-    void Draw(float depthShift = 0);
+    /// With the depth range of the last update, wherever the model has been moved since.
+    void Draw();
 
     /// Those of the model's meshes, which own them.
     std::vector<CharacterShaderMaterial*> materials;

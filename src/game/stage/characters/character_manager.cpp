@@ -36,8 +36,8 @@ FloatRect ProjectToWindow(const BoundingBox& box) {
 
 }  // namespace
 
-Transform CharacterManager::CharacterRenderRecord::GetTransform() const {
-    Transform transform = character->GetModel()->transform;
+Transform CharacterManager::CharacterRenderRecord::GetTransform(const Character& character) const {
+    Transform transform = character.GetModel()->transform;
     if (mirrored) {
         // A true reflection only for a dancer who faces along z, as all of them do.
         const Vector3 at = transform.GetTranslation();
@@ -47,9 +47,9 @@ Transform CharacterManager::CharacterRenderRecord::GetTransform() const {
     return transform;
 }
 
-float CharacterManager::CharacterRenderRecord::Locate() {
-    const CustomizableModel& model = *character->GetModel();
-    const Matrix4x4 world = GetTransform().GetMatrix();
+float CharacterManager::CharacterRenderRecord::Locate(const Character& character) {
+    const CustomizableModel& model = *character.GetModel();
+    const Matrix4x4 world = GetTransform(character).GetMatrix();
     const Matrix4x4& view = RenderEngine::Instance().GetView();
 
     if (bone < 0) bone = model.GetModelData().FindBone(kCentreOfGravity);
@@ -62,7 +62,7 @@ float CharacterManager::CharacterRenderRecord::Locate() {
 CharacterManager::Outline CharacterManager::OutlineAt(float depth) {
     // Under a pixel wide, a distant outline fades instead of thinning.
     const float size = 2 / std::pow(depth, 0.3f);
-    return {size, ClampInt(0, TruncateToInt(std::round(size * 255)), 255)};
+    return {size, ClampInt(TruncateToInt(std::round(size * 255)), 0, 255)};
 }
 
 float CharacterManager::GlowGrowthAt(float depth) {
@@ -104,8 +104,12 @@ Character* CharacterManager::AddCharacter(std::unique_ptr<Character> character, 
     Character* added = dancers.emplace_back(std::move(character)).get();
     const CustomizableModel* model = added->GetModel();
     const int bone = model ? model->GetModelData().FindBone(kCentreOfGravity) : -1;
-    records.push_back({.character = added, .bone = bone});
-    if (mirrored) records.push_back({.character = added, .bone = bone, .mirrored = true});
+    characters.push_back(added);
+    records.push_back({.bone = bone});
+    if (mirrored) {
+        characters.push_back(added);
+        records.push_back({.bone = bone, .mirrored = true});
+    }
     return added;
 }
 
@@ -113,15 +117,16 @@ void CharacterManager::RemoveCharacters() {
     drawOrder.clear();
     depths.clear();
     records.clear();
+    characters.clear();
     dancers.clear();
 }
 
 Character* CharacterManager::GetCharacter(int entry) const {
-    return HasEntry(entry) ? records[entry].character : nullptr;
+    return HasEntry(entry) ? characters[entry] : nullptr;
 }
 
 void CharacterManager::SetLimbParticles(int entry, bool on) {
-    if (HasEntry(entry)) records[entry].character->limbTrails.enabled = on;
+    if (HasEntry(entry)) characters[entry]->limbTrails.enabled = on;
 }
 
 void CharacterManager::SetGlowColor(int entry, const ColorF& color) {
@@ -137,8 +142,8 @@ Character* CharacterManager::GetDancer(int dancer) const {
 }
 
 int CharacterManager::GetEntryOfDancer(int dancer) const {
-    const auto entry = std::ranges::find(records, GetDancer(dancer), &CharacterRenderRecord::character);
-    return entry != records.end() ? static_cast<int>(entry - records.begin()) : -1;
+    const auto entry = std::ranges::find(characters, GetDancer(dancer));
+    return entry != characters.end() ? static_cast<int>(entry - characters.begin()) : -1;
 }
 
 void CharacterManager::SetAnimationClock(float seconds) {
@@ -161,8 +166,8 @@ void CharacterManager::Update(float dt) {
     depths.assign(records.size(), 0);
     drawOrder.clear();
     for (int i = 0; i < GetCharacterCount(); ++i) {
-        if (!records[i].character->GetModel()) continue;
-        depths[i] = records[i].Locate();
+        if (!characters[i]->GetModel()) continue;
+        depths[i] = records[i].Locate(*characters[i]);
         if (depths[i] >= kLeastOutlinedDepth) drawOrder.push_back(i);
     }
     std::ranges::sort(drawOrder, std::greater(), [this](int i) { return depths[i]; });

@@ -95,7 +95,6 @@ public:
 
 private:
     struct CharacterRenderRecord {
-        Character* character = nullptr;
         /// Of the centre of gravity, "bjCOG"; -1 until the character has a model that has it.
         int bone = -1;
         bool mirrored = false;
@@ -103,17 +102,21 @@ private:
         FloatRect screenRect{};
         ColorF glowColor{};
 
-        Transform GetTransform() const;
+        /// The character's model's, reflected for a mirror copy.
+        Transform GetTransform(const Character& character) const;
         /// Gives the view depth of `position`.
-        float Locate();
+        float Locate(const Character& character);
     };
 
     bool HasEntry(int entry) const { return entry >= 0 && entry < GetCharacterCount(); }
-    void Draw(const CharacterRenderRecord& entry, CustomizableModel::DrawMask mask) const;
+    void Draw(int entry, CustomizableModel::DrawMask mask) const;
     void DrawOutlined(const CharacterRenderRecord& entry, float depth);
 
     CharacterStage stage;
+    /// One per dancer, who owns it.
     std::vector<std::unique_ptr<Character>> dancers;
+    /// One per entry, index-parallel to `records`: a mirror copy's is its dancer's again.
+    std::vector<Character*> characters;
     std::vector<CharacterRenderRecord> records;
     /// Of each record's centre of gravity, from the last `Update`.
     std::vector<float> depths;

@@ -50,27 +50,24 @@ Cull BackFaces(bool mirrored) {
 
 }  // namespace
 
-void CharacterManager::Draw(const CharacterRenderRecord& entry, DrawMask mask) const {
-    CustomizableModel* model = entry.character->GetModel();
+void CharacterManager::Draw(int index, DrawMask mask) const {
+    Character& character = *characters[index];
+    const CharacterRenderRecord& entry = records[index];
+    CustomizableModel* model = character.GetModel();
     if (!model) return;
 
     const DynamicLightmap* lightmap = entry.mirrored && stage.mirrorLightmap ? stage.mirrorLightmap : stage.lightmap;
     if (lightmap) {
-        for (CharacterShaderMaterial* material : entry.character->materials) {
+        for (CharacterShaderMaterial* material : character.materials) {
             material->lightMap = lightmap->GetTexture();
             material->lightDirection = lightmap->lights[0].direction;
         }
     }
 
-    const Transform own = std::exchange(model->transform, entry.GetTransform());
-    // The depth range is the dancer's, so a reflection's has to be moved to where that stands.
-    const Matrix4x4& view = RenderEngine::Instance().GetView();
-    const Vector3 centre = model->boundingBox.GetCenter();
-    const float depthShift =
-        view.TransformDirection(model->transform.ApplyToPoint(centre) - own.ApplyToPoint(centre)).z;
-
+    // A reflection is drawn with the depth range of its dancer.
+    const Transform own = std::exchange(model->transform, entry.GetTransform(character));
     model->SetDrawMask(mask);
-    entry.character->Draw(depthShift);
+    character.Draw();
     model->SetDrawMask(DrawMask::All);
     model->transform = own;
 }
@@ -83,8 +80,8 @@ void CharacterManager::RenderOffscreenPass() {
     device.Clear(ClearFlags::All, Color32(0, 0, 0, 0));
 
     const RenderState::AlphaBlendEnable alphaIsDepth(false);
-    for (const CharacterRenderRecord& entry : records) {
-        const RenderState::CullMode cull(BackFaces(entry.mirrored));
+    for (int entry = 0; entry < GetCharacterCount(); ++entry) {
+        const RenderState::CullMode cull(BackFaces(records[entry].mirrored));
         Draw(entry, DrawMask::Body);
     }
 
@@ -144,7 +141,7 @@ void CharacterManager::RenderCharacters() {
     const RenderState::CullMode bothSides(Cull::None);
     const RenderState::AlphaTest cutOut(Compare::GreaterEqual, kHairAlphaReference);
     const RenderState::AlphaBlendEnable alphaIsDepth(false);
-    for (const CharacterRenderRecord& entry : records) Draw(entry, DrawMask::Hair);
+    for (int entry = 0; entry < GetCharacterCount(); ++entry) Draw(entry, DrawMask::Hair);
 }
 
 void CharacterManager::RenderBlobShadows() {
@@ -187,14 +184,15 @@ void CharacterManager::RenderGlowSources() {
     }
     for (const int index : drawOrder) {
         const CharacterRenderRecord& entry = records[index];
-        for (CharacterShaderMaterial* material : entry.character->materials) {
+        const std::vector<CharacterShaderMaterial*>& materials = characters[index]->materials;
+        for (CharacterShaderMaterial* material : materials) {
             material->glowEnabled = true;
             material->glowColor = entry.glowColor;
             material->meshGrowFactor = GlowGrowthAt(depths[index]) * stage.outlineGlowSize;
         }
         const RenderState::CullMode cull(BackFaces(entry.mirrored));
-        Draw(entry, DrawMask::All);
-        for (CharacterShaderMaterial* material : entry.character->materials) material->glowEnabled = false;
+        Draw(index, DrawMask::All);
+        for (CharacterShaderMaterial* material : materials) material->glowEnabled = false;
     }
     SetDefaultRenderer(&before);
 }

@@ -1,5 +1,7 @@
 #include "game/stage/characters/customization_load_task.h"
 
+#include <functional>
+
 #include "engine/data/files/file_system.h"
 #include "engine/data/files/path.h"
 #include "engine/foundation/log.h"
@@ -39,8 +41,11 @@ Ref<Texture> OrMissing(Ref<Texture> texture, const char* kind, const MaterialReq
 }  // namespace
 
 CustomizationLoadTask::CustomizationLoadTask(Character& character, const CustomizationOptions& options)
-    : character(&character), options(options) {
-    description.modelName = character.GetModel()->GetModelData().GetName();
+    : character(&character),
+      model(character.GetModel()),
+      options(options),
+      materialCallback(std::bind_front(&CustomizationLoadTask::CreateMaterial, this)) {
+    description.modelName = model->GetModelData().GetName();
     textureFolder = FileSystem::Instance().ResolvePath(String(CharacterTexturePath) +
                                                        (options.GetQuality() == Quality::High ? "hi/" : "lo/"));
 
@@ -63,34 +68,42 @@ void CustomizationLoadTask::Run() {
     for (const Slot slot : kSlots) {
         Ref<SinewFile>& file = slotFiles[static_cast<size_t>(slot)];
         if (cancelled || !file) continue;
-        if (SinewResourceManager::Instance().EnsureLoaded(*file)) {
-            BuildSlot(slot, *file);
-        } else {
+        if (!SinewResourceManager::Instance().EnsureLoaded(*file)) {
             file.Reset();
+            continue;
         }
+        if (options.GetConfig(Slot::Base).IsComplete()) skinColorConfig = FindColoring(Slot::Base);
+        colorConfig = FindColoring(slot);
+        BuildSlot(*file);
     }
-    for (const Ref<Texture>& stub : stubs) {
-        if (!cancelled) TextureManager::Instance().LoadTextureStub(*stub);
+
+    for (const TextureEntry& entry : textures) {
+        if (!cancelled) TextureManager::Instance().LoadTextureStub(*entry.texture);
     }
+    for (const TextureEntry& entry : textures) {
+        if (entry.isRamp && !cancelled) entry.texture->SetAddressing(AddressMode::Clamp);
+    }
+    textures.clear();
+    if (cancelled) meshes.clear();
 }
 
-void CustomizationLoadTask::BuildSlot(Slot slot, SinewFile& file) {
-    const char* shaderName = options.GetQuality() == Quality::High ? "CharacterShader" : "LowResCharacterShader";
-    const ScopedMaterialCallback dress(
-        [&](const MaterialRequest& request, Ref<ShaderMaterial>& material, Ref<Shader>& shader) {
-            material = CreateMaterial(request, slot);
-            shader = ShaderManager::Instance().GetShader(shaderName);
-            return true;
-        });
+void CustomizationLoadTask::BuildSlot(SinewFile& file) {
     for (int i = 0; i < file.GetMeshCount() && !cancelled; ++i) {
-        if (const MeshData data = file.GetMeshData(i)) pieces.push_back({data.Instantiate(description), data});
+        const MeshData data = file.GetMeshData(i);
+        if (!data) continue;
+        // Other loaders dress their own meshes at the same time.
+        MaterialShaderAssembly::PushCallback(materialCallback, MaterialShaderAssembly::Reach::ThisThread);
+        std::unique_ptr<ModelMesh> instance = data.Instantiate(description);
+        MaterialShaderAssembly::RemoveCallback(materialCallback);
+        meshes.push_back({std::move(instance), data});
     }
 }
 
-Ref<ShaderMaterial> CustomizationLoadTask::CreateMaterial(const MaterialRequest& request, Slot slot) {
+bool CustomizationLoadTask::CreateMaterial(const MaterialRequest& request, Ref<ShaderMaterial>& result,
+                                           Ref<Shader>& shader) {
     // Clothes show skin too, and it must match the face.
     const bool isSkin = Contains(request.materialName, "body");
-    const ColorConfig* coloring = KeepsOwnColors(request) ? nullptr : FindColoring(isSkin ? Slot::Base : slot);
+    const ColorConfig* coloring = isSkin ? skinColorConfig : KeepsOwnColors(request) ? nullptr : colorConfig;
 
     MaterialMaps maps(request);
     if (coloring && !maps.diffuse.empty()) maps.diffuse = coloring->GetTexture(options.GetQuality());
@@ -100,42 +113,46 @@ Ref<ShaderMaterial> CustomizationLoadTask::CreateMaterial(const MaterialRequest&
     if (options.GetQuality() == Quality::High)
         material->normalMap = OrMissing(RequestMap(maps.normal), "Normalmap", request);
     material->colorRamp = RequestRamp(ChooseRamp(request));
-    return material;
+
+    result = std::move(material);
+    const bool high = options.GetQuality() == Quality::High;
+    shader = ShaderManager::Instance().GetShader(high ? "CharacterShader" : "LowResCharacterShader");
+    return true;
 }
 
 Ref<Texture> CustomizationLoadTask::RequestMap(const String& fileName) {
     if (fileName.empty()) return nullptr;
     Ref<Texture> stub = TextureManager::Instance().CreateTextureStub(MakeMapPath(textureFolder, GetFileName(fileName)));
-    if (stub) stubs.push_back(stub);
+    if (stub) textures.push_back({stub, false});
     return stub;
 }
 
 Ref<Texture> CustomizationLoadTask::RequestRamp(const char* kind) {
     const String path = textureFolder + "/ColorRamps/" + kind + "Ramp.tga";
-    const Ref<Texture> ramp = TextureManager::Instance().CreateTextureStub(path, TextureLoad::Plain);
+    Ref<Texture> ramp = TextureManager::Instance().CreateTextureStub(path, TextureLoad::Plain);
+    // A dancer without its ramp shows it as missing, rather than not at all.
     if (!ramp) return MissingTexture();
-    ramp->SetAddressing(AddressMode::Clamp);
-    return stubs.emplace_back(ramp);
+    textures.push_back({ramp, true});
+    return ramp;
 }
 
 void CustomizationLoadTask::HandOver() {
     if (cancelled) return;
-    CustomizableModel& model = *character->GetModel();
     character->materials.clear();
-    for (const Slot slot : kSlots) model.SetSlotFile(slot, std::move(slotFiles[static_cast<size_t>(slot)]));
+    for (const Slot slot : kSlots) model->SetSlotFile(slot, std::move(slotFiles[static_cast<size_t>(slot)]));
 
-    for (Piece& piece : pieces) {
-        for (const ModelMesh::Group& group : piece.mesh->groups) {
+    // With an animation playing the new meshes take up its pose at once; otherwise the next sampling gives them one.
+    const bool posed = !model->GetControls().empty() && model->GetWorldPose();
+    for (MeshEntry& entry : meshes) {
+        for (const ModelMesh::Group& group : entry.instance->groups) {
             auto* material = dynamic_cast<CharacterShaderMaterial*>(group.material.Get());
             if (material) character->materials.push_back(material);
         }
-        model.AddMesh(std::move(piece.mesh), piece.data);
+        model->AddMesh(std::move(entry.instance), entry.meshData);
+        if (posed) model->DeformBinding(static_cast<int>(model->GetBindings().size()) - 1, *model->GetWorldPose());
     }
-    pieces.clear();
-
-    // So that the new clothes never show in the rest pose.
-    model.Deform(*model.GetWorldPose());
-    model.RebuildDrawList();
+    meshes.clear();
+    model->RebuildDrawList();
 }
 
 }  // namespace tavrolo

@@ -17,6 +17,7 @@ public:
     /// The character has a model. Cancel the task before either goes.
     CustomizationLoadTask(Character& character, const CustomizationOptions& options);
 
+    /// Once cancelled, it stops at its next step and lets go of what it has built.
     void Run();
     /// After `Run`. Does nothing once cancelled.
     void HandOver();
@@ -28,26 +29,42 @@ public:
 private:
     using ColorConfig = CustomizationConfig::ColorConfig;
 
-    struct Piece {
-        std::unique_ptr<ModelMesh> mesh;
-        MeshData data;
+    struct TextureEntry {
+        Ref<Texture> texture;
+        /// Ramps are looked up at their ends, which must not wrap round.
+        bool isRamp = false;
+    };
+
+    struct MeshEntry {
+        std::unique_ptr<ModelMesh> instance;
+        MeshData meshData;
     };
 
     /// Null when the options choose what the wardrobe lacks.
     const ColorConfig* FindColoring(Slot slot) const;
-    void BuildSlot(Slot slot, SinewFile& file);
-    Ref<ShaderMaterial> CreateMaterial(const MaterialRequest& request, Slot slot);
+    /// With `colorConfig` and `skinColorConfig` chosen for the file's slot.
+    void BuildSlot(SinewFile& file);
+    /// The material of each mesh that `BuildSlot` instantiates.
+    bool CreateMaterial(const MaterialRequest& request, Ref<ShaderMaterial>& material, Ref<Shader>& shader);
     /// Its picture is read at the end of `Run`. Null for a missing file.
     Ref<Texture> RequestMap(const String& fileName);
     Ref<Texture> RequestRamp(const char* kind);
 
     Character* character;
+    /// The character's when the task was made.
+    CustomizableModel* model;
     CustomizationOptions options;
     MaterialRequest description;
+    MaterialShaderAssembly::Callback materialCallback;
     String textureFolder;
     std::array<Ref<SinewFile>, kSlotCount> slotFiles;
-    std::vector<Piece> pieces;
-    std::vector<Ref<Texture>> stubs;
+    /// Of the slot being built, and of the skin; null for none.
+    const ColorConfig* colorConfig = nullptr;
+    const ColorConfig* skinColorConfig = nullptr;
+    /// Until their pictures have been read.
+    std::vector<TextureEntry> textures;
+    /// Built, and not yet handed over.
+    std::vector<MeshEntry> meshes;
     std::atomic<bool> cancelled = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/stage/characters/customization_manager.h"
 
 #include <chrono>
+#include <functional>
 
 #include "engine/foundation/log.h"
 #include "engine/foundation/worker_thread.h"
@@ -22,14 +23,14 @@ void CustomizationManager::Init() {
 }
 
 bool CustomizationManager::LoadSkeletons() {
-    const bool hasWardrobe = Wardrobe::Instance().Load();
-    if (!hasWardrobe) DebugPrint("Could not load the cast 'Customization'");
+    // Without its wardrobe the game still plays, with bare dancers.
+    if (!Wardrobe::Instance().Load()) DebugPrint("Could not load the cast 'Customization'");
 
     SinewResourceManager& resources = SinewResourceManager::Instance();
     const ModelData female = resources.LoadModel("[CP]/Characters/meshes/femaleSkeleton.snw");
     const ModelData male = resources.LoadModel("[CP]/Characters/meshes/maleSkeleton.snw");
     skeletons = {female, male, male};
-    return hasWardrobe && female && male;
+    return female && male;
 }
 
 void CustomizationManager::Deinit() {
@@ -55,7 +56,9 @@ void CustomizationManager::Update(float /*dt*/) {
     const std::lock_guard lock(mutex);
     if (runningTask) runningTask->HandOver();
     runningTask = std::move(pendingTask);
-    if (runningTask) worker->StartJob([task = runningTask.get()] { task->Run(); });
+    if (!runningTask) return;
+    job = std::bind_front(&CustomizationLoadTask::Run, runningTask.get());
+    worker->StartJob(job);
 }
 
 void CustomizationManager::StartLoad(Character& character, const CustomizationOptions& options, bool wait) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/foundation/delegate.h"
 #include "engine/foundation/singleton.h"
 #include "game/services/wardrobe/wardrobe.h"
 #include "game/stage/models/model_data.h"
@@ -26,7 +27,8 @@ public:
     ~CustomizationManager();
 
     void Init();
-    /// Loads the wardrobe too. False, with a report, when something is missing: the game cannot start.
+    /// Loads the wardrobe too, which is reported and left empty when it is missing. False, with a report, when a
+    /// skeleton is missing: the game cannot start.
     bool LoadSkeletons();
     void Deinit();
 
@@ -54,6 +56,8 @@ private:
     mutable std::mutex mutex;
     std::unique_ptr<CustomizationLoadTask> runningTask;
     std::unique_ptr<CustomizationLoadTask> pendingTask;
+    /// The running task's `Run`, for the worker.
+    Delegate<void> job;
     std::unique_ptr<WorkerThread> worker;
 };
 

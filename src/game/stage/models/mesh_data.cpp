@@ -36,9 +36,11 @@ void CollectMaps(const sinew::sinew_material& material, Description& description
                  std::vector<const sinew::sinew_material*>& visiting) {
     if (std::ranges::count(visiting, &material) > 0) return;
     visiting.push_back(&material);
+    LoadStepHook("Map count: %d\n", material.Maps.Count);
     for (const sinew::sinew_material_map& map : material.Maps) {
-        if (!map.Map) continue;
         const String usage = String(map.Usage.Get()).ToLower();
+        LoadStepHook("Usage: %s\n", usage.CStr());
+        if (!map.Map) continue;
         if (std::ranges::count(kTextureUsages, std::string_view(usage)) == 0) {
             CollectMaps(*map.Map, description, visiting);
         } else if (const char* file = FindTextureFileName(*map.Map)) {

@@ -11,7 +11,7 @@ void ModelMesh::Draw(RendererInterface& renderer) const {
 void ModelMesh::DrawGroup(int index, RendererInterface& renderer) const {
     const Group& group = groups[index];
     if (!indexBuffer) {
-        renderer.DrawUnindexed(*group.shader, group.material.Get(), nullptr);
+        renderer.DrawUnindexed(*group.shader, group.material.Get(), group.extraData);
         return;
     }
     renderer.DrawIndexed(*group.shader, group.material.Get(),

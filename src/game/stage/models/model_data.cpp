@@ -77,6 +77,7 @@ BoundingBox ModelData::ComputeMeshBounds(const MeshData& mesh) const {
 
 std::unique_ptr<Model> ModelData::Instantiate() const {
     LoadStepHook("Instantiating model <%s>", GetName());
+    const TraceIndent meshes;
     auto model = std::make_unique<Model>();
     InstantiateMeshes(*this, *model, [&](auto mesh, const MeshData&) { model->meshes.push_back(std::move(mesh)); });
     return model;
@@ -84,6 +85,7 @@ std::unique_ptr<Model> ModelData::Instantiate() const {
 
 std::unique_ptr<AnimatedModel> ModelData::InstantiateAnimated(Ref<LocalPose> local, Ref<WorldPose> world) const {
     LoadStepHook("Instantiating animated model <%s>", GetName());
+    const TraceIndent meshes;
     auto model = std::make_unique<AnimatedModel>(*this, std::move(local), std::move(world));
     InstantiateMeshes(*this, *model, [&](auto mesh, const MeshData& data) { model->AddMesh(std::move(mesh), data); });
     return model;

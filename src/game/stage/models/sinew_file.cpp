@@ -13,8 +13,8 @@ int SinewFileBase::GetSectionCount() const {
 void SinewFileBase::DumpSections() const {
     for (int i = 0; i < GetSectionCount(); ++i) {
         const sinew::FileSection& section = sinew::GetFileSectionArray(*file->Header)[i];
-        LoadStepHook("%d -> %s %u (%u)\n", i, sinew::GetStandardSectionName(i), section.DataSize,
-                     section.ExpandedDataSize);
+        LoadStepHook("%d -> %s %d (%d)\n", i, sinew::GetStandardSectionName(i), static_cast<int>(section.DataSize),
+                     static_cast<int>(section.ExpandedDataSize));
     }
 }
 

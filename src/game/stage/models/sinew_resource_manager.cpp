@@ -1,7 +1,11 @@
 #include "game/stage/models/sinew_resource_manager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
 
+#include "engine/data/files/file.h"
 #include "engine/data/files/file_system.h"
 #include "engine/foundation/log.h"
 #include "sinew/sinew.h"
@@ -9,10 +13,24 @@
 namespace tavrolo {
 namespace {
 
+// Sinew reads fastest from whole, aligned blocks.
+constexpr size_t kBlockSize = 32;
+
+struct BlockDelete {
+    void operator()(std::byte* blocks) const { ::operator delete[](blocks, std::align_val_t{kBlockSize}); }
+};
+
+/// Through the file system, as every .snw file is read: the data root and the pack apply.
 sinew::sinew_file* ReadThroughMemory(const String& path) {
-    const auto bytes = FileSystem::Instance().ReadFile(path);
-    if (!bytes || bytes->empty() || bytes->size() > INT32_MAX) return nullptr;
-    return sinew::ReadEntireFileFromMemory(static_cast<int32_t>(bytes->size()), bytes->data());
+    File input;
+    if (!input.Open(path)) return nullptr;
+    const uint64_t length = input.GetLength();
+    if (length == 0 || length > INT32_MAX) return nullptr;
+    const size_t rounded = (length + kBlockSize - 1) / kBlockSize * kBlockSize;
+    const std::unique_ptr<std::byte[], BlockDelete> buffer(new (std::align_val_t{kBlockSize}) std::byte[rounded]);
+    const bool whole = input.Read(buffer.get(), length) == length;
+    input.Close();
+    return whole ? sinew::ReadEntireFileFromMemory(static_cast<int32_t>(length), buffer.get()) : nullptr;
 }
 
 template <class Handle>
@@ -76,9 +94,20 @@ bool SinewResourceManager::FileExists(std::string_view name) const {
     return FileSystem::Instance().FileExists(ResolvePath(name));
 }
 
+Ref<SinewFile> SinewResourceManager::FindFile(std::string_view name) const {
+    const std::lock_guard lock(mutex);
+    for (SinewFile* listed : files) {
+        if (listed->GetName() != name) continue;
+        // One that is going has not yet left the list.
+        if (Ref<SinewFile> file = Ref<SinewFile>::IfAlive(listed)) return file;
+    }
+    return nullptr;
+}
+
 Ref<SinewFile> SinewResourceManager::LoadFile(std::string_view name) {
     const Ref<SinewFile> file = RegisterFile(name);
-    return file && EnsureLoaded(*file) ? file : nullptr;
+    if (!file || file->IsLoaded()) return file;
+    return ReadFile(ResolvePath(name), *file) ? file : nullptr;
 }
 
 ModelData SinewResourceManager::LoadModel(std::string_view name) {
@@ -91,11 +120,7 @@ AnimationData SinewResourceManager::LoadAnimation(std::string_view name) {
 
 Ref<SinewFile> SinewResourceManager::RegisterFile(std::string_view name) {
     const std::lock_guard lock(mutex);
-    for (SinewFile* listed : files) {
-        if (listed->GetName() != name) continue;
-        if (Ref<SinewFile> file = Ref<SinewFile>::IfAlive(listed)) return file;
-    }
-
+    if (Ref<SinewFile> file = FindFile(name)) return file;
     if (!FileExists(name)) {
         DebugPrint("SinewResourceManager::LoadFile: File <%s> could not be found!", String(name).CStr());
         return nullptr;
@@ -106,15 +131,19 @@ Ref<SinewFile> SinewResourceManager::RegisterFile(std::string_view name) {
 }
 
 bool SinewResourceManager::EnsureLoaded(SinewFile& file) {
-    return Read(file, ReadThroughMemory);
+    return file.IsLoaded() || ReadFile(ResolvePath(file.GetName()), file);
 }
 
 bool SinewResourceManager::ReadFileDirect(SinewFile& file) {
-    return Read(file, [](const String& path) { return sinew::ReadEntireFile(path.CStr()); });
+    return file.IsLoaded() || Read(ResolvePath(file.GetName()), file,
+                                   [](const String& path) { return sinew::ReadEntireFile(path.CStr()); });
 }
 
-bool SinewResourceManager::Read(SinewFile& file, Reader reader) {
-    const String path = ResolvePath(file.GetName());
+bool SinewResourceManager::ReadFile(const String& path, SinewFile& file) {
+    return Read(path, file, ReadThroughMemory);
+}
+
+bool SinewResourceManager::Read(const String& path, SinewFile& file, Reader reader) {
     const std::lock_guard lock(file.reading);
     if (file.IsLoaded()) return true;
 
@@ -134,7 +163,6 @@ Ref<BlendGraphFile> SinewResourceManager::LoadBlendGraph(std::string_view name) 
         if (Ref<BlendGraphFile> file = Ref<BlendGraphFile>::IfAlive(listed)) return file;
     }
 
-    // Through the file system, as every other .snw file is: the data root and the pack apply.
     const sinew::sinew_dag2_info* info;
     auto contents = ReadWithRoot(path, ReadThroughMemory, sinew::GetDag2Info, info);
     if (!contents) return nullptr;

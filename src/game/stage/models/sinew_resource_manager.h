@@ -23,6 +23,8 @@ public:
     String ResolvePath(std::string_view name) const;
     bool FileExists(std::string_view name) const;
 
+    /// The file of that name that is listed and alive, the first if there are several; null when there is none.
+    Ref<SinewFile> FindFile(std::string_view name) const;
     Ref<SinewFile> LoadFile(std::string_view name);
 
     /// The first model or animation of a file. Reported and empty when there is none.
@@ -33,6 +35,8 @@ public:
     Ref<SinewFile> RegisterFile(std::string_view name);
     bool EnsureLoaded(SinewFile& file);
     bool ReadFileDirect(SinewFile& file);
+    /// Reads the file at `path` into `file`, unless that has been read. False, after a report, when it cannot be.
+    bool ReadFile(const String& path, SinewFile& file);
 
     /// Keeps files alive on behalf of the object at `key`.
     void AddDependencies(const void* key, std::vector<Ref<SinewFile>> files);
@@ -59,7 +63,7 @@ private:
 
     using Reader = sinew::sinew_file* (*)(const String& path);
 
-    bool Read(SinewFile& file, Reader reader);
+    bool Read(const String& path, SinewFile& file, Reader reader);
     bool UnregisterFile(const SinewFile* file);
     bool UnregisterBlendGraph(const BlendGraphFile* file);
 

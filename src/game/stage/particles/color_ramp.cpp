@@ -3,7 +3,7 @@
 namespace tavrolo {
 
 void ColorRamp::Build(float entries) {
-    table.resize(ClampInt(2, TruncateToInt(entries), 96));
+    table.resize(ClampInt(TruncateToInt(entries), 2, 96));
     const auto last = static_cast<float>(table.size() - 1);
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = Color32(Evaluate(1 - static_cast<float>(i) / last));
 }

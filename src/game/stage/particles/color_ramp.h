@@ -18,7 +18,7 @@ public:
     /// `lifeLeft` runs from 1 at birth to 0 at death.
     Color32 At(float lifeLeft) const {
         const int last = GetSize() - 1;
-        return table[ClampInt(0, TruncateToInt(static_cast<float>(last) * lifeLeft), last)];
+        return table[ClampInt(TruncateToInt(static_cast<float>(last) * lifeLeft), 0, last)];
     }
 
     int GetSize() const { return static_cast<int>(table.size()); }

@@ -17,7 +17,7 @@ void DynamicLightmap::Init() {
     target->GetTexture()->SetAddressing(AddressMode::Clamp);
     material = MakeRef<DynamicLightmapShaderMaterial>();
     shader = ShaderManager::Instance().GetShader("DynamicLightmapShader");
-    debugMaterial = MakeRef<TexturedMaterial>("DebugShaderMaterial", target->GetTexture());
+    debugMaterial = MakeRef<DynamicLightmapDebugShaderMaterial>(target->GetTexture());
     debugShader = ShaderManager::Instance().GetShader("DynamicLightmapDebugShader");
 }
 

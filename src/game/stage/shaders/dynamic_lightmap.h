@@ -11,6 +11,7 @@
 
 namespace tavrolo {
 
+struct DynamicLightmapDebugShaderMaterial;
 struct DynamicLightmapShaderMaterial;
 
 struct DynamicLightmapLight {
@@ -61,7 +62,7 @@ private:
     std::unique_ptr<RenderTarget> target;
     Ref<DynamicLightmapShaderMaterial> material;
     Ref<Shader> shader;
-    Ref<TexturedMaterial> debugMaterial;
+    Ref<DynamicLightmapDebugShaderMaterial> debugMaterial;
     Ref<Shader> debugShader;
 };
 

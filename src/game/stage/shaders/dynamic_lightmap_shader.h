@@ -23,6 +23,12 @@ struct DynamicLightmapShaderMaterial : ShaderMaterial {
     bool cleared = false;
 };
 
+/// For "DynamicLightmapDebugShader", which shows a lightmap's picture as it is.
+struct DynamicLightmapDebugShaderMaterial : TexturedMaterial {
+    explicit DynamicLightmapDebugShaderMaterial(Ref<Texture> picture)
+        : TexturedMaterial("DebugShaderMaterial", std::move(picture)) {}
+};
+
 /// Adds one light to a `DynamicLightmap`.
 class DynamicLightmapShader : public GameShaderFor<DynamicLightmapShaderMaterial> {
 public:

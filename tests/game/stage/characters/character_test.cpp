@@ -7,6 +7,7 @@
 #include "engine/data/files/disk_file_device.h"
 #include "engine/data/files/file_system.h"
 #include "engine/render/device/render_device.h"
+#include "engine/render/resources/texture_manager.h"
 #include "game/stage/cameras/camera_element.h"
 #include "game/stage/characters/dancer_studio.h"
 #include "game/stage/level/cast_fields.h"
@@ -19,6 +20,7 @@ namespace {
 using enum CharacterAnimation;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kWidth = 640, kHeight = 360;
@@ -290,19 +292,51 @@ TEST_F(Dancers, DrawTheirHairApartAndLoseExactlyTheMeshesOfASlot) {
     EXPECT_EQ(model.meshes.size(), 3u);
 }
 
-TEST_F(Dancers, ShowBareSkinInItsOwnColoursWithoutASkinChoice) {
+TEST_F(Dancers, ShowBareSkinInItsOwnColoursWithoutAWholeSkinChoice) {
     OpenWithPuppets(false);
-    // A top that is all skin, on a dancer whose skin colouring does not exist.
+    // A top that is all skin.
     WriteFile("3.snw", puppet::ModelFile({{{0, 0.9f, 0}, 0.5f, puppet::Cog, "body_m"}}));
     Paint("plain", Color32::kWhite);
-    CustomizationOptions options = InRed();
-    options.SetColor(Slot::Base, 7);
+    const auto top = [&](const CustomizationOptions& options) { return AddDancer(options).materials.back(); };
 
-    const Character& dancer = AddDancer(options);
-    ASSERT_EQ(dancer.materials.size(), 2u);
-    const CharacterShaderMaterial& top = *dancer.materials[1];
-    EXPECT_THAT(std::string(top.texture->GetName()), EndsWith("hi/plain.tga"));
-    EXPECT_THAT(std::string(top.colorRamp->GetName()), EndsWith("colorramps/skinramp.tga"));
+    // A skin colouring that does not exist.
+    CustomizationOptions unknown = InRed();
+    unknown.SetColor(Slot::Base, 7);
+    const CharacterShaderMaterial* bare = top(unknown);
+    EXPECT_THAT(std::string(bare->texture->GetName()), EndsWith("hi/plain.tga"));
+    EXPECT_THAT(std::string(bare->colorRamp->GetName()), EndsWith("colorramps/skinramp.tga"));
+
+    // One that exists, of a base with a mesh that has none.
+    Wardrobe::Instance().GetConfig(Gender::Female, Slot::Base).meshConfigs.emplace_back();
+    EXPECT_THAT(std::string(top(InRed())->texture->GetName()), EndsWith("hi/plain.tga"));
+}
+
+TEST_F(Dancers, WearTheBlackRampOnTheirTeethAndShowItMissingWithoutIt) {
+    OpenWithPuppets(false);
+    WriteFile("0.snw", puppet::ModelFile({{{0, 1.6f, 0.2f}, 0.05f, puppet::Cog, "body_m", false, "geoTeethShape"}}));
+    // A folder without ramps.
+    FileSystem::Instance().AddShortcut("[TEXP]", "[CP]/Characters/Bare");
+    Character& dancer = AddDancer(InRed());
+    const auto teeth = [&] { return dancer.materials.at(0); };
+    EXPECT_EQ(std::string(teeth()->colorRamp->GetName()), TextureManager::kMissingTexture);
+
+    FileSystem::Instance().AddShortcut("[TEXP]", "[CP]/Characters/Textures");
+    Paint("colorramps/blackramp", Color32::kBlack);
+    dancer.ChangeCustomization(InRed(), true);
+    EXPECT_THAT(std::string(teeth()->colorRamp->GetName()), EndsWith("colorramps/blackramp.tga"));
+    EXPECT_EQ(teeth()->colorRamp->GetSamplerState().addressU, AddressMode::Clamp);
+    EXPECT_THAT(std::string(teeth()->texture->GetName()), EndsWith("hi/skin.tga"));
+}
+
+TEST_F(Dancers, StandBareWithoutTheirWardrobe) {
+    OpenWithPuppets(false);
+    CustomizationManager& manager = CustomizationManager::Instance();
+    manager.Deinit();
+    WriteText("dvdpc/common/customization.bin", "damaged");
+    manager.Init();
+    EXPECT_TRUE(manager.LoadSkeletons());
+    EXPECT_THAT(TakeReports(), HasSubstr("Customization"));
+    EXPECT_THAT(AddDancer(InRed()).GetModel()->meshes, IsEmpty());
 }
 
 TEST_F(Dancers, WithoutACentreOfGravityStandWhereTheirModelIs) {

@@ -4,6 +4,7 @@
 
 #include "engine/frame/sinew_startup.h"
 #include "engine/render/resources/texture_manager.h"
+#include "engine/render/shaders/shader_manager.h"
 #include "game/stage/models/animated_camera_controller.h"
 #include "game/stage/models/animated_model.h"
 #include "game/stage/models/puppet.h"
@@ -56,6 +57,19 @@ TEST_F(Models, FilesAreSharedAndLiveAsLongAsTheirHandles) {
     EXPECT_EQ(Resources().GetFileCount(), 0);
 }
 
+TEST_F(Models, WhatIsKeptAliveForOthersGoesWithTheManager) {
+    struct Watched : SinewFile {
+        explicit Watched(bool& gone) : SinewFile("watched.snw"), gone(gone) {}
+        ~Watched() override { gone = true; }
+        bool& gone;
+    };
+    bool gone = false;
+    Resources().AddDependencies(this, {MakeRef<Watched>(gone)});
+    // As when the game stops, to start again in the same process.
+    StopEngine();
+    EXPECT_TRUE(gone);
+}
+
 TEST_F(Models, BadFilesAreReportedAndLeaveNothingBehind) {
     WriteText("junk.snw", "not a model");
     for (const char* name : {"absent.snw", "junk.snw", "slide.snw"}) {
@@ -100,6 +114,25 @@ TEST_F(Models, SkinnedAndRigidMeshesFollowAnAnimationFromWhenItWasAdded) {
     model->Advance(0);
     EXPECT_EQ(control, nullptr);
     EXPECT_THAT(model->meshes[1]->matrix.GetTranslation(), IsNear(Vector3()));
+}
+
+TEST_F(Models, AModelThatMakesItsOwnPoseStandsAtRestUntilItFirstMoves) {
+    // A stage camera may aim at a dancer's bone in the frame before the dancer first moves.
+    const auto model = Resources().LoadModel("puppet.snw").InstantiateAnimated();
+    EXPECT_THAT(model->GetWorldPose()->GetBoneTransform(puppet::Hand).GetTranslation(), IsNear(Vector3(1, 1, 0)));
+}
+
+TEST_F(Models, AMeshWithoutIndicesHandsEachDrawItsExtraData) {
+    struct Recorder : ImmediateRenderer {
+        void DrawUnindexed(GpuShader&, ShaderMaterial*, const void* extraData) override { seen.push_back(extraData); }
+        std::vector<const void*> seen;
+    } recorder;
+    const int extra[2] = {};
+    ModelMesh mesh;
+    for (const int& each : extra)
+        mesh.groups.push_back({nullptr, ShaderManager::Instance().GetShader("MissingShader"), 0, 1, &each});
+    mesh.Draw(recorder);
+    EXPECT_THAT(recorder.seen, testing::ElementsAre(&extra[0], &extra[1]));
 }
 
 TEST_F(Models, ACameraRidesItsBoneToTheEndAndCanStartAgain) {

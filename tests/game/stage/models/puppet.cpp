@@ -53,7 +53,7 @@ struct BallMesh {
         group = {0, 0, static_cast<int32_t>(indices.size() / 3)};
         topology.Groups = {1, &group};
         topology.Indices16 = ArrayOf(indices);
-        mesh = {"ball", &vertexData, {}, &topology, {1, &materialBinding}, ArrayOf(boneBindings), {}};
+        mesh = {ball.mesh, &vertexData, {}, &topology, {1, &materialBinding}, ArrayOf(boneBindings), {}};
     }
 
     void Tessellate(const Ball& ball) {

@@ -18,6 +18,7 @@ struct Ball {
     const char* material = "cloth_m";
     /// A rigid mesh is bound to its own bone only.
     bool rigid = false;
+    const char* mesh = "ball";
 };
 
 /// A model with one mesh for each ball. Each material names the diffuse map "Art\\plain.timg".

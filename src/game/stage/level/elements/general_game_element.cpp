@@ -1,5 +1,7 @@
 #include "game/stage/level/elements/general_game_element.h"
 
+#include <functional>
+
 #include "engine/data/files/path.h"
 #include "engine/foundation/random.h"
 #include "engine/render/resources/texture_manager.h"
@@ -11,19 +13,10 @@
 namespace tavrolo {
 namespace {
 
-/// Beside the folder `folderWord`, or else beside the model.
-String FindTextureFolder(const String& modelFile, std::string_view folderWord) {
+/// The model's path up to the folder `folderWord`, or else its folder.
+String FindFolder(const String& modelFile, std::string_view folderWord) {
     const int cut = modelFile.FindNoCase(folderWord);
-    return (cut < 0 ? GetDirectory(modelFile) : modelFile.Left(cut)) + "Textures/";
-}
-
-Ref<Texture> LoadColorMap(const MaterialRequest& request, const String& folder) {
-    Ref<Texture> texture;
-    for (const MaterialShaderAssembly::Parameter& parameter : request.parameters) {
-        if (!parameter.kind.StartsWith("Texture") || !parameter.usage.StartsWith("color")) continue;
-        texture = TextureManager::Instance().LoadTexture(MakeMapPath(folder, parameter.value.GetOr(String())));
-    }
-    return texture;
+    return cut < 0 ? GetDirectory(modelFile) : modelFile.Left(cut);
 }
 
 /// Offers `take` the names "<stem><i>", from 0 or 1, until it refuses one.
@@ -37,15 +30,9 @@ void TakeNumbered(const String& stem, Take take) {
 
 class GeneralGameElement::GameModel : NonCopyable {
 public:
-    GameModel(const String& modelFile, const String& animationFile, std::string_view folderWord) {
-        const String folder = FindTextureFolder(modelFile, folderWord);
-        const ScopedMaterialCallback callback(
-            [&](const MaterialRequest& request, Ref<ShaderMaterial>& material, Ref<Shader>& shader) {
-                material = MakeRef<TextureColorShaderMaterial>(LoadColorMap(request, folder));
-                shader = ShaderManager::Instance().GetShader("TextureColorShader");
-                return true;
-            });
-
+    GameModel(const String& modelFile, const String& animationFile, std::string_view folderWord)
+        : folder(FindFolder(modelFile, folderWord)) {
+        const ScopedMaterialCallback callback(std::bind_front(&GameModel::CreateMaterial, this));
         const ModelData data = SinewResourceManager::Instance().LoadModel(modelFile);
         if (!data) return;
         model = data.InstantiateAnimated();
@@ -74,6 +61,19 @@ public:
     }
 
 private:
+    /// Plain textured: the colour map, the last one named, from the folder "Textures" beside that of the model.
+    bool CreateMaterial(const MaterialRequest& request, Ref<ShaderMaterial>& material, Ref<Shader>& shader) const {
+        const String textures = folder + "Textures/";
+        Ref<Texture> texture;
+        for (const MaterialShaderAssembly::Parameter& parameter : request.parameters) {
+            if (!parameter.kind.StartsWith("Texture") || !parameter.usage.StartsWith("color")) continue;
+            texture = TextureManager::Instance().LoadTexture(MakeMapPath(textures, parameter.value.GetOr(String())));
+        }
+        material = MakeRef<TextureColorShaderMaterial>(std::move(texture));
+        shader = ShaderManager::Instance().GetShader("TextureColorShader");
+        return true;
+    }
+
     void PlayRandomAnimation() {
         control = model->AddControl(animations[RandomGenerator::NextInt(static_cast<int>(animations.size()))]);
     }
@@ -81,6 +81,8 @@ private:
     std::unique_ptr<AnimatedModel> model;
     std::vector<AnimationData> animations;
     AnimationControl* control = nullptr;
+    /// The model's path up to its folder, which has "Textures" beside it.
+    String folder;
 };
 
 bool GeneralGameElement::ModelExists(std::string_view modelFile) {
