@@ -37,14 +37,14 @@ void FxLevelSettings::SerializeGlow(Serializer& serializer) {
         serializer.Field("GlowBlendFactor", console.blendFactor);
         serializer.Field("OutlineFadeOutDist", console.outlineFadeOutDistance);
         serializer.Field("OutlineGlowSize", console.outlineGlowSize);
-        console.blendFactor = ClampInt(0, console.blendFactor, 255);
+        console.blendFactor = ClampInt(console.blendFactor, 0, 255);
     }
     const Serializer::Group group(serializer, "PC XBOX360");
     blurSamples = static_cast<int>(serializer.Count("BlurSamples", blurSamples, kMostBlurSamples));
     serializer.Field("BlurStrength", blurStrength);
     serializer.Field("BlendFactor", blendFactor);
     serializer.Field("OutlineGlowSize", dancers.outlineGlowSize);
-    blendFactor = ClampInt(0, blendFactor, 255);
+    blendFactor = ClampInt(blendFactor, 0, 255);
 }
 
 void FxLevelSettings::SerializeStarPower(Serializer& serializer) {

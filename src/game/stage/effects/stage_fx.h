@@ -84,7 +84,7 @@ protected:
     }
 
     /// The nearest that there is; only for an effect that has some.
-    Settings& SettingsAt(int index) { return settings[ClampInt(0, index, static_cast<int>(settings.size()) - 1)]; }
+    Settings& SettingsAt(int index) { return settings[ClampInt(index, 0, static_cast<int>(settings.size()) - 1)]; }
 };
 
 /// Walks round a cue's settings, counting beats.
