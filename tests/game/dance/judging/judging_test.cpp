@@ -190,7 +190,9 @@ TEST_F(Judging, AStepDrawnInTheEditorKeepsItsLabelInsideItsStripAndClearOfItsIco
             EXPECT_EQ(astray, 0) << "type " << static_cast<int>(type) << ", strip " << width;
             EXPECT_EQ(overIcon, 0) << "type " << static_cast<int>(type) << ", strip " << width;
             // A wide strip names its stick.
-            if (width > 100) EXPECT_GT(shown, 50) << "type " << static_cast<int>(type);
+            if (width > 100) {
+                EXPECT_GT(shown, 50) << "type " << static_cast<int>(type);
+            }
         }
     }
 }
