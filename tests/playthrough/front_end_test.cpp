@@ -415,6 +415,20 @@ TEST_F(FrontEnd, BackFromThePlayerCountClosesItWithoutAFocusLeftBehind) {
     EXPECT_FALSE(Host().IsChangingScreen());
 }
 
+TEST_F(FrontEnd, AUsedSlotIsContinuedWithReturnAlone) {
+    LaunchToMainMenu();
+    GameData::Instance().GetCareerRecord(0).inUse = true;
+    Send("tavrolo/menu/Career");
+    ASSERT_TRUE(Reach(ScreenId::SaveSlotSelection));
+    Send("tavrolo/menu/slot/0");
+    Game().Step(2);
+    ASSERT_TRUE(MenuManager::Instance().FindMenu("UseSaveSlotMenu")->IsVisible());
+    // The popup's choices take no arrow keys: a player without a pointer continues from where the focus is.
+    Game().Tap(Key::Return);
+    Game().Step();
+    EXPECT_TRUE(Host().IsChangingScreen());
+}
+
 TEST_F(FrontEnd, WithAPadQuickplayAsksForTheDevice) {
     LaunchToMainMenu();
     platform::Input().ConnectPad(platform::PadType::DanceMat);

@@ -89,7 +89,11 @@ void SaveSlotSelectionScreen::ChooseSlot(int slot) {
 
     GameLogic::Instance().careerSlot = slot;
     CareerRecord& career = GameData::Instance().GetCurrentCareerRecord();
-    if (career.inUse) return slotPopup->SetVisible(true);
+    if (career.inUse) {
+        slotPopup->SetVisible(true);
+        // The popup's choices take no arrow keys, so without the focus a player without a pointer could not go on.
+        return slotPopup->SetFocusByName("Container/UseSlot");
+    }
     career.Reset();
     career.customization.SetName(GetMenuText(kFirstPlayerNameText));
     career.ShowStorySegment(kOpeningStory, true);
