@@ -45,6 +45,8 @@ void ReturnToSongChoice() {
 }
 
 void HighScoreMenu::Build() {
+    // Made on the loader thread while the manager runs its menus on the main thread.
+    const ScopedLock lock(MenuManager::Instance().GetLock());
     Menu* own = MenuManager::Instance().CreateMenu("InGameHighScoreMenu", false);
     Build(*own);
     // What the player continues with; the cast places it.
