@@ -31,7 +31,7 @@ void AskEverything(GameData& game) {
             }
         }
     }
-    game.MergeCareerUnlocks();
+    game.GatherMeshFlags();
     if (sum == 0x7EADBEEFu) __builtin_trap();
 }
 

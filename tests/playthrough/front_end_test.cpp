@@ -18,6 +18,7 @@
 #include "game/menu/items/menu_slider.h"
 #include "game/menu/menu_input.h"
 #include "game/menu/menu_manager.h"
+#include "game/menu/standard_parts.h"
 #include "game/services/rules/game_logic.h"
 #include "game/services/rules/game_settings.h"
 #include "game/services/save/display_settings.h"
@@ -367,6 +368,65 @@ TEST_F(FrontEnd, OnlySomeScreensKeepTheFrameOfTheBackKeyFromTheMenus) {
         // Either way the key went back: out of the screen, or out of what lay open on it.
         EXPECT_EQ(Host().IsChangingScreen(), !opening);
     }
+}
+
+TEST_F(FrontEnd, TheBackMessageEndsItsDeliveryOnlyWhereTheScreenSaysSo) {
+    struct Case {
+        ScreenId screen;
+        bool consumed;
+    };
+    for (const auto& [screen, consumed] : {
+             Case{ScreenId::SelectCharacter, false},
+             Case{ScreenId::ControlsSelect, false},
+             Case{ScreenId::Audio, false},
+             Case{ScreenId::HighScores, false},
+             Case{ScreenId::SelectSong, false},
+             Case{ScreenId::MultiplayerMode, false},
+             Case{ScreenId::Training, false},
+             Case{ScreenId::TrainingSongSelection, false},
+             Case{ScreenId::RegisterControls, false},
+             Case{ScreenId::SaveSlotSelection, true},
+             Case{ScreenId::Options, true},
+             Case{ScreenId::Resolution, true},
+             Case{ScreenId::HowToPlay, true},
+             Case{ScreenId::Leaderboards, true},
+         }) {
+        const char* name = std::ranges::find(GetScreenTable(), screen, &ScreenKind::id)->name;
+        SCOPED_TRACE(name);
+        Launch({"name=MainMenuState", std::string("screen=") + name}, kUnseen);
+        ASSERT_TRUE(Reach(screen));
+        const MessageId back = MessageServer::Instance().GetMessageId(kMenuBackMessage);
+        EXPECT_EQ(Host().GetScreen(screen)->OnMessage(back, {}), consumed);
+    }
+}
+
+TEST_F(FrontEnd, BackFromThePlayerCountClosesItWithoutAFocusLeftBehind) {
+    Launch({"name=MainMenuState", "screen=MultiplayerMode"}, kUnseen);
+    ASSERT_TRUE(Reach(ScreenId::MultiplayerMode));
+    Send("tavrolo/menu/mp_faceoff");
+    Menu* popup = MenuManager::Instance().FindMenu("PlayerCountMenu");
+    ASSERT_TRUE(popup && popup->IsVisible());
+    ASSERT_TRUE(popup->GetFocusedItem());
+
+    Send(kMenuBackMessage);
+    Game().Step();
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_FALSE(popup->GetFocusedItem()) << "a count would be chosen from the hidden popup";
+    EXPECT_FALSE(Host().IsChangingScreen());
+}
+
+TEST_F(FrontEnd, AUsedSlotIsContinuedWithReturnAlone) {
+    LaunchToMainMenu();
+    GameData::Instance().GetCareerRecord(0).inUse = true;
+    Send("tavrolo/menu/Career");
+    ASSERT_TRUE(Reach(ScreenId::SaveSlotSelection));
+    Send("tavrolo/menu/slot/0");
+    Game().Step(2);
+    ASSERT_TRUE(MenuManager::Instance().FindMenu("UseSaveSlotMenu")->IsVisible());
+    // The popup's choices take no arrow keys: a player without a pointer continues from where the focus is.
+    Game().Tap(Key::Return);
+    Game().Step();
+    EXPECT_TRUE(Host().IsChangingScreen());
 }
 
 TEST_F(FrontEnd, WithAPadQuickplayAsksForTheDevice) {

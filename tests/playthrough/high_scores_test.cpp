@@ -1,4 +1,6 @@
+#include "engine/data/messages/message_server.h"
 #include "engine/frame/mouse_cursor.h"
+#include "game/frontend/results/high_score_screen.h"
 #include "game/services/save/game_data.h"
 #include "playthrough/front_end.h"
 
@@ -13,7 +15,7 @@ TEST_F(FrontEnd, HighScoresLeadFromTheRingToATableAndBackOnEveryVisit) {
         .Insert(ControlCategory::GestureOrKeyboard, 2, 9, "A + B");
 
     for (const bool coop : {true, false}) {
-        if (coop) Host().useCoopTable = true;
+        if (coop) static_cast<HighScoreScreen*>(Host().GetScreen(ScreenId::HighScores))->useCoopTable = true;
         Host().RequestScreen(ScreenId::HighScores);
         ASSERT_TRUE(Reach(ScreenId::HighScores));
         EXPECT_EQ(Ring().GetEntryCount(), 5);
@@ -31,6 +33,16 @@ TEST_F(FrontEnd, HighScoresLeadFromTheRingToATableAndBackOnEveryVisit) {
         Game().Tap(Key::Escape);
         ASSERT_TRUE(Reach(ScreenId::MainMenu));
     }
+}
+
+TEST_F(FrontEnd, ASongNumberBeyondTheListShowsNoTable) {
+    Launch({"name=MainMenuState", "screen=HighScoreScreen"}, kUnseen);
+    ASSERT_TRUE(Reach(ScreenId::HighScores));
+    const MessageId beyond = MessageServer::Instance().GetMessageId("selectStageScreen/99");
+    EXPECT_FALSE(Host().GetScreen(ScreenId::HighScores)->OnMessage(beyond, {}));
+    Game().Step();
+    EXPECT_TRUE(Ring().IsVisible());
+    EXPECT_FALSE(TopMenu().FindItem("highScoreContainer")->IsVisible());
 }
 
 }  // namespace

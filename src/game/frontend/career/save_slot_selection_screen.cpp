@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kSlotChosen = "tavrolo/menu/slot/";
 constexpr const char* kUse = "tavrolo/menu/saveSlot/useSlot";
 constexpr const char* kDelete = "tavrolo/menu/saveSlot/deleteSlot";
+constexpr const char* kDeleteQuestion = "tavrolo/menu/slotSelection/saveSlot";
 
 constexpr int kUseText = 10008;
 constexpr int kDeleteText = 10038;
@@ -27,6 +28,8 @@ constexpr int kEmptySlotText = 10066;
 
 void SaveSlotSelectionScreen::Build() {
     RingScreen::Build();
+    // One for each slot from the start; every visit writes them anew.
+    for (int slot = 0; slot < kCareerSlotCount; ++slot) ringMenu->AddEntry(RingMenu::kNone, String());
     slotPopup = AddPopup("UseSaveSlotMenu");
     AddShade(*slotPopup);
     MenuItem* container = slotPopup->Add("Container");
@@ -65,13 +68,17 @@ bool SaveSlotSelectionScreen::OnMessage(MessageId id, const Variant& data) {
         host.RequestScreen(ScreenId::SelectCharacter);
     } else if (IsMessage(id, kUse)) {
         UseSlot();
+        return false;
     } else if (IsMessage(id, kDelete)) {
-        AskToConfirm("tavrolo/menu/slotSelection/saveSlot", kReallyDeleteText, kNoText, kYesText);
-    } else if (IsMessage(id, "tavrolo/menu/slotSelection/saveSlot/continue")) {
+        AskToConfirm(kDeleteQuestion, kReallyDeleteText, kNoText, kYesText);
+        return false;
+    } else if (IsMessage(id, String(kDeleteQuestion) + "/continue")) {
         DeleteSlot();
+        return TakeBackMessage();
     } else if (IsMessage(id, "tavrolo/menu/saveSlot/SaveMessage/continue")) {
         host.RequestMainMenu();
-    } else {
+        return false;
+    } else if (!IsMessage(id, String(kDeleteQuestion) + "/cancel")) {
         return RingScreen::OnMessage(id, data);
     }
     return true;
@@ -84,6 +91,7 @@ void SaveSlotSelectionScreen::ChooseSlot(int slot) {
     CareerRecord& career = GameData::Instance().GetCurrentCareerRecord();
     if (career.inUse) {
         slotPopup->SetVisible(true);
+        // The popup's choices take no arrow keys, so without the focus a player without a pointer could not go on.
         return slotPopup->SetFocusByName("Container/UseSlot");
     }
     career.Reset();
@@ -104,7 +112,6 @@ void SaveSlotSelectionScreen::DeleteSlot() {
     SaveState::PushSave(SaveState::Mode::Profile);
     ringMenu->ClearEntries();
     FillRing();
-    ClosePopups();
 }
 
 }  // namespace tavrolo

@@ -8,7 +8,10 @@ namespace tavrolo {
 class SaveSlotSelectionScreen : public RingScreen {
 public:
     explicit SaveSlotSelectionScreen(FrontEndHost& host)
-        : RingScreen(host, "SaveSlotSelectionMenu", ScreenId::MainMenu) {}
+        : RingScreen(host, "SaveSlotSelectionMenu", ScreenId::MainMenu) {
+        consumesBackMessage = true;
+        showsCursorOnEnter = false;
+    }
 
     void Create() override;
     bool OnMessage(MessageId id, const Variant& data) override;

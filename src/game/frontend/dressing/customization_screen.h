@@ -22,7 +22,9 @@ class Character;
 class CustomizationScreen : public MenuScreen {
 public:
     explicit CustomizationScreen(FrontEndHost& host)
-        : MenuScreen(host, "CustomizationMenu", ScreenId::SelectCharacter) {}
+        : MenuScreen(host, "CustomizationMenu", ScreenId::SelectCharacter) {
+        consumesBackMessage = true;
+    }
 
     /// Borrowed, and driven while the screen is current. Call it before the first `Enter`.
     void SetCamera(Camera& sceneCamera) { camera = &sceneCamera; }

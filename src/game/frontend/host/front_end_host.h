@@ -47,8 +47,6 @@ public:
 
     /// From when the stage map's training menu leads elsewhere until the map returns to the main menu.
     bool openedFromTraining = false;
-    /// Which tables the high-score screen shows. It clears both when it is left.
-    bool useCoopTable = false, useFaceOffTable = false;
 
 private:
     enum class Phase { Idle, Leaving, Entering };

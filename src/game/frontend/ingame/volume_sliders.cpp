@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kMusicVolumeText = 10010;
 constexpr int kSfxVolumeText = 10011;
-constexpr ColorF kRestingColor{150, 150, 150};
 
 MenuSlider* AddSlider(Menu& menu, const String& name, int textId, const char* changed, const char* selected) {
     auto* slider = menu.Add<MenuSlider>(name + "Slider");
@@ -51,7 +50,7 @@ void VolumeSliders::ShowStoredVolumes() {
 void VolumeSliders::Select(const MenuSlider* selected) {
     for (MenuSlider* slider : {music, sfx}) {
         slider->SetInteractive(slider == selected);
-        slider->SetColor(slider == selected ? ColorF::kWhite : kRestingColor);
+        slider->SetColor(slider == selected ? ColorF::kWhite : kSliderRestingColor);
     }
 }
 

@@ -11,6 +11,8 @@ inline constexpr const char* kMusicVolumeSelectedMessage = "tavrolo/menu/musicVo
 inline constexpr const char* kSfxVolumeSelectedMessage = "tavrolo/menu/sfxVolumeSelected";
 inline constexpr const char* kVolumeUnselectedMessage = "tavrolo/menu/VolumeUnselected";
 inline constexpr const char* kBackButtonSelectedMessage = "tavrolo/menu/BackButtonSelected";
+/// A slider that is not being dragged.
+inline constexpr ColorF kSliderRestingColor{150, 150, 150};
 
 /// The music and sound-effect sliders of an audio menu, with their labels and frames. The menu owns the items.
 struct VolumeSliders {

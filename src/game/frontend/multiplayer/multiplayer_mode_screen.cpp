@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/data/messages/message_server.h"
+#include "engine/input/input_controller.h"
 #include "game/menu/standard_parts.h"
+#include "game/services/input/game_action.h"
 #include "game/services/rules/game_logic.h"
 
 namespace tavrolo {
@@ -59,7 +61,18 @@ void MultiplayerModeScreen::Leave(ScreenId next) {
     menu->ClearFocus();
 }
 
+bool MultiplayerModeScreen::HandleInput(float /*dt*/) {
+    if (InputController::Instance().GetValue(GameAction::kMenuBack, GameLogic::Instance().GetUser()) == 0) return false;
+    if (!ClosePopups()) GoBack();
+    return false;
+}
+
 bool MultiplayerModeScreen::OnMessage(MessageId id, const Variant& data) {
+    if (IsMessage(id, kMenuBackMessage) && countPopup->IsVisible()) {
+        countPopup->SetVisible(false);
+        countPopup->ClearFocus();
+        return false;
+    }
     if (IsMessage(id, kFaceOff)) {
         AskForPlayerCount(GameMode::MultiplayerFaceOff);
     } else if (IsMessage(id, kCoop)) {
@@ -68,6 +81,7 @@ bool MultiplayerModeScreen::OnMessage(MessageId id, const Variant& data) {
         GameLogic::Instance().SetPlayerCount(*count);
         GameLogic::Instance().customizationSlot = 0;
         host.RequestScreen(ScreenId::ControlsSelect);
+        return false;
     } else {
         return RingScreen::OnMessage(id, data);
     }

@@ -10,11 +10,14 @@ class MultiplayerModeScreen : public RingScreen {
 public:
     explicit MultiplayerModeScreen(FrontEndHost& host) : RingScreen(host, "MultiplayerModeMenu", ScreenId::MainMenu) {
         resetsOnEnter = false;
+        showsCursorOnEnter = false;
     }
 
     /// Starts the count's popup afresh; the ring keeps its state, of which `Leave` drops the focus.
     void Enter(ScreenId previous) override;
     void Leave(ScreenId next) override;
+    /// The back key counts on the controller of the player who leads the menus.
+    bool HandleInput(float dt) override;
     bool OnMessage(MessageId id, const Variant& data) override;
 
 private:

@@ -43,6 +43,7 @@ void BalanceBoardCalibration::Start(bool isFunctionCheck) {
     variant = isFunctionCheck;
     active = true;
     resetCount = 0;
+    readings = {};
     SetStep(Step::SwitchOn);
 }
 

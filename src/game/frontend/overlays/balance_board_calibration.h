@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/foundation/math/rect.h"
 #include "engine/foundation/string.h"
 #include "engine/render/resources/texture.h"
 #include "game/services/engine_names.h"
@@ -52,6 +53,15 @@ private:
     bool variant = false;
     /// Of the board's readings, for an owner that reports them; 0 from `Start`.
     int resetCount = 0;
+    /// What such an owner would measure. The panel only clears them, at `Start`.
+    struct Readings {
+        FloatRect balanceArea{};
+        float weight = 0;
+        float balance = 0;
+        std::array<float, 4> sensorZeros{};
+        std::array<float, 4> sensorLoads{};
+        std::array<float, 8> recentWeights{};
+    } readings;
     String stepText;
     std::array<Ref<Texture>, kPictureCount> pictures;
 };

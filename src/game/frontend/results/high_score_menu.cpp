@@ -45,13 +45,14 @@ void ReturnToSongChoice() {
 }
 
 void HighScoreMenu::Build() {
-    auto own = std::make_unique<Menu>("InGameHighScoreMenu");
-    own->SetVisible(false);
+    // Made on the loader thread while the manager runs its menus on the main thread.
+    const ScopedLock lock(MenuManager::Instance().GetLock());
+    Menu* own = MenuManager::Instance().CreateMenu("InGameHighScoreMenu", false);
     Build(*own);
+    // What the player continues with; the cast places it.
     AddContinueButton(*own, VPoint(750, 475), container);
     own->Load();
-    MenuManager::Instance().PushMenu(std::move(own));
-    ownsMenu = enabled = true;
+    ownsMenu = tabsEnabled = enabled = true;
 }
 
 void HighScoreMenu::Build(Menu& host) {
@@ -116,7 +117,7 @@ void HighScoreMenu::Destroy() {
     menu = nullptr;
     container = nullptr;
     tabs = {};
-    ownsMenu = enabled = false;
+    ownsMenu = tabsEnabled = enabled = false;
 }
 
 GameMode HighScoreMenu::GetTableMode() const {
@@ -161,7 +162,7 @@ void HighScoreMenu::HideCursor() {
 }
 
 void HighScoreMenu::SetSong(const SongDescription& record) {
-    song = StringToInt(record.nameTextId) - kFirstSongText;
+    SetSongIndex(StringToInt(record.nameTextId) - kFirstSongText);
 }
 
 void HighScoreMenu::SelectTab(int index, bool animate) {
@@ -190,7 +191,7 @@ bool HighScoreMenu::OnMessage(MessageId id, const Variant&) {
     if (!IsVisible()) return false;
     for (int i = 0; i < kRankedCategoryCount; ++i) {
         if (!IsMessage(id, GetTabMessage(i))) continue;
-        SelectTab(i, true);
+        if (tabsEnabled) SelectTab(i, true);
         return true;
     }
     if (!ownsMenu || !IsMessage(id, kMenuContinueMessage)) return false;

@@ -24,6 +24,7 @@ public:
 
     /// The song is the one that the record's name text names.
     void SetSong(const SongDescription& record);
+    void SetSongIndex(int index) { song = index; }
     /// Shows the stored tables of the song, and marks the rows that equal `highlight`.
     void FillTable(const std::optional<HighScoresData::Entry>& highlight = {});
     /// Starts on the tab of the current player's controls.
@@ -38,6 +39,9 @@ public:
     /// Outside Career, these pick the tables of another mode than the current one.
     bool useCoopTable = false;
     bool useFaceOffTable = false;
+    /// Whether the tabs answer their buttons. A menu of its own starts with them on; a screen turns them on once
+    /// there is a table to show.
+    bool tabsEnabled = false;
 
 private:
     struct Row {

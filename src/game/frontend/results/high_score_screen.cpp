@@ -50,26 +50,32 @@ void HighScoreScreen::ShowRing() {
 }
 
 void HighScoreScreen::ShowTable(int song) {
-    table.useCoopTable = host.useCoopTable;
-    table.useFaceOffTable = host.useFaceOffTable;
-    table.SetSong(SongList::Instance().GetSong(song));
-    table.FillTable();
+    table.useCoopTable = useCoopTable;
+    table.useFaceOffTable = useFaceOffTable;
     table.Show(true);
+    table.SetSongIndex(song);
+    table.FillTable();
+    ringFade->PlayBackward();
 
     // A hidden ring still follows the pointer, so it also goes out of reach.
     ringContainer->SetVisible(false);
     ringContainer->SetPosition(VPoint(-1000, 0));
     menu->ClearFocus();
     showingTable = true;
+    table.tabsEnabled = true;
 }
 
 void HighScoreScreen::GoBack() {
     // The pointer stays: the ring that comes back is chosen from with it.
     if (showingTable) return ShowRing();
 
-    host.useCoopTable = host.useFaceOffTable = false;
+    useCoopTable = useFaceOffTable = false;
     if (previousScreen == ScreenId::None) return ReturnToSongChoice();
     host.RequestScreen(previousScreen);
+}
+
+bool HighScoreScreen::HandleInput(float /*dt*/) {
+    return table.CheckContinueInput() || HandleBackKey();
 }
 
 bool HighScoreScreen::OnMessage(MessageId id, const Variant& data) {

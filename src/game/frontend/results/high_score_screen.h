@@ -13,8 +13,13 @@ public:
 
     void Destroy() override;
     void Enter(ScreenId previous) override;
-    bool HandleInput(float /*dt*/) override { return HandleBackKey(); }
+    bool HandleInput(float dt) override;
     bool OnMessage(MessageId id, const Variant& data) override;
+
+    /// The options page sets one of these before it opens the screen for a two-player mode's tables; going back from
+    /// the screen clears both.
+    bool useCoopTable = false;
+    bool useFaceOffTable = false;
 
 private:
     void Build() override;

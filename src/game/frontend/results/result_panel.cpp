@@ -32,12 +32,12 @@ ResultPanel::ResultPanel(ResultPanelOwner& owner, const Shape& shape)
     container = menu->Add(menu->GetName() + "/Container");
     container->Place(VRect(0, 0, 400, shape.height), Align::Center, Align::Center);
     container->SetLayoutFlags(kSelfContained);
-    fade = container->AddEffect<MenuFadeEffect>();
+    fade = static_cast<MenuFadeEffect*>(container->AddEffectByName("MenuFadeEffect"));
     fade->duration = kFadeSeconds;
     fade->easeOut = 1;
     fade->startAlpha = 0;
 
-    AddBackdrops();
+    AddBackdrops(shape.pictureFirst);
     headline = AddToContainer<MenuText>("Headline", VPoint(400, 50));
     headline->SetTextId(shape.headlineTextId);
     rowContainer = AddToContainer<MenuItem>("ContainerScoreRow", VPoint(400, 300));
@@ -47,6 +47,9 @@ ResultPanel::ResultPanel(ResultPanelOwner& owner, const Shape& shape)
     replay = AddChoice("Replay", kReplayText, "Replay", shape.choiceWidth, Align::BottomLeft);
     goOn->previous = goOn->next = replay->GetIndex();
     replay->previous = replay->next = goOn->GetIndex();
+}
+
+void ResultPanel::AddPanelOrnament() {
     ornament = AddOrnament(*menu, container, -1, kOrnamentPulsePause);
 }
 
@@ -54,15 +57,19 @@ ResultPanel::~ResultPanel() {
     MenuManager::Instance().ReleaseMenu(menu);
 }
 
-void ResultPanel::AddBackdrops() {
+void ResultPanel::AddBackdrops(bool pictureFirst) {
     AddToContainer<MenuScaleImage>("Background Image Border", kPictureSize)
         ->SetTexture("[PP]/Common/Menu/Textures/textbox.tga");
+    if (pictureFirst) AddPictureAndVoiceOverBox();
 
     auto* backdrop = AddToContainer<MenuImage>("Background Image", kPictureSize);
     backdrop->SetTexture("[PP]/Common/Menu/Textures/background.tga");
     backdrop->SetDrawMode(MenuImage::DrawMode::Gradient);
     backdrop->SetColor(ColorF::kWhite.WithAlpha(0.75f));
+    if (!pictureFirst) AddPictureAndVoiceOverBox();
+}
 
+void ResultPanel::AddPictureAndVoiceOverBox() {
     // Every panel's cast knows these two by the score screen's names.
     picture = menu->Add<MenuImage>("ScoreScreenMenu/Container/Picture of D");
     picture->Place({VPoint(0, 0), kPictureSize}, Align::Center, Align::Center);
@@ -155,7 +162,6 @@ bool ResultPanel::TakeChoice(bool chosen) {
 }
 
 void ResultPanel::Reset() {
-    menu->SetVisible(false);
     replayChosen = false;
     HideCursor();
 }

@@ -38,7 +38,7 @@ public:
     /// A true answer also hides the menu.
     bool IsContinueChosen() { return TakeChoice(continueChosen); }
     bool IsReplayChosen() { return TakeChoice(replayChosen); }
-    /// Readies the panel for the end of the replay.
+    /// Readies the panel for the end of the replay: the choice of replaying and the pointer go.
     void Reset();
 
 protected:
@@ -48,10 +48,14 @@ protected:
         int headlineTextId;
         float height;
         float choiceWidth;
+        /// Whether the picture and the voice-over box come before the backdrop in the menu, or after it.
+        bool pictureFirst = false;
     };
 
     /// Adds the items that all panels have. The subclass adds its own and then calls `FinishBuilding`.
     ResultPanel(ResultPanelOwner& owner, const Shape& shape);
+    /// In the container, where the subclass's order of items wants it.
+    void AddPanelOrnament();
     void FinishBuilding();
 
     /// Fits the panel to the game mode as it comes up.
@@ -76,6 +80,7 @@ protected:
     MenuItem* rowContainer = nullptr;
     MenuItem* ornament = nullptr;
     MenuText* goOn = nullptr;
+    MenuText* replay = nullptr;
     /// These two stand beside the container, and do not fade with it.
     MenuImage* picture = nullptr;
     MenuItem* voiceOverBox = nullptr;
@@ -83,14 +88,14 @@ protected:
 private:
     enum class State { FadingIn, FadingOut, Shown, Hidden };
 
-    void AddBackdrops();
+    void AddBackdrops(bool pictureFirst);
+    void AddPictureAndVoiceOverBox();
     MenuText* AddChoice(const char* name, int textId, const char* action, float width, Align corner);
     void FadeIn();
     bool TakeChoice(bool chosen);
 
     std::unique_ptr<Menu> unopenedMenu;  // Until `FinishBuilding`.
     MenuFadeEffect* fade = nullptr;
-    MenuText* replay = nullptr;
     String messagePrefix;
     State state = State::Hidden;
     bool continueChosen = false;

@@ -20,13 +20,18 @@ constexpr float kCrownSpacing = 75;
 }  // namespace
 
 ScoreScreen::ScoreScreen(ResultPanelOwner& owner)
-    : ResultPanel(owner, {.name = "ScoreScreen", .headlineTextId = kHeadlineText, .height = 400, .choiceWidth = 400}) {
+    : ResultPanel(owner, {.name = "ScoreScreen",
+                          .headlineTextId = kHeadlineText,
+                          .height = 400,
+                          .choiceWidth = 400,
+                          .pictureFirst = true}) {
     for (size_t i = 0; i < pictures.size(); ++i) {
         pictures[i] = LoadMenuTexture(GetPictureFile(static_cast<ResultPicture>(i)));
         if (pictures[i]) pictures[i]->SetAddressing(AddressMode::Clamp);
     }
     SetResultPicture(ResultPicture::Neutral);
     AddCrowns();
+    AddPanelOrnament();
     AddScoreRows();
     FinishBuilding();
 }
@@ -37,8 +42,9 @@ void ScoreScreen::AddCrowns() {
     const PointsAndMedals limits = Song::Instance().GetRecord().GetPointsAndMedals(static_cast<int>(category));
     const int points[] = {limits.bronze, limits.silver, limits.gold};
 
-    for (size_t i = 0; i < crowns.size(); ++i) {
+    for (size_t i = 0; i < crowns.size(); ++i)
         crowns[i].image = AddToContainer<MenuImage>(kCrownNames[i], VPoint(10, 10));
+    for (size_t i = 0; i < crowns.size(); ++i) {
         crowns[i].points = AddToContainer<MenuText>(String(kCrownNames[i]) + "Text", VPoint(40, 30));
         crowns[i].points->SetText(std::to_string(points[i]));
     }
@@ -86,6 +92,11 @@ void ScoreScreen::Arrange() {
     voiceOverBox->SetVisible(showsPicture);
     // The cast leaves room for the picture.
     if (!career) container->SetPosition(VPoint(0, 0));
+}
+
+void ScoreScreen::Reset() {
+    menu->SetVisible(false);
+    ResultPanel::Reset();
 }
 
 void ScoreScreen::OnContinuePressed() {

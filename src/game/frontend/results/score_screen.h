@@ -21,6 +21,8 @@ public:
     void HideScoreRows();
     /// A row that does not exist is ignored.
     void SetScoreRow(int score, int row, const String& name);
+    /// Also hides the panel.
+    void Reset();
 
 private:
     struct CrownLimit {

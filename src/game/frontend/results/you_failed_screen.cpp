@@ -27,10 +27,13 @@ YouFailedScreen::YouFailedScreen(ResultPanelOwner& owner)
                   {.name = "YouFailedScreen", .headlineTextId = kHeadlineText, .height = 300, .choiceWidth = 200}) {
     picture->SetTexture(GetPictureFile(ResultPicture::Bad));
     headline->SetText("[align hcenter]" + TextManager::Instance().GetText(kHeadlineText) + "[/align]");
+    AddPanelOrnament();
     FinishBuilding();
 }
 
 void YouFailedScreen::Arrange() {
+    // Replay has the focus first, so that GoOn takes it over from there.
+    menu->SetFocus(replay);
     const GameLogic& logic = GameLogic::Instance();
     const bool career = logic.IsCareerMode();
     const bool showsPicture = !logic.IsMultiplayerMode() && logic.GetGameMode() != GameMode::Quickplay;

@@ -2,19 +2,28 @@
 
 #include "engine/data/messages/message_server.h"
 #include "game/frontend/popups/save_state.h"
+#include "game/services/audio/audio_player.h"
 #include "game/services/rules/game_settings.h"
 
 namespace tavrolo {
 namespace {
 
 constexpr const char* kRemoteVolumeChangedMessage = "tavrolo/menu/wiiRemoteVolumeChanged";
+constexpr const char* kPlainMask = "[CP]\\Menu\\Textures\\soundbar.TGA";
+constexpr const char* kFramedMask = "[CP]\\Menu\\TexturesXbox\\soundbar.TGA";
+
+MenuImage& GetMask(MenuSlider& slider) {
+    return *slider.GetMenu()->Find<MenuImage>(slider.GetName() + "|sliderMask");
+}
 
 }  // namespace
 
 void AudioOptionsScreen::Build() {
     menu->Add<MenuScaleImage>("Container")->SetSize(UVector2(kReferenceScreenSize, Unit::VirtualX));
     sliders = VolumeSliders::AddTo(*menu);
-    sliders.ShowMaskPictures();
+    GetMask(*sliders.music).SetTexture(kFramedMask);
+    GetMask(*sliders.sfx).SetTexture(kPlainMask);
+    for (MenuSlider* slider : {sliders.music, sliders.sfx}) slider->SetColor(kSliderRestingColor);
     sliders.music->SetEventAction(MenuEvent::Pressed, kMusicVolumeSelectedMessage);
     sliders.sfx->SetEventAction(MenuEvent::Pressed, kSfxVolumeSelectedMessage);
     AddRemoteSpeakerSlider();
@@ -33,23 +42,44 @@ void AudioOptionsScreen::AddRemoteSpeakerSlider() {
     // A frame round no slider would stand alone on the screen.
     remoteMask = menu->Add<MenuImage>("Container|wiiRemoteVolumeText|sliderMask");
     remoteMask->SetSize(VPoint(360, 96));
-    remoteMask->SetTexture("[CP]\\Menu\\Textures\\soundbar.TGA");
+    remoteMask->SetTexture(kPlainMask);
     remoteMask->SetVisible(false);
+}
+
+void AudioOptionsScreen::Create() {
+    MenuScreen::Create();
+    GetMask(*sliders.sfx).SetTexture(kFramedMask);
 }
 
 void AudioOptionsScreen::Enter(ScreenId previous) {
     MenuScreen::Enter(previous);
+    sliders.ShowStoredVolumes();
     remoteSlider->SetValue(GameSettings::Instance().GetRemoteVolume());
+    for (MenuSlider* slider : {sliders.music, sliders.sfx, remoteSlider}) slider->SetColor(ColorF::kBlack);
 }
 
 void AudioOptionsScreen::OnEntered() {
-    sliders.ShowStoredVolumes();
-    sliders.FocusMusic();
+    menu->ClearFocus();
+    menu->Reset();
+    for (MenuSlider* slider : {sliders.music, sliders.sfx}) slider->FitOverlay();
+    menu->SetFocus(sliders.sfx);
+    menu->SetFocus(sliders.music);
+    sliders.music->FireEvent(MenuEvent::Focused);
+}
+
+void AudioOptionsScreen::Update(float dt) {
+    AudioPlayer::Instance().Update(dt);
 }
 
 void AudioOptionsScreen::GoBack() {
     SaveState::PushSave(SaveState::Mode::Shared);
     MenuScreen::GoBack();
+}
+
+void AudioOptionsScreen::Select(const MenuSlider* selected) {
+    sliders.Select(selected);
+    remoteSlider->SetInteractive(false);
+    remoteSlider->SetColor(kSliderRestingColor);
 }
 
 bool AudioOptionsScreen::OnMessage(MessageId id, const Variant& data) {
@@ -64,15 +94,18 @@ bool AudioOptionsScreen::OnMessage(MessageId id, const Variant& data) {
         settings.SetRemoteVolume(remoteSlider->GetValue());
         PlayVolumeSample(settings.GetRemoteVolume(), false);
     } else if (IsMessage(id, kMusicVolumeSelectedMessage)) {
-        sliders.Select(sliders.music);
+        Select(sliders.music);
+        return true;
     } else if (IsMessage(id, kSfxVolumeSelectedMessage)) {
-        sliders.Select(sliders.sfx);
+        Select(sliders.sfx);
+        return true;
     } else if (IsMessage(id, kVolumeUnselectedMessage) || IsMessage(id, kBackButtonSelectedMessage)) {
-        sliders.Select(nullptr);
+        Select(nullptr);
+        return true;
     } else {
         return MenuScreen::OnMessage(id, data);
     }
-    return true;
+    return false;
 }
 
 }  // namespace tavrolo

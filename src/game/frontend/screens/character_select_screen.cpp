@@ -25,7 +25,7 @@ void ChooseCharacter(int character) {
     if (const int base = character % kPerGender; base < look.GetMeshCount(Slot::Base)) look.SetMesh(Slot::Base, base);
     look.SetAllMeshFlags(false);
     look.ApplyDefaults();
-    GameData::Instance().MergeCareerUnlocks();
+    GameData::Instance().GatherMeshFlags();
 }
 
 }  // namespace
@@ -49,6 +49,7 @@ void CharacterSelectScreen::Build() {
     GameLogic& logic = GameLogic::Instance();
     if (!logic.IsMultiplayerMode() && logic.GetPlayerCount() > 1) logic.SetPlayerCount(1);
     if (GetCurrentPlayersLook().GetName().empty()) GetCurrentPlayersLook().SetName(GetDefaultPlayerName());
+    playerName->SetText(GetCurrentPlayersLook().GetName());
 }
 
 MenuScaleButton* CharacterSelectScreen::AddCharacterButton(int character, MenuItem* container) {
@@ -108,7 +109,10 @@ bool CharacterSelectScreen::OnMessage(MessageId id, const Variant& data) {
         host.RequestScreen(ScreenId::Customization);
         return true;
     }
-    if (IsMessage(id, String(kLeaveQuestion) + "/continue")) host.RequestScreen(ScreenId::MultiplayerMode);
+    if (IsMessage(id, String(kLeaveQuestion) + "/continue")) {
+        menu->SetVisible(false);
+        host.RequestScreen(ScreenId::MultiplayerMode);
+    }
     if (IsMessage(id, String(kLeaveQuestion) + "/cancel")) menu->SetVisible(true);
     return MenuScreen::OnMessage(id, data);
 }

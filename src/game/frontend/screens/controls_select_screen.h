@@ -7,7 +7,10 @@ namespace tavrolo {
 /// Gives all players the device for the coming dance, and leads on as the game mode requires.
 class ControlsSelectScreen : public RingScreen {
 public:
-    explicit ControlsSelectScreen(FrontEndHost& host) : RingScreen(host, "ControlSelectPcMenu", ScreenId::MainMenu) {}
+    explicit ControlsSelectScreen(FrontEndHost& host) : RingScreen(host, "ControlSelectPcMenu", ScreenId::MainMenu) {
+        resetsOnEnter = false;
+        showsCursorOnEnter = false;
+    }
 
     void Enter(ScreenId previous) override;
     bool OnMessage(MessageId id, const Variant& data) override;

@@ -7,7 +7,9 @@ namespace tavrolo {
 /// Offers the slides that teach the game, for each device.
 class HowToPlayScreen : public RingScreen {
 public:
-    explicit HowToPlayScreen(FrontEndHost& host) : RingScreen(host, "HowToPlayMenu", ScreenId::Options) {}
+    explicit HowToPlayScreen(FrontEndHost& host) : RingScreen(host, "HowToPlayMenu", ScreenId::Options) {
+        consumesBackMessage = true;
+    }
 
     bool OnMessage(MessageId id, const Variant& data) override;
 

@@ -8,7 +8,9 @@ namespace tavrolo {
 class LeaderboardsScreen : public RingScreen {
 public:
     explicit LeaderboardsScreen(FrontEndHost& host)
-        : RingScreen(host, "LeaderboardsSelectionMenu", ScreenId::MainMenu) {}
+        : RingScreen(host, "LeaderboardsSelectionMenu", ScreenId::MainMenu) {
+        consumesBackMessage = true;
+    }
 
     bool HandleInput(float /*dt*/) override { return HandleBackKey(); }
     bool OnMessage(MessageId id, const Variant& data) override;

@@ -30,7 +30,7 @@ void MenuScreen::Destroy() {
 
 void MenuScreen::Enter(ScreenId previous) {
     previousScreen = previous;
-    MouseCursor::Instance().Show(true, true);
+    if (showsCursorOnEnter) MouseCursor::Instance().Show(true, true);
     if (resetsOnEnter) menu->Reset();
     menu->SetVisible(true);
 }
@@ -52,9 +52,12 @@ bool MenuScreen::HandleBackKey() {
 }
 
 bool MenuScreen::OnMessage(MessageId id, const Variant& /*data*/) {
-    if (!IsMessage(id, kMenuBackMessage)) return false;
+    return IsMessage(id, kMenuBackMessage) && TakeBackMessage();
+}
+
+bool MenuScreen::TakeBackMessage() {
     if (!ClosePopups()) GoBack();
-    return true;
+    return consumesBackMessage;
 }
 
 MenuButton* MenuScreen::AddCornerBackButton(Menu& into) {

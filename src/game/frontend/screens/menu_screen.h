@@ -19,6 +19,7 @@ public:
     void Leave(ScreenId next) override;
     /// Leaves the frame's input to the menus as well, back key or not.
     bool HandleInput(float dt) override;
+    /// Takes the back message like the back key, and answers it with `consumesBackMessage`.
     bool OnMessage(MessageId id, const Variant& data) override;
 
 protected:
@@ -32,6 +33,8 @@ protected:
     /// On the back key, closes the popups or else goes back. True when it did, for screens that then keep the frame's
     /// input from the menus.
     bool HandleBackKey();
+    /// What the back message does and answers.
+    bool TakeBackMessage();
 
     /// At the bottom left.
     MenuButton* AddCornerBackButton() { return AddCornerBackButton(*menu); }
@@ -48,6 +51,10 @@ protected:
     ScreenId previousScreen = ScreenId::None;
     /// Whether `Enter` clears the focus and restarts the effects.
     bool resetsOnEnter = true;
+    /// Whether `Enter` brings the pointer back. Screens that are only reached from pages with a pointer leave it be.
+    bool showsCursorOnEnter = true;
+    /// Whether the back message, once handled, ends its delivery through the state. Most screens let it go on.
+    bool consumesBackMessage = false;
 
 private:
     std::vector<Menu*> popups;

@@ -2,6 +2,7 @@
 
 #include "engine/data/messages/message_server.h"
 #include "game/frontend/overlays/how_to_play_overlay.h"
+#include "game/frontend/results/high_score_screen.h"
 #include "game/services/rules/game_logic.h"
 #include "game/services/state/state_requests.h"
 
@@ -49,6 +50,10 @@ void OptionsScreen::FillRing() {
     if (offersControlsSelection) AddEntries(kTrainingEntries);
 }
 
+HighScoreScreen& OptionsScreen::GetHighScoreScreen() const {
+    return *static_cast<HighScoreScreen*>(host.GetScreen(ScreenId::HighScores));
+}
+
 void OptionsScreen::GoBack() {
     host.RequestScreen(host.openedFromTraining ? ScreenId::StageMap : ScreenId::MainMenu);
 }
@@ -62,10 +67,10 @@ bool OptionsScreen::OnMessage(MessageId id, const Variant& data) {
 
     // The table screen forgets the two-player tables when it is left.
     if (IsMessage(id, kHighScore) || IsMessage(id, kHighScoreCoop)) {
-        host.useCoopTable = IsMessage(id, kHighScoreCoop);
+        GetHighScoreScreen().useCoopTable = IsMessage(id, kHighScoreCoop);
         host.RequestScreen(ScreenId::HighScores);
     } else if (IsMessage(id, kHighScoreFaceOff)) {
-        host.useFaceOffTable = true;
+        GetHighScoreScreen().useFaceOffTable = true;
         host.RequestScreen(ScreenId::HighScores);
     } else if (IsMessage(id, kControls)) {
         HowToPlayOverlay::OpenControls();

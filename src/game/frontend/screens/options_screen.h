@@ -4,10 +4,14 @@
 
 namespace tavrolo {
 
+class HighScoreScreen;
+
 /// The way to the settings, the high scores, the help and the credits.
 class OptionsScreen : public RingScreen {
 public:
-    explicit OptionsScreen(FrontEndHost& host) : RingScreen(host, "OptionMenu", ScreenId::MainMenu) {}
+    explicit OptionsScreen(FrontEndHost& host) : RingScreen(host, "OptionMenu", ScreenId::MainMenu) {
+        consumesBackMessage = true;
+    }
 
     /// Decides, once for the screen's life, whether the ring leads to the choice of controls: only when the studio's
     /// training was under way as the front end was made.
@@ -17,6 +21,7 @@ public:
 private:
     void FillRing() override;
     void GoBack() override;
+    HighScoreScreen& GetHighScoreScreen() const;
 
     bool offersControlsSelection = false;
 };

@@ -7,8 +7,9 @@ namespace tavrolo {
 /// Lists the sizes that the screen offers, and stores the chosen one for the next start.
 class ResolutionOptionsScreen : public RingScreen {
 public:
-    explicit ResolutionOptionsScreen(FrontEndHost& host)
-        : RingScreen(host, "ResolutionOptionMenu", ScreenId::Options) {}
+    explicit ResolutionOptionsScreen(FrontEndHost& host) : RingScreen(host, "ResolutionOptionMenu", ScreenId::Options) {
+        consumesBackMessage = true;
+    }
 
     bool OnMessage(MessageId id, const Variant& data) override;
 

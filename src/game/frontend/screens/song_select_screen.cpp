@@ -58,7 +58,8 @@ void SongSelectScreen::Enter(ScreenId previous) {
 }
 
 void SongSelectScreen::GoBack() {
-    if (GameLogic::Instance().IsCareerMode()) return host.RequestScreen(ScreenId::StageMap);
+    // A career's song list is the stage map's, whichever way it was reached.
+    if (GameLogic::Instance().IsCareerMode()) previousScreen = ScreenId::StageMap;
 
     switch (previousScreen) {
     case ScreenId::None:

@@ -20,6 +20,8 @@ public:
     void SetInteractive(bool on) { interactive = on; }
     /// The empty part of the bar is fainter.
     void SetColor(const ColorF& color);
+    /// Lays the overlay over as much of the bar as the value fills.
+    void FitOverlay();
 
     MenuScaleImage& GetBackground() const { return *GetChild<MenuScaleImage>(0); }
     MenuScaleImage& GetOverlay() const { return *GetChild<MenuScaleImage>(1); }
@@ -30,7 +32,6 @@ public:
 
 private:
     float FractionOf(float someValue) const;
-    void FitOverlay();
     void DragTo(float cursorX);
 
     float minimum = 0, maximum = 1, step = 0.1f;

@@ -78,10 +78,10 @@ GameData::SaveData& GameData::GetSaveData(SaveFile file) {
 
 void GameData::GrantCareerSongReward(int slot, int song) {
     GetCareerRecord(slot).UnlockSongReward(song);
-    MergeCareerUnlocks();
+    GatherMeshFlags();
 }
 
-void GameData::MergeCareerUnlocks() {
+void GameData::GatherMeshFlags() {
     for (CustomizationOptions& look : sharedData.looks) {
         for (const CareerRecord& career : userData.careers) career.customization.MergeMeshFlagsInto(look);
         look.SetStartMeshFlags();

@@ -44,7 +44,7 @@ public:
     /// Unlocks what the song earns the slot's character, then merges.
     void GrantCareerSongReward(int slot, int song);
     /// Lets the four shared looks wear whatever any career has unlocked, and the start selection.
-    void MergeCareerUnlocks();
+    void GatherMeshFlags();
 
     /// A file that cannot be read, or is damaged, leaves its data reset.
     bool Load(SaveFile file);

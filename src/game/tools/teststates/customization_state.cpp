@@ -7,7 +7,7 @@ namespace tavrolo {
 void CustomizationState::Start(GameStateParameters& parameters) {
     if (!parameters.Has("screen")) parameters.SetString("screen", "CustomizationScreen");
     // No character has been chosen on the way here, which is what offers a look its first pieces.
-    GameData::Instance().MergeCareerUnlocks();
+    GameData::Instance().GatherMeshFlags();
     MainMenuState::Start(parameters);
 }
 

@@ -56,13 +56,29 @@ TEST_F(ResultPanelTest, CareerShowsTheCrownLimitsOfThePlayersControls) {
     GameLogic::Instance().SetDeviceType(DeviceType::DanceMat, 0);
     Song::Instance().GetRecord().pointsAndMedals[2] = {.bronze = 20000, .silver = 45000, .gold = 120000};
     ScoreScreen panel(*this);
+    panel.HideScoreRows();
     panel.SetScoreRow(48250, 0, "ZOE");
     panel.SetResultPicture(ResultPicture::Good);
     Run(panel);
     WaitForFade();
     Look("score_career");
     EXPECT_EQ(Item<MenuText>("ScoreScreenMenu/Container/CroneSilverText").GetText(), "45000");
-    EXPECT_EQ(Item<MenuText>("ScoreScreenMenu/Container/ContainerScoreRow/Score1").GetText(), " ZOE : 48250 points");
+    const auto& row = Item<MenuText>("ScoreScreenMenu/Container/ContainerScoreRow/Score1");
+    EXPECT_EQ(row.GetText(), " ZOE : 48250 points");
+
+    // Both in pixels, from the top.
+    const auto getRows = [](const MenuItem& item) {
+        const float top = TransformPoint2D(item.GetWorldTransform(), {0, 0}).y;
+        return std::pair(top, TransformPoint2D(item.GetWorldTransform(), item.GetPixelSize()).y);
+    };
+    const auto [rowTop, rowBottom] = getRows(row);
+    for (const char* metal : {"Bronze", "Silver", "Gold"}) {
+        for (const String suffix : {"", "Text"}) {
+            const String name = String("ScoreScreenMenu/Container/Crone") + metal + suffix;
+            const auto [top, bottom] = getRows(Item(name));
+            EXPECT_TRUE(bottom <= rowTop || top >= rowBottom) << name << " covers the score row";
+        }
+    }
 }
 
 TEST_F(ResultPanelTest, ATeamSeesAllItsRowsAndCannotReplay) {
