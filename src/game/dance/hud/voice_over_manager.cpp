@@ -29,7 +29,8 @@ void VoiceOverManager::InitAudio() {
 
 void VoiceOverManager::CreateDisplay() {
     const ScopedLock lock(MenuManager::Instance().GetLock());
-    display = Hud::Instance().GetMenu()->Add<VoiceOverDisplay>();
+    display = dynamic_cast<VoiceOverDisplay*>(Hud::Instance().GetMenu()->CreateItem("VoiceOverDisplay"));
+    if (!display) return;
     display->Place(VRect(0, 0, 400, kLineHeight), Align::Bottom, Align::Bottom);
     display->SetFocusable(false);
 }
@@ -65,7 +66,8 @@ SoundId VoiceOverManager::PickRandom(int key, int subKey) const {
     const auto found = group->lines.find(subKey);
     if (found == group->lines.end() || found->second.empty()) return kNoSound;
     const std::vector<SoundId>& lines = found->second;
-    RandomGenerator::Next();
+    // One draw is spent first, which keeps the choice of lines what it is for a given seed.
+    (void)RandomGenerator::NextInt(100);
     return lines[RandomGenerator::NextInt(static_cast<int>(lines.size()))];
 }
 
