@@ -6,6 +6,7 @@
 #include "game/dance/gestures/synthetic_motion.h"
 #include "game/dance/hud/advanced_gesture_dance_bar.h"
 #include "game/dance/hud/hud.h"
+#include "game/dance/hud/voice_over_display.h"
 #include "game/dance/hud/voice_over_manager.h"
 #include "game/dance/state/dance_state.h"
 #include "game/frontend/host/main_menu_state.h"
@@ -24,6 +25,7 @@
 #include "game/services/state/state_requests.h"
 #include "game/stage/characters/character_manager.h"
 #include "game/stage/effects/fx_manager.h"
+#include "playthrough/overlap.h"
 #include "playthrough/playthrough.h"
 #include "playthrough/scripted_dancer.h"
 #include "support/screenshot.h"
@@ -470,6 +472,33 @@ TEST_F(Dance, TheHostSpeaksOfAWonStageOnlyAfterItsLastSong) {
             queued += VoiceOverManager::Instance().FindQueued(line) != nullptr;
         EXPECT_EQ(queued, 1);
     }
+}
+
+TEST_F(Dance, TheHostsCaptionGoesWithTheWelcomeThatTheIntroSkips) {
+    Enter({"GameMode=Career"});
+    GameData::Instance().GetCurrentCareerRecord().howToPlayShown = true;
+    VoiceOverManager& host = VoiceOverManager::Instance();
+    VoiceOverDisplay& caption = *host.GetDisplay();
+    const auto drawn = [&] {
+        const Image with = Game().Capture();
+        const bool visible = caption.IsVisible();
+        caption.SetVisible(false);
+        const Image without = Game().Capture();
+        caption.SetVisible(visible);
+        return !Difference(with, without).IsEmpty();
+    };
+    ASSERT_TRUE(Game().RunUntil([&] { return !host.IsQueueShorterThan(1); }, 3));
+    Game().Step();
+    Look("dance_host_welcome");
+    EXPECT_TRUE(drawn());
+
+    // The song starts by showing the display again, with nothing to say.
+    Game().Tap(Key::Return);
+    for (int frame = 0; frame < 10; ++frame) {
+        if (host.IsQueueShorterThan(1)) EXPECT_FALSE(drawn()) << "frame " << frame;
+        Game().Step();
+    }
+    EXPECT_EQ(Top<DanceState>()->GetPhase(), DancePhase::Dancing);
 }
 
 TEST_F(Dance, ACareersFirstDanceOnEachDeviceTeachesWithTheSlidesOfThatDevice) {

@@ -273,10 +273,15 @@ TEST_F(Modes, ThreeFaceOffAtOneKeyboardInTwoRounds) {
     ASSERT_TRUE(Reach(ScreenId::SelectSong));
     Choose("songInfo/2");
 
+    String firstStage;
     for (const size_t dancers : {2, 1}) {
         ASSERT_TRUE(Game().RunUntil([&] { return IsIn(DancePhase::Intro) && !Application().IsChangingState(); }));
         const DancingControllers& players = Top<DanceState>()->GetControllers();
         ASSERT_EQ(players.size(), dancers);
+        const String& stage = Top<DanceState>()->GetLevelName();
+        if (dancers == 2) firstStage = stage;
+        EXPECT_FALSE(stage.empty());
+        EXPECT_EQ(stage, firstStage) << "the match goes on on its stage";
         Game().RunFor(1);
         const Image intro = Look("match_intro" + std::to_string(dancers));
         // Each side's prompt stands in its own half, where that side's dancer stands.

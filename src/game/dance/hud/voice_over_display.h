@@ -13,12 +13,8 @@ public:
     const String& GetText() const { return text; }
 
     void Draw(MenuRenderer& renderer) override {
-        if (!shown) return;
         renderer.DrawTextInRect(GetLocalArea(), "[font menuButton][color 255 255 255 255]" + text + "[/color][/font]");
     }
-
-    /// Whether there is a line. Whether subtitles are wanted at all is the item's visibility.
-    bool shown = true;
 
 private:
     String text;

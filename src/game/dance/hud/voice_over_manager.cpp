@@ -12,8 +12,16 @@ namespace tavrolo {
 namespace {
 
 constexpr float kLineHeight = 50;
+constexpr size_t kLinesPerSituation = 10;
 
 }  // namespace
+
+std::vector<SoundId>& VoiceOverGroup::GetLines(int subKey) {
+    const auto [found, added] = lines.try_emplace(subKey);
+    if (added) found->second.reserve(kLinesPerSituation);
+    if (subKey != 0) hasSubKeys = true;
+    return found->second;
+}
 
 void VoiceOverManager::InitAudio() {
     if (AudioPlayer& player = AudioPlayer::Instance(); !player.IsInitialized()) player.Init();
@@ -21,14 +29,16 @@ void VoiceOverManager::InitAudio() {
 
 void VoiceOverManager::CreateDisplay() {
     const ScopedLock lock(MenuManager::Instance().GetLock());
-    display = Hud::Instance().GetMenu()->Add<VoiceOverDisplay>();
+    display = dynamic_cast<VoiceOverDisplay*>(Hud::Instance().GetMenu()->CreateItem("VoiceOverDisplay"));
+    if (!display) return;
     display->Place(VRect(0, 0, 400, kLineHeight), Align::Bottom, Align::Bottom);
     display->SetFocusable(false);
 }
 
 void VoiceOverManager::RegisterRange(SoundId first, SoundId last, int key, int subKey, bool openAtOnce) {
     registered = true;
-    std::vector<SoundId>& lines = catalogue[{key, subKey}];
+    VoiceOverGroup& group = groups.try_emplace(key, VoiceOverGroup{.key = key}).first->second;
+    std::vector<SoundId>& lines = group.GetLines(subKey);
     for (SoundId id = first; id <= last; ++id) {
         if (std::ranges::find(lines, id) == lines.end()) lines.push_back(id);
     }
@@ -37,19 +47,27 @@ void VoiceOverManager::RegisterRange(SoundId first, SoundId last, int key, int s
 }
 
 void VoiceOverManager::Shutdown() {
-    // Also when it was never enabled: a dance can be left while it loads.
+    if (!enabled) return;
     queue.clear();
-    catalogue.clear();
+    groups.clear();
     display = nullptr;
     enabled = false;
     Hud::Instance().Unload();
 }
 
+const VoiceOverGroup* VoiceOverManager::FindGroup(int key) const {
+    const auto found = groups.find(key);
+    return found == groups.end() ? nullptr : &found->second;
+}
+
 SoundId VoiceOverManager::PickRandom(int key, int subKey) const {
-    const auto found = catalogue.find({key, subKey});
-    if (found == catalogue.end() || found->second.empty()) return kNoSound;
+    const VoiceOverGroup* group = FindGroup(key);
+    if (!group) return kNoSound;
+    const auto found = group->lines.find(subKey);
+    if (found == group->lines.end() || found->second.empty()) return kNoSound;
     const std::vector<SoundId>& lines = found->second;
-    RandomGenerator::Next();
+    // One draw is spent first, which keeps the choice of lines what it is for a given seed.
+    (void)RandomGenerator::NextInt(100);
     return lines[RandomGenerator::NextInt(static_cast<int>(lines.size()))];
 }
 
@@ -76,12 +94,16 @@ void VoiceOverManager::Clear() {
 }
 
 void VoiceOverManager::Update(float dt) {
-    if (!enabled || queue.empty()) return;
-    queue.front().Update(dt);
-    if (!queue.front().IsDone()) return;
-    queue.pop_front();
-    ResetDisplay();
-    StartFirstLine();
+    if (!enabled) return;
+    AudioPlayer::Instance().Update(dt);
+    if (!queue.empty()) {
+        queue.front().Update(dt);
+        if (!queue.front().IsDone()) return;
+        ResetDisplay();
+        queue.pop_front();
+        if (!queue.empty()) return StartFirstLine();
+    }
+    if (display) display->SetVisible(false);
 }
 
 void VoiceOverManager::StartFirstLine() {
@@ -89,14 +111,15 @@ void VoiceOverManager::StartFirstLine() {
     queue.front().Play();
     if (!display) return;
     display->SetText("[align vcenter][align hcenter]" + queue.front().GetText() + "[/align][/align]");
-    display->shown = true;
+    display->SetVisible(true);
 }
 
 void VoiceOverManager::ResetDisplay() {
     if (!display) return;
-    // Low in the middle, until the next line says otherwise.
+    // Low in the middle, until the next line says otherwise. The text goes with its line: the display may be shown
+    // again before another line starts, and must not bring back one that has been cut short.
     display->Place(VRect(0, -20, 200, kLineHeight), Align::Bottom, Align::Bottom);
-    display->shown = false;
+    display->SetText({});
 }
 
 void VoiceOverManager::SetDisplayVisible(bool visible) {

@@ -272,7 +272,7 @@ void DanceState::LeaveDance() {
         logic.SetRound(logic.GetRound() + 1);
         if (!logic.AllRoundsDone()) {
             GameStateParameters nextRound("DanceState");
-            nextRound.SetString("Song", songRecord->name).SetString("Level", stage.GetName());
+            nextRound.SetString("Song", songRecord->name).SetString("Level", levelName);
             for (const auto& controller : controllers) {
                 nextRound.SetInt(GetEarlierScoreKey(controller->GetPlayer()), GetFinalScore(*controller));
             }

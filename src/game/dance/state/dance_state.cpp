@@ -112,6 +112,7 @@ String GetEarlierScoreKey(int player) {
 void DanceState::Init(GameStateParameters& parameters) {
     ReadRules(parameters);
     if (IsTraining()) parameters.SetString("Level", "TR3");
+    levelName = parameters.GetString("Level");
     for (int player = 0; parameters.Has(GetEarlierScoreKey(player)); ++player) {
         earlierScores.push_back(parameters.GetInt(GetEarlierScoreKey(player)));
     }

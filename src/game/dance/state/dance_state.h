@@ -42,6 +42,7 @@ public:
     void ReplaySong() override;
 
     DancePhase GetPhase() const { return phase; }
+    const String& GetLevelName() const { return levelName; }
     const DancingControllers& GetControllers() const { return controllers; }
 
 private:
@@ -83,6 +84,8 @@ private:
 
     /// Null when the song is unknown, in which case nothing else is loaded either.
     const SongDescription* songRecord = nullptr;
+    /// The stage's, which the next round of a match dances on too.
+    String levelName;
     DancingSettings dancingSettings;
     DancingControllers controllers;
     /// Those of a face-off's earlier round, by player.

@@ -130,14 +130,38 @@ TEST_F(HudTest, LinesWithoutARecordingAreShownInTurnForThreeSeconds) {
 
     const VoiceOverDisplay& display = *announcer.GetDisplay();
     const auto shows = [&](int id) {
-        return display.shown && display.GetText().Find(TextManager::Instance().GetText(id)) >= 0;
+        return display.IsVisible() && display.GetText().Find(TextManager::Instance().GetText(id)) >= 0;
     };
     Driver().RunFor(2.9f);
     EXPECT_TRUE(shows(18401));
     Driver().RunFor(0.2f);
     EXPECT_TRUE(shows(18920));
     Driver().RunFor(3);
-    EXPECT_FALSE(display.shown);
+    EXPECT_FALSE(display.IsVisible());
+
+    // Silenced, a line takes its caption with it.
+    announcer.Queue(18920);
+    EXPECT_TRUE(shows(18920));
+    announcer.Clear();
+    Driver().Step();
+    EXPECT_FALSE(display.IsVisible());
+}
+
+TEST_F(HudTest, ASituationKeepsEachOfItsLinesOnce) {
+    Prepare();
+    VoiceOverManager& announcer = VoiceOverManager::Instance();
+    announcer.RegisterRange(18401, 18403, 18400, 0, false);
+    announcer.RegisterRange(18402, 18404, 18400, 0, false);
+    const VoiceOverGroup* group = announcer.FindGroup(18400);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->lines.at(0), (std::vector<SoundId>{18401, 18402, 18403, 18404}));
+    EXPECT_FALSE(group->hasSubKeys);
+
+    announcer.RegisterRange(18410, 18410, 18400, 2, false);
+    EXPECT_TRUE(group->hasSubKeys);
+    EXPECT_EQ(announcer.PickRandom(18400, 2), 18410);
+    EXPECT_EQ(announcer.PickRandom(18400, 1), kNoSound);
+    EXPECT_EQ(announcer.FindGroup(18300), nullptr);
 }
 
 TEST_F(HudTest, EveryJudgementFitsItsPictureOnOneLineInEveryLanguage) {
