@@ -221,6 +221,39 @@ TEST_F(MenuTest, ScrollingRowsWrapOrStopAtTheEdgeOfTheRegion) {
     }
 }
 
+// Between the region and the item's bottom edge a row fades in, whether or not its text brings a colour of its own.
+TEST_F(MenuTest, ScrollingRowsFadeInBelowTheRegion) {
+    Start();
+    for (const char* text : {"plain", "own[/color]"}) {
+        MenuScrollText roll;
+        roll.SetArea(VRect(0, 0, 200, 100));
+        roll.SetScrollMode(MenuScrollText::DrawMode::Fade, MenuScrollText::Orientation::Vertical,
+                           MenuScrollText::Direction::Upwards, HorizontalAlign::Left, VerticalAlign::Top);
+        roll.SetClipRect(PRect(0, 20, 200, 60));
+        roll.AddRow(text);
+        // From 10 below the item's bottom edge to halfway through the band of 20 below the region.
+        roll.Update(0.5f);
+        EXPECT_THAT(std::string(roll.GetRows()[0].text), testing::HasSubstr("[color 255 255 255 127]")) << text;
+    }
+}
+
+// Even a range without ids takes the item's area as its clipping rectangle, and so as the region of later rows.
+TEST_F(MenuTest, AnEmptyRangeOfRowsStillSetsTheClippingRectangle) {
+    Start();
+    MenuScrollText roll;
+    roll.SetArea(VRect(0, 30, 200, 100));
+    roll.SetScrollMode(MenuScrollText::DrawMode::Clipped, MenuScrollText::Orientation::Horizontal,
+                       MenuScrollText::Direction::Leftwards, HorizontalAlign::Left, VerticalAlign::Top);
+    roll.SetScrollType(MenuScrollText::ScrollType::Wrap);
+    roll.AddRowsFromTextIdRange(13001, 13000);
+    EXPECT_TRUE(roll.GetRows().empty());
+    roll.AddRow("row");
+    roll.Update(10);
+    const URect& rect = roll.GetRows()[0].rect;
+    EXPECT_EQ(rect.position.y.value, 30);
+    EXPECT_NEAR(rect.position.x.value, 200, 1e-3);
+}
+
 TEST_F(MenuTest, AButtonShowsThePictureOfItsState) {
     Start({.width = 64, .height = 64});
     auto* button = menu->Add<MenuButton>();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/data/messages/message_server.h"
-#include "game/frontend/overlays/how_to_play_slides.h"
 #include "game/menu/items/menu_button.h"
 #include "game/menu/menu_input.h"
 #include "game/menu/menu_manager.h"
@@ -17,8 +16,18 @@ namespace {
 constexpr float kSecondsBeforeInput = 0.45f;
 constexpr std::size_t kFirstMultiplayerSlide = 2;
 
-struct OverlayFlag : Singleton<OverlayFlag> {
+/// One overlay at a time, from the request to open it until it has left.
+struct OverlayFlags : Singleton<OverlayFlags> {
     bool open = false;
+    /// It takes input.
+    bool armed = false;
+    float secondsOpen = 0;
+
+    void Reset(bool opening) {
+        open = opening;
+        armed = false;
+        secondsOpen = 0;
+    }
 };
 
 GameStateParameters About(HowToPlayTopic topic) {
@@ -26,7 +35,10 @@ GameStateParameters About(HowToPlayTopic topic) {
 }
 
 void Open(const GameStateParameters& parameters) {
-    if (!std::exchange(OverlayFlag::Instance().open, true)) RequestPush(parameters);
+    OverlayFlags& flags = OverlayFlags::Instance();
+    if (flags.open) return;
+    flags.Reset(true);
+    RequestPush(parameters);
 }
 
 }  // namespace
@@ -40,7 +52,7 @@ void HowToPlayOverlay::OpenGamePlay(DeviceType device) {
 }
 
 bool HowToPlayOverlay::IsOpen() {
-    return OverlayFlag::Instance().open;
+    return OverlayFlags::Instance().open;
 }
 
 void HowToPlayOverlay::OpenControls() {
@@ -51,42 +63,46 @@ void HowToPlayOverlay::OpenMultiplayerControls() {
     Open(About(HowToPlayTopic::Controls).SetInt("MultiplayerControls", 1));
 }
 
-void HowToPlayOverlay::Init(GameStateParameters& parameters) {
-    if (parameters.Has("MultiplayerControls")) current = kFirstMultiplayerSlide;
+bool HowToPlayOverlay::ReadParameters(GameStateParameters& parameters) {
+    topic = static_cast<HowToPlayTopic>(parameters.GetInt("Topic"));
+    const bool multiplayer = parameters.Has("MultiplayerControls");
+    current = multiplayer ? kFirstMultiplayerSlide : 0;
+    return multiplayer;
 }
 
-void HowToPlayOverlay::Load(GameStateParameters& parameters) {
-    const auto topic = static_cast<HowToPlayTopic>(parameters.GetInt("Topic"));
+void HowToPlayOverlay::Load(GameStateParameters&) {
     unopenedMenu =
         std::make_unique<Menu>(topic == HowToPlayTopic::Controls ? "HowToPlayControls" : "HowToPlayGamePlay");
-    unopenedMenu->SetSizeMode(Menu::SizeMode::Reference);
-    unopenedMenu->SetModal(true);
-    slides = BuildHowToPlaySlides(*unopenedMenu, topic);
-    AddContinueButton(*unopenedMenu, VPoint(750, 475))->SetFlags(MenuItem::kEnabled, false);
+    menu = unopenedMenu.get();
+    menu->SetSizeMode(Menu::SizeMode::Reference);
+    menu->SetModal(true);
+    slides = BuildHowToPlaySlides(*menu, topic);
+    AddContinueButton(*menu, VPoint(750, 475))->SetFlags(MenuItem::kEnabled, false);
 }
 
 void HowToPlayOverlay::Start(GameStateParameters&) {
     ShowCurrentSlide();
-    menu = MenuManager::Instance().PushMenu(std::move(unopenedMenu));
+    MenuManager::Instance().PushMenu(std::move(unopenedMenu));
     menu->SetVisible(true);
 }
 
+// Left without a start, the menu was never opened and goes with the overlay.
 void HowToPlayOverlay::Exit() {
-    OverlayFlag::Instance().open = false;
-    if (!menu) return;
-    menu->SetVisible(false);
     MenuManager::Instance().ReleaseMenu(menu);
+    OverlayFlags::Instance().Reset(false);
 }
 
 void HowToPlayOverlay::Update(float dt) {
-    secondsOpen += dt;
+    OverlayFlags& flags = OverlayFlags::Instance();
+    flags.secondsOpen += dt;
+    if (flags.secondsOpen > kSecondsBeforeInput) flags.armed = true;
     MenuManager::Instance().Update(dt);
     HandleInput(dt);
     UpdateCameras(dt);
 }
 
 bool HowToPlayOverlay::HandleInput(float) {
-    if (secondsOpen <= kSecondsBeforeInput || current == slides.size() || !IsActionOn(GameAction::kMenuForward))
+    if (!OverlayFlags::Instance().armed || current == slides.size() || !IsActionOn(GameAction::kMenuForward))
         return false;
 
     if (++current < slides.size()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/frontend/overlays/how_to_play_slides.h"
 #include "game/menu/menu.h"
 #include "game/services/rules/game_types.h"
 #include "game/services/state/game_state.h"
@@ -24,7 +25,7 @@ public:
     /// From the request until it has left.
     static bool IsOpen();
 
-    void Init(GameStateParameters& parameters) override;
+    void Init(GameStateParameters& parameters) override { ReadParameters(parameters); }
     void Load(GameStateParameters& parameters) override;
     void Start(GameStateParameters& parameters) override;
     void Exit() override;
@@ -33,13 +34,15 @@ public:
     void Render() override {}
 
 private:
+    /// True when it is to start at the controls of two players.
+    bool ReadParameters(GameStateParameters& parameters);
     void ShowCurrentSlide();
 
     std::unique_ptr<Menu> unopenedMenu;  // From `Load` to `Start`.
     Menu* menu = nullptr;
+    HowToPlayTopic topic = HowToPlayTopic::Controls;
     std::vector<MenuItem*> slides;
     std::size_t current = 0;
-    float secondsOpen = 0;
 };
 
 }  // namespace tavrolo

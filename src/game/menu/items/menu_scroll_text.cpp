@@ -45,12 +45,22 @@ String AlignTagOrBlank(VerticalAlign align) {
     return align >= VerticalAlign::Center && align <= VerticalAlign::Bottom ? AlignTag(align) : "[align ]";
 }
 
-/// Replaces the last number of the first colour tag, which every row has.
-void SetMarkupAlpha(String& markup, float alpha) {
-    const size_t end = markup.find(']', markup.find("[color"));
+int ToByte(float channel) {
+    return TruncateToInt(channel * 255);
+}
+
+/// Replaces the last number of the first colour tag. A text without one is set in `color` at that alpha.
+void SetMarkupAlpha(String& markup, const ColorF& color, float alpha) {
+    const size_t tag = markup.find("[color");
+    if (tag == String::npos) {
+        markup = String::CreateFormatted("[color %i %i %i %d]%s[/color]", ToByte(color.r), ToByte(color.g),
+                                         ToByte(color.b), ToByte(alpha), markup.CStr());
+        return;
+    }
+    const size_t end = markup.find(']', tag);
     if (end == String::npos) return;
     const size_t start = markup.rfind(' ', end) + 1;
-    markup.replace(start, end - start, std::to_string(TruncateToInt(alpha * 255)));
+    markup.replace(start, end - start, std::to_string(ToByte(alpha)));
 }
 
 }  // namespace
@@ -76,11 +86,8 @@ void MenuScrollText::SetClipRect(const URect& rect) {
 
 void MenuScrollText::AddRow(const String& text, float offset) {
     ComputeRegion();
-    TextRow row{.text = MarkUp(text, textColor), .active = rows.empty()};
-    const UVector2 size = Measure(row.text);
-    row.rect = {GetStartPosition(size, offset), size};
-    rows.push_back(std::move(row));
-    if (clipRect.width == 0) clipRect = Truncated(GetArea().ToPixels());
+    AppendRow(text, offset);
+    FillClipRect();
 }
 
 void MenuScrollText::AddRowFromTextId(int textId, float offset) {
@@ -88,12 +95,20 @@ void MenuScrollText::AddRowFromTextId(int textId, float offset) {
 }
 
 void MenuScrollText::AddRowsFromTextIdRange(int firstId, int lastId, float offset) {
-    // Adding a row fills in an empty clipping rectangle, which must not move the rest of the range.
-    const IntRect before = clipRect;
-    for (int id = firstId; id <= lastId; ++id) {
-        clipRect = before;
-        AddRowFromTextId(id, offset);
-    }
+    ComputeRegion();
+    for (int id = firstId; id <= lastId; ++id) AppendRow(TextManager::Instance().GetText(id), offset);
+    FillClipRect();
+}
+
+void MenuScrollText::AppendRow(const String& text, float offset) {
+    TextRow row{.text = MarkUp(text, textColor), .active = rows.empty()};
+    const UVector2 size = Measure(row.text);
+    row.rect = {GetStartPosition(size, offset), size};
+    rows.push_back(std::move(row));
+}
+
+void MenuScrollText::FillClipRect() {
+    if (clipRect.width == 0) clipRect = Truncated(GetArea().ToPixels());
 }
 
 void MenuScrollText::SetRowText(int row, const String& text, float offset) {
@@ -244,7 +259,7 @@ void MenuScrollText::Fade(TextRow& row) const {
     } else if (y > bottom) {
         row.alpha = y < height ? (height - y) / (height - bottom) : 0;
     }
-    SetMarkupAlpha(row.text, row.alpha);
+    SetMarkupAlpha(row.text, textColor, row.alpha);
 }
 
 bool MenuScrollText::HasLeft(const TextRow& row) const {

@@ -49,6 +49,8 @@ public:
     void Serialize(Serializer& serializer) override;
     void Update(float dt) override;
     void Draw(MenuRenderer& renderer) override;
+    /// Draws nothing: the rows are all drawn before the children.
+    void DrawAfterChildren(MenuRenderer& /*renderer*/) override {}
     void OnEvent(MenuEvent event) override;
 
 private:
@@ -56,6 +58,9 @@ private:
     UVector2 Measure(const String& markup) const;
     UVector2 GetStartPosition(const UVector2& rowSize, float offset) const;
     void ComputeRegion();
+    void AppendRow(const String& text, float offset);
+    /// An empty one becomes the item's area.
+    void FillClipRect();
 
     bool HandleEdge(URect& rect, float step) const;
     void Move(TextRow& row, float step) const;

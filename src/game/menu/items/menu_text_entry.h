@@ -25,6 +25,8 @@ public:
     void Serialize(Serializer& serializer) override;
     bool HandleInput(float dt) override;
     void Update(float dt) override;
+    /// Draws nothing itself: its columns are children, which draw themselves.
+    void Draw(MenuRenderer& /*renderer*/) override {}
 
 private:
     /// The children that each column has, in order.

@@ -50,5 +50,40 @@ TEST_F(HowToPlayOverlayTest, ASlideWhosePictureCannotBeReadStillOpens) {
     EXPECT_EQ(Item<MenuImage>("ControllerSlide/Image").GetTexture(), nullptr);
 }
 
+// The pictures leave the wide keys bare, as the names on them differ by language: the slides must word them.
+TEST_F(HowToPlayOverlayTest, TheWideKeysOfTheKeyboardsAreWorded) {
+    // Each face a little inside its rim, in the units of its slide's picture, which is 700 by 340.
+    const struct {
+        const char* slide;
+        FloatRect face;
+        int presses;  // From the slide before.
+    } keys[] = {
+        {"KeyboardSlide", {260, 247, 180, 40}, 1},
+        {"HowToPlayMultiplayer", {71, 203, 174, 40}, 2},
+        {"HowToPlayMultiplayer", {455, 203, 174, 40}, 0},
+    };
+    StartIn(GameMode::Quickplay, {.graphics = true});
+    Open(GameStateParameters("HowToPlayOverlay").SetInt("Topic", 0));
+    Driver().RunFor(0.5f);
+    for (const auto& [slide, face, presses] : keys) {
+        for (int press = 0; press < presses; ++press) Driver().Tap(Key::Return);
+        const MenuItem& picture = Item(std::string(slide) + "/Image");
+        ASSERT_TRUE(picture.IsVisible()) << slide;
+        const Image image = Screenshot(std::string("how_to_play_") + slide, [] { MenuManager::Instance().Draw(); });
+
+        const Vector2 corner = TransformPoint2D(picture.GetWorldTransform(), {});
+        const float scale = picture.GetPixelSize().x / 700;
+        int lettering = 0;
+        for (float y = face.y; y < face.y + face.height; ++y) {
+            for (float x = face.x; x < face.x + face.width; ++x) {
+                const Vector2 pixel = corner + Vector2(x, y) * scale;
+                const Color32 color = image.GetPixel(TruncateToInt(pixel.x), TruncateToInt(pixel.y));
+                lettering += std::min({color.R(), color.G(), color.B()}) > 200;
+            }
+        }
+        EXPECT_GT(lettering, 40) << slide << " at " << face.x;
+    }
+}
+
 }  // namespace
 }  // namespace tavrolo
