@@ -495,7 +495,9 @@ TEST_F(Dance, TheHostsCaptionGoesWithTheWelcomeThatTheIntroSkips) {
     // The song starts by showing the display again, with nothing to say.
     Game().Tap(Key::Return);
     for (int frame = 0; frame < 10; ++frame) {
-        if (host.IsQueueShorterThan(1)) EXPECT_FALSE(drawn()) << "frame " << frame;
+        if (host.IsQueueShorterThan(1)) {
+            EXPECT_FALSE(drawn()) << "frame " << frame;
+        }
         Game().Step();
     }
     EXPECT_EQ(Top<DanceState>()->GetPhase(), DancePhase::Dancing);
