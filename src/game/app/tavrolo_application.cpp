@@ -86,7 +86,11 @@ void OpenSavesUnasked() {
 
 }  // namespace
 
+// Leaving the message server is the listener's own business, when it is destroyed.
 TavroloApplication::TavroloApplication(const platform::DisplayMode& backBuffer) : backBuffer(backBuffer) {
+    MessageServer& messages = MessageServer::Instance();
+    messages.AddListener(this);
+    messages.AddListener(this, messages.GetMessageId("HomeButton/"));
     DescribeProgram(Environment::Instance());
 }
 
@@ -100,9 +104,6 @@ String TavroloApplication::GetDefaultConfig() const {
 
 void TavroloApplication::Init(EngineRunner&) {
     LoadStepHook("TavroloApplication: Init start");
-    MessageServer& messages = MessageServer::Instance();
-    messages.AddListener(this);
-    messages.AddListener(this, messages.GetMessageId("HomeButton/"));
     RegisterGameClasses();
     CreateGameSingletons();
     defaultCamera = std::make_unique<OrthogonalCamera>();
