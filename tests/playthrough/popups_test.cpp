@@ -189,10 +189,13 @@ TEST_P(Popups, AFailedSaveLeadsBackToTheMainMenu) {
     RunSaveState(SaveState::Mode::Check);
     std::filesystem::remove_all(PathOf("data/kestrava"));
     WriteText("data/kestrava", "A file where the folder should be");
+    // As during a dance, which saves when it ends: the error asks nothing, so the cursor stays away.
+    MouseCursor::Instance().Show(false, true);
     RunSaveState(SaveState::Mode::Shared);
     Game().RunFor(2);
     LookAt("save_failed");
     TakeReports();
+    EXPECT_FALSE(MouseCursor::Instance().IsShown());
     // A lone answer stands in the middle of the box.
     EXPECT_NEAR(CenterOf("Container/Continue").x, CenterOf("Container/Background Image").x, 1);
 

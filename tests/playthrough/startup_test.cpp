@@ -107,6 +107,55 @@ TEST_F(Startup, ASwitchThatComesAsThePictureEndsKeepsTheScreenCoveredUntilItsSta
     }
 }
 
+// The fade starts again but input stays as the first fade left it: on, now that b is in place.
+TEST_F(Startup, ASecondSwitchDuringThePictureLeavesInputOn) {
+    LaunchProbe();
+    RequestSwitch(ProbeNamed("b"));
+    ASSERT_TRUE(Game().RunUntil([&] { return journal.ends_with("+b"); }));
+    ASSERT_EQ(Application().GetLoadingScreen().GetPopup().GetPhase(), LoadingPopup::Phase::Picture);
+
+    RequestSwitch(ProbeNamed("c"));
+    Game().Step();
+    for (const InputMapperState& mapper : InputController::Instance().GetEnabledStates()) {
+        EXPECT_TRUE(mapper.enabled) << mapper.name.CStr();
+    }
+    ASSERT_TRUE(WaitFor<Probe>());
+    EXPECT_TRUE(journal.ends_with("+c")) << journal;
+}
+
+/// Counts the signs that a switch has been seen through.
+struct FadeWitness : MessageListener {
+    FadeWitness() { MessageServer::Instance().AddListener(this); }
+    bool OnMessage(MessageId id, const Variant&) override {
+        fadedIn += IsMessage(id, "ScreenFader/FinishedFadeIn");
+        homeEnabled += IsMessage(id, "HomeButton/Enable");
+        return false;
+    }
+    int fadedIn = 0, homeEnabled = 0;
+};
+
+// One that wants no loading screen puts the picture and its fade away until the next switch that wants one.
+TEST_F(Startup, ASwitchWithoutLoadingScreenDuringThePictureEndsItWithoutAFade) {
+    LaunchProbe();
+    const FadeWitness witness;
+    RequestSwitch(ProbeNamed("b"));
+    ASSERT_TRUE(Game().RunUntil([&] { return journal.ends_with("+b"); }));
+    RequestSwitch(ProbeNamed("c").SetInt("DisableLoadingScreen", 0));
+    ASSERT_TRUE(WaitFor<Probe>());
+    Game().RunFor(1);
+    EXPECT_TRUE(journal.ends_with("+c")) << journal;
+    EXPECT_FALSE(Application().IsChangingState());
+    EXPECT_FALSE(Application().GetLoadingScreen().HidesStates());
+    EXPECT_EQ(witness.fadedIn + witness.homeEnabled, 0);
+
+    RequestSwitch(ProbeNamed("d"));
+    ASSERT_TRUE(WaitFor<Probe>());
+    EXPECT_EQ(witness.fadedIn, 1);
+    EXPECT_EQ(witness.homeEnabled, 1);
+    Game().Tap(Key::Return);
+    EXPECT_TRUE(journal.ends_with("+d!")) << journal;
+}
+
 TEST_F(Startup, QuittingWhileTheLoaderThreadRunsEndsEveryState) {
     LaunchProbe();
     RequestPush(ProbeNamed("b"));
@@ -127,22 +176,46 @@ TEST_F(Startup, TheLoadingScreenShowsATip) {
     }
 }
 
+/// The first rows of the bands of lit rows in `image`, each a name (an accent is a few rows apart at most).
+std::vector<int> TextBands(const Image& image) {
+    constexpr int kLeastGap = 6;
+    std::vector<int> tops;
+    int unlitRows = kLeastGap;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        bool lit = false;
+        for (int x = 0; x < image.GetWidth() && !lit; ++x) lit = image.GetPixel(x, y) != Color32::kBlack;
+        if (lit && unlitRows >= kLeastGap) tops.push_back(y);
+        unlitRows = lit ? 0 : unlitRows + 1;
+    }
+    // The last band must end above the bottom row: one that reaches it is cut off.
+    if (unlitRows == 0) tops.push_back(-1);
+    return tops;
+}
+
+// The names stand 50 rows apart from row 200 where the screen has room for that, and move up and closer together
+// where it has not: at 720 and 768 lines the last languages would be cut off.
+TEST_F(Startup, EveryLanguageNameStandsOnTheScreen) {
+    constexpr struct {
+        int width, height;
+        bool roomy;
+    } kScreens[] = {{1280, 720, false}, {1024, 768, false}, {1280, 1024, true}};
+    for (const auto& screen : kScreens) {
+        SCOPED_TRACE(screen.height);
+        Launch({"name=LanguageSelectState"}, {.width = screen.width, .height = screen.height});
+        const std::vector<int> tops =
+            TextBands(Look("language_select_" + std::to_string(screen.width) + "x" + std::to_string(screen.height)));
+        ASSERT_EQ(tops.size(), 15u);
+        EXPECT_NE(tops.back(), -1);
+        if (!screen.roomy) continue;
+        EXPECT_GE(tops.front(), 200);
+        EXPECT_LT(tops.front(), 225);
+        for (size_t row = 1; row < tops.size(); ++row) EXPECT_NEAR(tops[row] - tops[row - 1], 50, 8) << row;
+    }
+}
+
 TEST_F(Startup, TheChosenLanguageLeadsToBothLogosWhichCanBeSkippedAfterASecond) {
     Launch({"name=LanguageSelectState"}, {1024, 768});
     Game().Tap(Key::Up);
-    // The fifteen names stand one below the other, each a band of lit rows (an accent is a few rows apart at most),
-    // and none is cut off at the bottom.
-    const Image list = Look("language_select");
-    constexpr int kLeastGap = 6;
-    int bands = 0, unlitRows = kLeastGap;
-    for (int y = 0; y < list.GetHeight(); ++y) {
-        bool lit = false;
-        for (int x = 0; x < list.GetWidth() && !lit; ++x) lit = list.GetPixel(x, y) != Color32::kBlack;
-        bands += lit && unlitRows >= kLeastGap;
-        unlitRows = lit ? 0 : unlitRows + 1;
-    }
-    EXPECT_GT(unlitRows, 0);
-    EXPECT_EQ(bands, 15);
     Game().Tap(Key::Return);
     EXPECT_EQ(TextManager::Instance().GetLanguage(), "IT");
     ASSERT_TRUE(WaitFor<SplashScreenState>());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <string_view>
 
@@ -8,7 +9,8 @@
 
 namespace orvandel {
 
-/// The pointer, which the game draws itself. It starts enabled and shown. For one thread at a time.
+/// The pointer, which the game draws itself. It starts enabled and shown. For one thread at a time, except that a
+/// state may show or hide it while it loads.
 class MouseCursor : public Singleton<MouseCursor> {
 public:
     MouseCursor();
@@ -27,8 +29,9 @@ public:
     void SetEnabled(bool enable) { enabled = enable; }
     bool IsEnabled() const { return enabled; }
 
+    bool IsShown() const { return showCounter >= 0; }
     /// Enabled and shown, which is when menus follow it.
-    bool IsVisible() const { return enabled && showCounter >= 0; }
+    bool IsVisible() const { return enabled && IsShown(); }
 
     /// Follows the mouse. The runner calls it once a frame.
     void Update();
@@ -49,7 +52,8 @@ private:
     /// Until then there is no telling where the mouse is, and a player with a pad never wants to see it.
     bool hasMoved = false;
     bool enabled = true;
-    int showCounter = 0;
+    /// Shown and hidden from the loader thread too.
+    std::atomic<int> showCounter = 0;
 };
 
 }  // namespace orvandel

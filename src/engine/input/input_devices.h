@@ -42,6 +42,9 @@ private:
     bool relativeMode = false;
 };
 
+/// The mouse, whatever the platform: this one has only the one kind.
+using MouseInput = MouseInputPc;
+
 class GamepadInputPc : public Singleton<GamepadInputPc> {
 public:
     /// Any index may be asked for; an absent pad is at rest.

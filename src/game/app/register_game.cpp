@@ -69,7 +69,7 @@ void CreateGameSingletons() {
     Settings::Instance();
     Environment::Instance();
     KeyboardInput::Instance();
-    MouseInputPc::Instance();
+    MouseInput::Instance();
     InputController::Instance();
     DataFileSystem::Instance();
     MouseCursor::Instance();

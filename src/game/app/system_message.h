@@ -13,6 +13,9 @@ struct SystemMessage {
         area = {margin, margin, screenWidth - 2 * margin, screenHeight - 2 * margin};
     }
 
+    /// Holds nothing that needs releasing.
+    void Deinit() {}
+
     void Update() const { GameSettings::Instance().SetSystemMessageShown(shown); }
 
     bool shown = false;

@@ -86,7 +86,11 @@ void OpenSavesUnasked() {
 
 }  // namespace
 
+// Leaving the message server is the listener's own business, when it is destroyed.
 TavroloApplication::TavroloApplication(const platform::DisplayMode& backBuffer) : backBuffer(backBuffer) {
+    MessageServer& messages = MessageServer::Instance();
+    messages.AddListener(this);
+    messages.AddListener(this, messages.GetMessageId("HomeButton/"));
     DescribeProgram(Environment::Instance());
 }
 
@@ -100,7 +104,6 @@ String TavroloApplication::GetDefaultConfig() const {
 
 void TavroloApplication::Init(EngineRunner&) {
     LoadStepHook("TavroloApplication: Init start");
-    MessageServer::Instance().AddListener(this);
     RegisterGameClasses();
     CreateGameSingletons();
     defaultCamera = std::make_unique<OrthogonalCamera>();
@@ -141,7 +144,7 @@ void TavroloApplication::InitServices() {
     Achievements::Instance().Init();
     systemMessage.Init(device.GetWidth(), device.GetHeight());
     CastManager::Instance().Initialize();
-    CustomizationManager::Instance().Init();
+    CustomizationManager::Instance().LoadSettings();
 }
 
 // Fonts, texts and skeletons that are missing are reported by their loaders, and the game goes on without them. Without
@@ -156,7 +159,7 @@ const char* TavroloApplication::RunStartup() {
     CustomizationManager::Instance().LoadSkeletons();
     if (!LoadSongList()) return "[PP]/Common/global.bin";
     GameData::Instance().Init();
-    loadingScreen = std::make_unique<LoadingScreen>(states);
+    loadingScreen.Init(states);
     return nullptr;
 }
 
@@ -175,7 +178,7 @@ bool TavroloApplication::Exit() {
     LoadStepHook("TavroloApplication: Exit start");
     states.PopAll();  // First, because it waits for the loader, which may be using any of the rest.
     DownloadContent::Instance().Exit();
-    loadingScreen.reset();
+    loadingScreen.Deinit();
     defaultCamera.reset();
 
     Achievements::Instance().Exit();
@@ -187,6 +190,7 @@ bool TavroloApplication::Exit() {
     TextManager::Instance().Clear();
     CastManager::Instance().GetTree().DeleteCast(kGlobalCast);
     ShaderUtility::Deinit();
+    systemMessage.Deinit();
     TextDisplay::Instance().ClearFonts();
     SetDefaultRenderer(nullptr);
     InputController::Instance().UnregisterInputMapper(kInputMapper);
@@ -203,11 +207,11 @@ void TavroloApplication::Update(float dt) {
     statistics.Update(dt);
     systemMessage.Update();
     states.ProcessQueue();
-    loadingScreen->KeepInputOff();
+    loadingScreen.KeepInputOff();
     Achievements::Instance().Update();
     CustomizationManager::Instance().Update(dt);
     states.Update(dt);
-    loadingScreen->Update(dt);
+    loadingScreen.Update(dt);
     defaultCamera->Update(dt);
 }
 
@@ -222,11 +226,11 @@ void TavroloApplication::Render() {
 
     states.Render();
     MouseCursor::Instance().Render();
-    loadingScreen->Render();
+    loadingScreen.Render();
 
     // Leaves the matrices of the screen's own camera behind for whatever draws after the frame.
     const GameState* top = states.GetTop();
-    const ScopedCamera camera(top ? top->GetOrthogonalCamera() : loadingScreen->GetCamera());
+    const ScopedCamera camera(top ? top->GetOrthogonalCamera() : loadingScreen.GetCamera());
 }
 
 bool TavroloApplication::OnMessage(MessageId id, const Variant& data) {

@@ -35,11 +35,11 @@ public:
     bool OnMessage(MessageId id, const Variant& data) override;
 
     const GameStateStack& GetStates() const { return states; }
-    const LoadingScreen& GetLoadingScreen() const { return *loadingScreen; }
+    const LoadingScreen& GetLoadingScreen() const { return loadingScreen; }
     const FrameStatistics& GetFrameStatistics() const { return statistics; }
 
     /// True from a request for a change of state until the new state is in full view.
-    bool IsChangingState() const { return states.IsChanging() || loadingScreen->IsActive(); }
+    bool IsChangingState() const { return states.IsChanging() || loadingScreen.IsActive(); }
 
 private:
     void InitServices();
@@ -53,7 +53,7 @@ private:
     ImmediateRenderer defaultRenderer;
     std::unique_ptr<OrthogonalCamera> defaultCamera;  // From `Init` to `Exit`.
     GameStateStack states;
-    std::unique_ptr<LoadingScreen> loadingScreen;  // From `Init` to `Exit`: it holds textures.
+    LoadingScreen loadingScreen;
     SystemMessage systemMessage;
     FrameStatistics statistics{0.25f};
     bool quitRequested = false;

@@ -42,6 +42,8 @@ const char* ScreenToReturnTo() {
 }  // namespace
 
 void CreditsState::Load(GameStateParameters&) {
+    MouseCursor::Instance().Show(false);
+    leaving = false;
     roll.emplace(LoadSettings(), UnitConverter::Instance().GetScreenSize());
     music.Open("[PP]/Common/Music/menu/menu_music_02.wav");
     MessageBoxState::CreateMenus();
@@ -68,7 +70,6 @@ bool CreditsState::HandleInput(float) {
 }
 
 void CreditsState::Update(float dt) {
-    MouseCursor::Instance().Show(false, true);  // Every frame, since the loading screen shows it when it has faded.
     FollowMusicVolume();
     secondsShown += dt;
     HandleInput(dt);
@@ -79,6 +80,9 @@ void CreditsState::Update(float dt) {
 }
 
 void CreditsState::Render() {
+    // Every frame, since the loading screen shows it when it has faded, after this state's update.
+    MouseCursor& cursor = MouseCursor::Instance();
+    if (cursor.IsShown()) cursor.Show(false, true);
     RenderDevice& device = RenderDevice::Instance();
     device.GetMainWindow().Bind();
     const ScopedCamera camera(GetOrthogonalCamera());

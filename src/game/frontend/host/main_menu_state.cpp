@@ -78,15 +78,20 @@ void MainMenuState::Render() {
     const bool showsRoom = host.GetCurrentScreen() == ScreenId::Customization && !host.IsChangingScreen();
     if (showsRoom) dressingRoom->RenderOffscreen();
     RenderDevice& device = RenderDevice::Instance();
-    device.GetMainWindow().Bind();
+    RenderWindow& window = device.GetMainWindow();
+    window.Bind();
+    device.BeginScene();
     device.Clear(ClearFlags::Color, Backdrop::kColor);
     if (showsRoom) dressingRoom->Render();
-
-    const ScopedCamera camera(GetOrthogonalCamera());
-    const RenderState::Blending blending;
-    const RenderState::ZEnable onTop(false);
-    host.Render();
-    MenuManager::Instance().Draw();
+    {
+        const ScopedCamera camera(GetOrthogonalCamera());
+        const RenderState::Blending blending;
+        const RenderState::ZEnable onTop(false);
+        host.Render();
+        MenuManager::Instance().Draw();
+    }
+    device.EndScene();
+    window.RequestResolve();
 }
 
 bool MainMenuState::OnMessage(MessageId id, const Variant& data) {

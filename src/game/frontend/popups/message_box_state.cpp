@@ -38,7 +38,11 @@ GameStateParameters Describe(BoxType type, const String& name, const String& hea
 
 void MessageBoxState::CreateMenus() {
     const ScopedLock lock(MenuManager::Instance().GetLock());
-    for (const PopupMenu::Shape& shape : kShapes) PopupMenu::BuildMenu(shape).box->SetSize(VPoint(640, 480));
+    for (const PopupMenu::Shape& shape : kShapes) BuildMenu(shape);
+}
+
+void MessageBoxState::BuildMenu(const PopupMenu::Shape& shape) {
+    PopupMenu::BuildMenu(shape).box->SetSize(VPoint(640, 480));
 }
 
 void MessageBoxState::ReleaseMenus() {

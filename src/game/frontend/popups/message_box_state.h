@@ -36,6 +36,9 @@ public:
     const String& GetName() const { return name; }
 
 private:
+    /// One of the three menus, hidden; its box is wider and taller than the save popup's.
+    static void BuildMenu(const PopupMenu::Shape& shape);
+
     void FillMessageMenu(GameStateParameters& parameters);
     void FillOkayCancelMenu(GameStateParameters& parameters);
     void FillTexts(GameStateParameters& parameters);

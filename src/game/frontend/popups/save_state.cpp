@@ -3,6 +3,7 @@
 #include "engine/data/messages/message_server.h"
 #include "engine/frame/mouse_cursor.h"
 #include "engine/text/text_manager.h"
+#include "game/frontend/popups/message_box_state.h"
 #include "game/frontend/popups/popup_texts.h"
 #include "game/menu/menu_manager.h"
 #include "game/services/save/game_data.h"
@@ -22,6 +23,7 @@ constexpr int kDamagedText = 27011;
 constexpr int kRepairText = 27012;
 constexpr int kCannotWriteText = 27013;
 constexpr int kOtherErrorText = 27028;
+constexpr int kSignedOutText = 27008;
 
 constexpr float kLeastSecondsShown = 1;
 constexpr float kLongestFrame = 0.1f;
@@ -102,6 +104,7 @@ void SaveState::Update(float dt) {
     switch (phase) {
     case Phase::Starting:
         // A save blocks, so it waits until the popup has been drawn once.
+        if (checking && !GameData::IsUserSignedIn()) return LeaveSignedOut();
         if (checking) GameData::Instance().OpenSaveGameManager();
         phase = Phase::Working;
         break;
@@ -139,15 +142,24 @@ void SaveState::Save() {
     ShowError(Phase::Failed, Text(unwritable ? kCannotWriteText : kOtherErrorText));
 }
 
+void SaveState::LeaveSignedOut() {
+    Leave();
+    MessageBoxState::ShowSignOutMessage("Tavrolo/SaveState/SignOutMessage", kSignedOutText);
+}
+
+// Unlike a failed save, a failed check may ask a question, so the player gets the cursor to answer with.
 void SaveState::ShowCheckError() {
     GameData& data = GameData::Instance();
     const bool unusable = data.GetSaveStatus() == SaveStatus::FolderUnusable;
     if (!unusable && data.HasDamagedFile()) {
         // The manager stays open for the repair.
-        return ShowError(Phase::AskingToRepair, Text(kDamagedText) + "[br]" + Text(kRepairText));
+        ShowError(Phase::AskingToRepair, Text(kDamagedText) + "[br]" + Text(kRepairText));
+    } else {
+        data.CloseSaveGameManager();
+        ShowError(unusable ? Phase::AskingToRetry : Phase::Failed,
+                  Text(unusable ? kFolderUnusableText : kOtherErrorText));
     }
-    data.CloseSaveGameManager();
-    ShowError(unusable ? Phase::AskingToRetry : Phase::Failed, Text(unusable ? kFolderUnusableText : kOtherErrorText));
+    MouseCursor::Instance().Show(true, true);
 }
 
 void SaveState::ShowError(Phase next, const String& message) {
@@ -163,7 +175,6 @@ void SaveState::ShowError(Phase next, const String& message) {
     popup.cancelButton->SetVisible(asks);
     popup.menu->SetFocus(popup.continueButton);
     popup.Show();
-    MouseCursor::Instance().Show(true, true);
 }
 
 bool SaveState::OnMessage(MessageId id, const Variant&) {

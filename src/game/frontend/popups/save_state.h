@@ -49,6 +49,8 @@ private:
     void ShowError(Phase next, const String& message);
     void Answer(bool yes);
     void Leave();
+    /// A check for nobody: the popup goes, and a box says why.
+    void LeaveSignedOut();
 
     Mode mode = Mode::Check;
     Phase phase = Phase::Leaving;

@@ -20,7 +20,11 @@ namespace {
 constexpr int kLanguages = Localization::kLanguageCount;
 constexpr int kFirstNameText = 32000;
 constexpr float kSecondsToChoose = 10;
-constexpr float kTallestRow = 50;
+// The list's place on a screen that has room for it.
+constexpr float kFirstRowTop = 200;
+constexpr float kRowStep = 50;
+constexpr float kRowWidth = 1280;
+constexpr float kRowHeight = 100;
 
 }  // namespace
 
@@ -56,22 +60,27 @@ void LanguageSelectState::Choose() {
     if (std::exchange(chosen, true)) return;
 
     Localization::Instance().SetLanguage(selection);
+    // A sheet of the new language that cannot be read leaves no text of the old one behind.
+    TextManager::Instance().UnloadSheet("TAVROLO");
+    TextManager::Instance().UnloadSheet("TAVROLO_PLATFORM");
     Localization::Instance().LoadTexts();
     RequestSwitch(GameStateParameters("SplashScreenState").SetInt("DisableLoadingScreen", 0));
 }
 
-// Every row stands on the screen and is centred on it, however few lines the screen has: at 768 lines a list that
-// started at line 200 would lose its last three languages.
+// The rows stand 50 lines apart from line 200, in boxes 1280 wide, on a screen tall enough for them. On a shorter one
+// they move up and closer together, centred, so that none falls off: at 768 lines the last three languages would.
 void LanguageSelectState::Render() {
     DrawOnBlackScreen(GetOrthogonalCamera(), [this] {
-        const RenderDevice& device = RenderDevice::Instance();
-        const Vector2 screen(device.GetWidth(), device.GetHeight());
-        const float rowHeight = MinFloat(kTallestRow, screen.y / (kLanguages + 1));
-        const float top = (screen.y - rowHeight * kLanguages) / 2;
+        const float screenHeight = static_cast<float>(RenderDevice::Instance().GetHeight());
+        float top = kFirstRowTop, rowStep = kRowStep, rowHeight = kRowHeight;
+        if (top + rowStep * kLanguages > screenHeight) {
+            rowStep = rowHeight = MinFloat(kRowStep, screenHeight / (kLanguages + 1));
+            top = (screenHeight - rowStep * kLanguages) / 2;
+        }
         for (int row = 0; row < kLanguages; ++row) {
             String text = "[align hcenter]" + TextManager::Instance().GetText(kFirstNameText + row) + "[/align]";
             if (row == selection) text = "[color 255 120 0]" + text + "[/color]";
-            TextDisplay::Instance().DrawText(text, screen.x, rowHeight, 0, top + rowHeight * row);
+            TextDisplay::Instance().DrawText(text, kRowWidth, rowHeight, 0, top + rowStep * row);
         }
     });
 }

@@ -56,10 +56,29 @@ void LoadingPopup::Caption::Draw() const {
     if (text) TextDisplay::Instance().DrawTextObject(*text, area.x, area.y);
 }
 
-LoadingPopup::LoadingPopup()
-    : icon(TextureManager::Instance().LoadTextureOrMissing("[CP]/Menu/LoadingScreens/speaker.tga")) {
-    tipBox.SetUVCenter({0.1f, 0.1f, 0.8f, 0.8f});
-    tipBox.SetTexture("[CP]/Menu/LoadingScreens/popupBox.tga");
+void LoadingPopup::Setup(const char* backgroundFile, const char* iconFile) {
+    const auto load = [](const char* file) {
+        return *file ? TextureManager::Instance().LoadTextureOrMissing(file) : Ref<Texture>();
+    };
+    background = load(backgroundFile);
+    icon = load(iconFile);
+    camera = std::make_unique<OrthogonalCamera>();
+    tipBox = std::make_unique<ScalableElement>();
+    tipBox->SetUVCenter({0.1f, 0.1f, 0.8f, 0.8f});
+    tipBox->SetTexture("[CP]/Menu/LoadingScreens/popupBox.tga");
+    phase = Phase::Idle;
+    fadeInTimer = fadeOutTimer = 0;
+    alpha = 0;
+    finishRequested = finishing = false;
+}
+
+void LoadingPopup::Release() {
+    background.Reset();
+    icon.Reset();
+    tipBox.reset();
+    message.text.reset();
+    tip.text.reset();
+    phase = Phase::Idle;
 }
 
 void LoadingPopup::SetMessage(const String& text, const FloatRect& area, bool centred) {
@@ -80,7 +99,7 @@ void LoadingPopup::Show() {
 }
 
 void LoadingPopup::KeepInputOff() const {
-    if (savedInput) InputController::Instance().SetAllMappersEnabled(false);
+    if (inputOff) InputController::Instance().SetAllMappersEnabled(false);
 }
 
 void LoadingPopup::Update(float dt) {
@@ -93,13 +112,13 @@ void LoadingPopup::Update(float dt) {
         finishing = finishRequested = false;
         alpha = 0;
         fadeInTimer = 0;
-        savedInput.reset();
+        inputSaved = false;
         break;
     case Phase::Covering: Cover(dt); break;
     case Phase::Covered:
         phase = Phase::Picture;
-        if (savedInput) InputController::Instance().ApplyEnabledStates(*savedInput);
-        savedInput.reset();
+        InputController::Instance().ApplyEnabledStates(savedInput);
+        inputOff = false;
         break;
     case Phase::Picture: ShowPicture(dt); break;
     case Phase::Finished: phase = Phase::Revealing; break;
@@ -111,11 +130,12 @@ void LoadingPopup::Update(float dt) {
         phase = Phase::HandBack;
         break;
     }
-    camera.Update(dt);
+    camera->Update(dt);
 }
 
 void LoadingPopup::Cover(float dt) {
-    if (!savedInput) {
+    if (!inputSaved) {
+        inputSaved = inputOff = true;
         MouseCursor::Instance().Show(false);
         savedInput = InputController::Instance().GetEnabledStates();
         InputController::Instance().SetAllMappersEnabled(false);
@@ -150,7 +170,7 @@ void LoadingPopup::Render() {
     window.Bind();
     device.BeginScene();
     {
-        const ScopedCamera scopedCamera(camera);
+        const ScopedCamera scopedCamera(*camera);
         const RenderState::Blending blending;
         const RenderState::ZWriteEnable keepDepth(false);
         const RenderState::CullMode bothSides(Cull::None);
@@ -176,9 +196,9 @@ void LoadingPopup::DrawPicture() {
     DrawIn({kReferenceScreenSize / 2, pictureSize * (kReferenceScreenSize.y / pictureSize.y)}, background.Get(),
            Color32(255, 255, 255, alpha));
     message.Draw();
-    if (showTip && tip.text) {
+    if (showTip && tip.text && tipBox) {
         const FloatRect box(kTipArea.Position(), kTipArea.Size() + Vector2(kTipBoxMargin, kTipBoxMargin) * 2);
-        tipBox.Draw(URect(ToPixels(box), Unit::PixelX));
+        tipBox->Draw(URect(ToPixels(box), Unit::PixelX));
         tip.Draw();
     }
     if (icon) DrawIn({kIconArea.Position(), kIconArea.Size() * Pulse(pulseTime)}, icon.Get());

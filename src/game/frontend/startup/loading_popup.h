@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "engine/input/input_controller.h"
@@ -18,7 +18,9 @@ public:
     /// In order. Those that are not a fade or the picture last one frame.
     enum class Phase { Idle, Covering, Covered, Picture, Finished, Revealing, Revealed, HandBack };
 
-    LoadingPopup();
+    /// Holds its pictures, its camera and its box from `Setup` until `Release`. An empty file name gives no picture.
+    void Setup(const char* backgroundFile, const char* iconFile);
+    void Release();
 
     void SetBackground(Ref<Texture> picture) { background = std::move(picture); }
     /// `area` is a centre and a size in the 1024 by 576 frame. A centred message stands alone; one that is not keeps
@@ -37,7 +39,7 @@ public:
     Phase GetPhase() const { return phase; }
     /// How black the screen is drawn, from 0 (not at all) to 255.
     uint8_t GetAlpha() const { return alpha; }
-    const OrthogonalCamera& GetCamera() const { return camera; }
+    const OrthogonalCamera& GetCamera() const { return *camera; }
 
     /// Switches input off again if the screen is being covered.
     void KeepInputOff() const;
@@ -71,12 +73,17 @@ private:
     bool finishRequested = false;
     bool finishing = false;
     bool showTip = true;
-    std::optional<std::vector<InputMapperState>> savedInput;
+    /// From the first step of a fade to black until the popup is idle again: a fade that starts again meanwhile
+    /// leaves input and the cursor as they are.
+    bool inputSaved = false;
+    /// From then until the screen is black: what the fade has switched off and will put back.
+    bool inputOff = false;
+    std::vector<InputMapperState> savedInput;
 
-    OrthogonalCamera camera;
+    std::unique_ptr<OrthogonalCamera> camera;  // From `Setup` on.
     Ref<Texture> background;
     Ref<Texture> icon;
-    ScalableElement tipBox;
+    std::unique_ptr<ScalableElement> tipBox;
     Caption message, tip;
 };
 

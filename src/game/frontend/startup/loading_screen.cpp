@@ -18,6 +18,7 @@ constexpr int kTipCount = 11;
 // Centres and sizes, in the reference screen.
 constexpr FloatRect kMessageArea{512, 260, 600, 128};
 constexpr FloatRect kLoneMessageArea{512, 525, 600, 128};
+constexpr const char* kLoadingPicture = "[CP]/Menu/LoadingScreens/loadingscreen.tga";
 
 constexpr std::pair<std::string_view, std::string_view> kPassedOnAtOnce[] = {
     {kPushStateMessage, kApplicationPushMessage},
@@ -27,17 +28,21 @@ constexpr std::pair<std::string_view, std::string_view> kPassedOnAtOnce[] = {
 
 }  // namespace
 
-LoadingScreen::LoadingScreen(const GameStateStack& states)
-    : states(states),
-      loadingPicture(TextureManager::Instance().LoadTextureOrMissing("[CP]/Menu/LoadingScreens/loadingscreen.tga")),
-      logoPicture(TextureManager::Instance().LoadTextureOrMissing("[CP]/Startup/common/splash/logo.tga")) {
+void LoadingScreen::Init(const GameStateStack& states) {
     MouseCursor::Instance().Show(false, true);
+    stack = &states;
     MessageServer& messages = MessageServer::Instance();
     messages.AddListener(this, messages.GetMessageId("GameState/"));
+    loadingPicture = TextureManager::Instance().LoadTextureOrMissing(kLoadingPicture);
+    logoPicture = TextureManager::Instance().LoadTextureOrMissing("[CP]/Startup/common/splash/logo.tga");
+    popup.Setup(kLoadingPicture, "[CP]/Menu/LoadingScreens/speaker.tga");
 }
 
-LoadingScreen::~LoadingScreen() {
+void LoadingScreen::Deinit() {
     MouseCursor::Instance().Show(true);
+    loadingPicture.Reset();
+    logoPicture.Reset();
+    popup.Release();
 }
 
 bool LoadingScreen::OnMessage(MessageId id, const Variant& data) {
@@ -55,7 +60,7 @@ void LoadingScreen::BeginSwitch(const GameStateParameters& parameters) {
     // While another switch is held, this one must queue behind it: dropping the fade would leave input switched off.
     if (parameters.Has("DisableLoadingScreen")) {
         if (heldSwitches.empty()) {
-            MessageServer::Instance().SendMessage(kApplicationSwitchMessage, Variant(parameters));
+            SwitchAtOnce(parameters);
         } else {
             heldSwitches.push_back(parameters);
         }
@@ -70,11 +75,22 @@ void LoadingScreen::BeginSwitch(const GameStateParameters& parameters) {
     popup.SetMessage(message, withTip ? kMessageArea : kLoneMessageArea, !withTip);
     popup.SetTip(tip);
     if (!withTip) popup.HideTip();
-    popup.Show();
     heldSwitches.push_back(parameters);
+    enabled = true;
+    popup.Show();
+    inactive = false;
+}
+
+void LoadingScreen::SwitchAtOnce(const GameStateParameters& parameters) {
+    inactive = true;
+    enabled = false;
+    MessageServer::Instance().SendMessage(kApplicationSwitchMessage, Variant(parameters));
 }
 
 void LoadingScreen::Update(float dt) {
+    if (inactive) return;
+
+    bool handedBack = false;
     switch (popup.GetPhase()) {
     case LoadingPopup::Phase::Covered:
         MouseCursor::Instance().Show(false, true);
@@ -83,19 +99,21 @@ void LoadingScreen::Update(float dt) {
         }
         break;
     case LoadingPopup::Phase::Picture:
-        if (!states.IsChanging()) popup.RequestFinish();
+        if (!stack->IsChanging()) popup.RequestFinish();
         break;
     case LoadingPopup::Phase::HandBack:
         MouseCursor::Instance().Show(true, true);
         MessageServer::Instance().SendMessage("HomeButton/Enable");
+        handedBack = true;
         break;
     default: break;
     }
     popup.Update(dt);
+    if (handedBack) inactive = true;
 }
 
 void LoadingScreen::Render() {
-    if (IsActive()) popup.Render();
+    if (!inactive && enabled && popup.GetPhase() != LoadingPopup::Phase::Idle) popup.Render();
 }
 
 }  // namespace tavrolo

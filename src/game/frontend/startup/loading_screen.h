@@ -15,11 +15,13 @@ inline constexpr std::string_view kApplicationSwitchMessage = "TavroloGameState/
 inline constexpr std::string_view kApplicationFinishMessage = "TavroloGameState/Finish";
 
 /// Stands between the requests for a change of state and the application. It passes each on at once, except a switch:
-/// that waits until the screen has faded to black, and a picture then hides the loading. It borrows the stack.
+/// that waits until the screen has faded to black, and a picture then hides the loading. It borrows the stack, and
+/// holds its pictures from `Init` until `Deinit`. A switch that asks for no loading screen puts it to rest until the
+/// next one that does not.
 class LoadingScreen : public MessageListener {
 public:
-    explicit LoadingScreen(const GameStateStack& states);
-    ~LoadingScreen() override;
+    void Init(const GameStateStack& stack);
+    void Deinit();
 
     bool OnMessage(MessageId id, const Variant& data) override;
     /// Between the stack's commands and its update: a state that arrives during the fade switches input on.
@@ -27,20 +29,24 @@ public:
     void Update(float dt);
     void Render();
 
-    bool IsActive() const { return popup.GetPhase() != LoadingPopup::Phase::Idle; }
+    bool IsActive() const { return !inactive; }
     /// True while nothing of the states shows through.
-    bool HidesStates() const { return IsActive() && popup.GetAlpha() == 255; }
+    bool HidesStates() const { return IsActive() && enabled && popup.GetAlpha() == 255; }
     const LoadingPopup& GetPopup() const { return popup; }
     const OrthogonalCamera& GetCamera() const { return popup.GetCamera(); }
 
 private:
     void BeginSwitch(const GameStateParameters& parameters);
+    /// A switch that passes the picture by.
+    void SwitchAtOnce(const GameStateParameters& parameters);
 
-    const GameStateStack& states;
     LoadingPopup popup;
+    bool inactive = true;
+    const GameStateStack* stack = nullptr;
+    std::vector<GameStateParameters> heldSwitches;
+    bool enabled = true;
     Ref<Texture> loadingPicture;
     Ref<Texture> logoPicture;
-    std::vector<GameStateParameters> heldSwitches;
 };
 
 }  // namespace tavrolo

@@ -34,13 +34,6 @@ void StoreResolutionText(SettingsStore& store, int width, int height) {
     store.Set("Resolution", String::CreateFormatted("%dx%d", width, height));
 }
 
-int ReadOrWriteDword(SettingsStore& store, std::string_view name, int fallback, bool reset) {
-    const int stored = StringToInt(store.Get(name).value_or(""));
-    if (!reset && stored >= kShortestSide && stored <= kLongestSide) return stored;
-    store.Set(name, std::to_string(fallback));
-    return fallback;
-}
-
 void ReadOrWriteLanguage(SettingsStore& store, bool reset) {
     Localization& localization = Localization::Instance();
     if (const auto code = store.Get("Language"); code && !reset) {
@@ -51,6 +44,13 @@ void ReadOrWriteLanguage(SettingsStore& store, bool reset) {
 }
 
 }  // namespace
+
+int DisplaySettings::ReadOrWriteDword(SettingsStore& store, std::string_view name, int fallback, bool reset) {
+    const int stored = StringToInt(store.Get(name).value_or(""));
+    if (!reset && stored >= kShortestSide && stored <= kLongestSide) return stored;
+    store.Set(name, std::to_string(fallback));
+    return fallback;
+}
 
 platform::DisplayMode DisplaySettings::Load(bool reset, platform::DisplayMode screen) {
     platform::DisplayMode size = reset ? kSafeSize : screen;

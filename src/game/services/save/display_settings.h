@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "platform/system/settings_store.h"
 #include "platform/window/display.h"
 
 namespace tavrolo {
@@ -15,6 +18,11 @@ public:
     /// Takes effect at the next start.
     /// False if the settings could not be written.
     static bool SaveResolution(int width, int height);
+
+private:
+    /// The stored side `name` when it is one that a screen can have and `reset` is false; otherwise `fallback`,
+    /// which is stored in its place.
+    static int ReadOrWriteDword(platform::SettingsStore& store, std::string_view name, int fallback, bool reset);
 };
 
 }  // namespace tavrolo

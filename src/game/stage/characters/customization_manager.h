@@ -27,6 +27,9 @@ public:
     ~CustomizationManager();
 
     void Init();
+    /// What start-up calls on the main thread, before its job runs: the settings and configs take their places in
+    /// their cast with their defaults, and `LoadSkeletons` fills them once the job has mounted the data file.
+    void LoadSettings() { Init(); }
     /// Loads the wardrobe too, which is reported and left empty when it is missing. False, with a report, when a
     /// skeleton is missing: the game cannot start.
     bool LoadSkeletons();

@@ -110,7 +110,8 @@ void DebugMenuState::Update(float dt) {
 }
 
 void DebugMenuState::Render() {
-    const RenderDevice& device = ClearWindow();
+    const WindowScene scene = ClearWindow();
+    const RenderDevice& device = RenderDevice::Instance();
 
     const ScopedCamera camera(GetOrthogonalCamera());
     const RenderState::Blending blending;

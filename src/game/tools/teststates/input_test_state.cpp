@@ -156,7 +156,7 @@ void InputTestState::Update(float dt) {
 }
 
 void InputTestState::Render() {
-    ClearWindow();
+    const WindowScene scene = ClearWindow();
     const ScopedCamera camera(GetOrthogonalCamera());
     const RenderState::Blending blending;
     const Vector2& screen = UnitConverter::Instance().GetScreenSize();

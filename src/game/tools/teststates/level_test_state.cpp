@@ -105,7 +105,7 @@ void LevelTestState::Render() {
         FxManager::Instance().RenderDynamicLightmaps();
         level->SetLightmapTexture();
     }
-    ClearWindow();
+    const WindowScene scene = ClearWindow();
     level->SubmitForRendering();
     level->RenderSortedParts();
 }

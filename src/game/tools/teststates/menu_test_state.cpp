@@ -85,7 +85,7 @@ void MenuTestState::Update(float dt) {
 }
 
 void MenuTestState::Render() {
-    ClearWindow();
+    const WindowScene scene = ClearWindow();
     const ScopedCamera camera(GetOrthogonalCamera());
 
     const RenderState::Blending blending;

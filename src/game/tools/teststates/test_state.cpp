@@ -9,11 +9,21 @@ TestState::TestState() {
     MessageServer::Instance().AddListener(this);
 }
 
-RenderDevice& TestState::ClearWindow() {
+TestState::WindowScene::WindowScene() {
     RenderDevice& device = RenderDevice::Instance();
     device.GetMainWindow().Bind();
+    device.BeginScene();
     device.Clear(ClearFlags::All, Color32::kBlack);
-    return device;
+}
+
+TestState::WindowScene::~WindowScene() {
+    RenderDevice& device = RenderDevice::Instance();
+    device.EndScene();
+    device.GetMainWindow().RequestResolve();
+}
+
+TestState::WindowScene TestState::ClearWindow() {
+    return {};
 }
 
 }  // namespace tavrolo

@@ -2,10 +2,6 @@
 
 #include "game/services/state/game_state.h"
 
-namespace orvandel {
-class RenderDevice;
-}
-
 namespace tavrolo {
 
 /// What the developer's states share: each hears every message from its making on, and most need no loading step.
@@ -19,8 +15,15 @@ public:
     bool OnMessage(MessageId, const Variant&) override { return false; }
 
 protected:
-    /// Starts a frame on the window, cleared to black.
-    static RenderDevice& ClearWindow();
+    /// A pass on the window, which ends with this object and leaves the window to be resolved.
+    class WindowScene : ::orvandel::NonCopyable {
+    public:
+        WindowScene();
+        ~WindowScene();
+    };
+
+    /// Starts a pass on the window, cleared to black, that lasts as long as the result.
+    [[nodiscard]] static WindowScene ClearWindow();
 };
 
 }  // namespace tavrolo

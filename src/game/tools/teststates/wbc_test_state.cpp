@@ -18,7 +18,7 @@ void WbcTestState::Update(float dt) {
 }
 
 void WbcTestState::Render() {
-    ClearWindow();
+    const WindowScene scene = ClearWindow();
     const ScopedCamera camera(GetOrthogonalCamera());
 }
 
