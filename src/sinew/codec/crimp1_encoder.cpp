@@ -1,7 +1,6 @@
 #include "sinew/codec/crimp1_encoder.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace sinew {
 namespace {
@@ -26,27 +25,35 @@ uint32_t Crimp1Encoder::Crimp1EncodeStep(RangeEncoder& encoder) {
 }
 
 crimp::Token Crimp1Encoder::ChooseToken() {
-    const Choice match = lookAhead ? *std::exchange(lookAhead, std::nullopt) : Search(position);
+    const Choice match = MatchAt(position);
     Remember(position);
     const uint32_t length = match.token.length;
     if (length < crimp::kMinMatchLength) return match.token;
 
     const Choice literal = LiteralAt(position);
-    if (length < kSureMatchLength && models.LiteralBits(position, data.subspan(position, length)) < match.bits) {
+    if (length < kSureMatchLength && models.LiteralBits(position, data.subspan(position, length), false) < match.bits) {
         return literal.token;
     }
 
     const Choice next = Search(position + 1);
+    lookAhead = LookAhead{position + 1, next.token};
     const float deferredBitsPerByte = (literal.bits + next.bits) / static_cast<float>(1 + next.token.length);
     if (next.token.length >= crimp::kMinMatchLength && deferredBitsPerByte < match.BitsPerByte()) {
-        lookAhead = next;
         return literal.token;
     }
     return match.token;
 }
 
+/// The search's result, or the match that the step before found here. That match is costed again, since the literal
+/// coded since has moved the models on.
+Crimp1Encoder::Choice Crimp1Encoder::MatchAt(uint32_t at) {
+    if (!lookAhead || lookAhead->position != at) return Search(at);
+    const crimp::Token match = lookAhead->match;
+    return {match, models.MatchBits(at, match, AfterLiteral(at))};
+}
+
 Crimp1Encoder::Choice Crimp1Encoder::LiteralAt(uint32_t at) {
-    return {crimp::Token::Literal(data[at]), models.LiteralBits(at, data.subspan(at, 1))};
+    return {crimp::Token::Literal(data[at]), models.LiteralBits(at, data.subspan(at, 1), AfterLiteral(at))};
 }
 
 /// The cheapest way per byte to code what follows `at`: the longest prefixes are looked for first, and a shorter one
@@ -70,7 +77,7 @@ Crimp1Encoder::Choice Crimp1Encoder::Search(uint32_t at) {
 void Crimp1Encoder::SearchChain(uint32_t prefixLength, uint32_t at, uint32_t lengthCap, LengthBits& lengthBits,
                                 Choice& best) {
     const uint8_t* const here = &data[at];
-    const bool afterLiteral = at != position;
+    const bool afterLiteral = AfterLiteral(at);
     chains.ForEachCandidate(prefixLength, at, [&](uint32_t distance) {
         const auto length = static_cast<uint32_t>(std::mismatch(here, here + lengthCap, here - distance).first - here);
         if (length >= crimp::kMinMatchLength) {

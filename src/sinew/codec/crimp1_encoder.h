@@ -28,7 +28,14 @@ private:
         float BitsPerByte() const { return bits / static_cast<float>(token.length); }
     };
 
+    /// What the search one byte ahead found, kept for the step that comes to that byte.
+    struct LookAhead {
+        uint32_t position;
+        crimp::Token match;
+    };
+
     crimp::Token ChooseToken();
+    Choice MatchAt(uint32_t at);
     Choice LiteralAt(uint32_t at);
     Choice Search(uint32_t at);
     /// What each length costs at the place searched, filled in as the search needs it.
@@ -37,11 +44,14 @@ private:
     void SearchChain(uint32_t prefixLength, uint32_t at, uint32_t lengthCap, LengthBits& lengthBits, Choice& best);
     void Remember(uint32_t at);
 
+    /// A search ahead of the position is made for a literal coded at the position first.
+    bool AfterLiteral(uint32_t at) const { return at != position; }
+
     std::span<const uint8_t> data;
     uint32_t position = 0;
     Crimp1Models models;
     PrefixChains chains;
-    std::optional<Choice> lookAhead;  // The search at `position`, when the step before has done it already.
+    std::optional<LookAhead> lookAhead;
 };
 
 }  // namespace sinew

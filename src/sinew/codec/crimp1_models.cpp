@@ -100,12 +100,12 @@ crimp::Token Crimp1Models::Decode(RangeDecoder& decoder, uint32_t position) {
     return {crimp::MatchLength(lastSymbol), high * kHighUnit + mid * kLowCount + low + 1};
 }
 
-float Crimp1Models::LiteralBits(uint32_t position, std::span<const uint8_t> bytes) {
+float Crimp1Models::LiteralBits(uint32_t position, std::span<const uint8_t> bytes, bool afterLiteral) {
     // Each byte but the last is counted for the moment, since it makes the ones after it cheaper.
     const auto last = static_cast<uint32_t>(bytes.size()) - 1;
     double odds = 1;
     for (uint32_t i = 0; i <= last; ++i) {
-        const Field length = Length(i == 0 ? lastSymbol : crimp::kLiteralSymbol);
+        const Field length = Length(i == 0 && !afterLiteral ? lastSymbol : crimp::kLiteralSymbol);
         const Field literal = Literal(position + i);
         odds *= length.model.DeferredModelCost(crimp::kLiteralSymbol, length.escapeRange);
         odds *= literal.model.DeferredModelCost(bytes[i], literal.escapeRange);

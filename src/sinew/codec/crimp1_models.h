@@ -24,8 +24,9 @@ public:
     void Encode(RangeEncoder& encoder, uint32_t position, crimp::Token token);
     crimp::Token Decode(RangeDecoder& decoder, uint32_t position);
 
-    /// Estimated bits for coding the bytes as the next tokens, all literals. Leaves the statistics as they were.
-    float LiteralBits(uint32_t position, std::span<const uint8_t> bytes);
+    /// Estimated bits for coding the bytes as the next tokens, or as those after one more literal, all literals.
+    /// Leaves the statistics as they were.
+    float LiteralBits(uint32_t position, std::span<const uint8_t> bytes, bool afterLiteral);
 
     /// Estimated bits for a match that comes next, or after one more literal.
     float MatchBits(uint32_t position, crimp::Token match, bool afterLiteral);
