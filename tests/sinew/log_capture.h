@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -67,6 +68,28 @@ public:
 
 private:
     static inline int left;
+    static inline sinew_allocate_callback allocate;
+    static inline sinew_deallocate_callback deallocate;
+};
+
+/// Refuses every allocation that code in the named source file asks for, and grants every other.
+class RefusingSource {
+public:
+    explicit RefusingSource(std::string_view file) {
+        refused = file;
+        GetAllocator(allocate, deallocate);
+        SetAllocator(
+            [](const char* from, int32_t line, size_t alignment, size_t size) {
+                return std::string_view(from).ends_with(refused) ? nullptr : allocate(from, line, alignment, size);
+            },
+            deallocate);
+    }
+    ~RefusingSource() { SetAllocator(allocate, deallocate); }
+    RefusingSource(const RefusingSource&) = delete;
+    RefusingSource& operator=(const RefusingSource&) = delete;
+
+private:
+    static inline std::string_view refused;
     static inline sinew_allocate_callback allocate;
     static inline sinew_deallocate_callback deallocate;
 };

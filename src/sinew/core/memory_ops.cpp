@@ -29,8 +29,12 @@ bool BytesAreEqual(int32_t count, const void* a, const void* b) {
 }
 
 int32_t RoundUpToAlignment(int32_t value, int32_t alignment) {
+    return static_cast<int32_t>(AlignN(value, alignment));
+}
+
+int64_t AlignN(int64_t value, int64_t alignment) {
     if (!Require(value > 0 && alignment > 0, LogOrigin::Memory, "Value > 0 && Alignment > 0")) return value;
-    return static_cast<int32_t>(AlignUp(static_cast<size_t>(value), static_cast<size_t>(alignment)));
+    return static_cast<int64_t>(AlignUp(static_cast<uint64_t>(value), static_cast<uint64_t>(alignment)));
 }
 
 }  // namespace sinew

@@ -21,6 +21,9 @@ constexpr size_t AlignUp(size_t value, size_t alignment) {
 /// The checked form: unless both are positive it logs and gives the value back.
 int32_t RoundUpToAlignment(int32_t value, int32_t alignment);
 
+/// The same, wide enough that the product of two 32-bit sizes can be rounded before it is checked to fit.
+int64_t AlignN(int64_t value, int64_t alignment);
+
 /// The candidates that a binary search has left.
 struct BinarySearchRange {
     int32_t First;

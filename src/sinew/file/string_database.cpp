@@ -5,6 +5,7 @@
 #include "sinew/core/strings.h"
 #include "sinew/file/load/tree_validation.h"
 #include "sinew/types/member_iterator.h"
+#include "sinew/types/pointer_members.h"
 
 namespace sinew {
 namespace {
@@ -61,15 +62,15 @@ private:
         MemberIterator item;
         if (!TypeHasPointers(array.ReferencedType())) return;
         for (IterateOverSubMembers(array, item); MemberIteratorIsValid(item); AdvanceMemberIterator(item)) {
-            AddObject(item.Type, item.Kind == IteratorKind::Pointers ? item.ReferencedObject() : item.Object);
+            AddObject(item.Type, item.IteratorKind == IteratorKind::Pointers ? item.ReferencedObject() : item.Object);
         }
     }
 
     void SearchObject(const TypeDefinition* type, void* object) {
         MemberIterator it;
         for (InitializeMemberIterator(type, object, it); MemberIteratorIsValid(it); AdvanceMemberIterator(it)) {
-            if (it.TypeField) AddType(it.ReferencedType());
-            switch (it.Type->Type) {
+            if (IsVariant(it.MemberType)) AddType(it.ReferencedType());
+            switch (it.MemberType) {
             case MemberType::StringMember: AddSlot(it.Object); break;
             case MemberType::InlineMember: AddObject(it.ReferencedType(), it.Object); break;
             case MemberType::ReferenceMember:

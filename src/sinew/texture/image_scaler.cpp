@@ -113,15 +113,21 @@ void ImageScaler::ResampleImage(const DestPixels& dest, const SourcePixels& sour
 }
 
 void ScaleImage(PixelFilter filter, const SourcePixels& source, const DestPixels& dest) {
+    // A scaler that cannot be had leaves the destination as it was; the operation has no failure to give.
+    static_cast<void>(TryScaleImage(filter, source, dest));
+}
+
+bool TryScaleImage(PixelFilter filter, const SourcePixels& source, const DestPixels& dest) {
     if (filter < 0 || filter >= std::ssize(kKernels)) {
         LogError(LogOrigin::Texture, "Invalid pixel filter specified (%d)", int32_t{filter});
-        return;
+        return true;
     }
-    if (std::min({source.width, source.height, dest.width, dest.height}) <= 0) return;
-    // A scaler that cannot be had leaves the destination as it was; the operation has no failure to give.
+    if (std::min({source.width, source.height, dest.width, dest.height}) <= 0) return true;
     ImageScaler* scaler = ImageScaler::CreateImageScaler(filter, dest.width, dest.height, source.width, source.height);
-    if (scaler) scaler->ResampleImage(dest, source, GetPixel32);
+    const bool made = scaler != nullptr;
+    if (made) scaler->ResampleImage(dest, source, GetPixel32);
     FreeImageScaler(scaler);
+    return made;
 }
 
 }  // namespace sinew

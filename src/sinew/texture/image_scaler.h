@@ -60,4 +60,8 @@ void FreeImageScaler(ImageScaler* scaler);
 /// An unknown filter is reported, and nothing is written.
 void ScaleImage(PixelFilter filter, const SourcePixels& source, const DestPixels& dest);
 
+/// ScaleImage, saying whether the scaling could be done: false only when memory refused the scaler, which leaves the
+/// destination as it was.
+bool TryScaleImage(PixelFilter filter, const SourcePixels& source, const DestPixels& dest);
+
 }  // namespace sinew

@@ -4,6 +4,7 @@
 
 #include "sinew/core/aggr_allocator.h"
 #include "sinew/core/log.h"
+#include "sinew/core/memory_ops.h"
 #include "sinew/texture/texture_image.h"
 
 namespace sinew {
@@ -39,12 +40,10 @@ void LogUnknownEncoding(TextureEncoding encoding) {
     LogError(LogOrigin::Texture, "Unrecognized texture encoding %d.", static_cast<int32_t>(encoding));
 }
 
-/// 0 after the rounding's own report when either is not positive: the rows are then left unaligned.
+/// 0 when it does not fit. When the row or the alignment is not positive the rounding reports it, and the rows are
+/// left unaligned.
 int32_t AlignedStride(const sinew_texture_builder& builder, int32_t width) {
-    const int64_t row = int64_t{width} * builder.resultingLayout.BytesPerPixel;
-    const int64_t unit = builder.rawStrideAlignment;
-    const bool aligns = Require(row > 0 && unit > 0, LogOrigin::Memory, "Value > 0 && Alignment > 0");
-    return NarrowSize(aligns ? (row + unit - 1) / unit * unit : row,
+    return NarrowSize(AlignN(int64_t{width} * builder.resultingLayout.BytesPerPixel, builder.rawStrideAlignment),
                       "AlignN(Width * Builder.ResultingLayout.BytesPerPixel, Builder.RawStrideAlignment)",
                       "AlignedStride");
 }
@@ -117,10 +116,12 @@ void EncodeLevels(sinew_texture_builder& builder, const SourcePixels& source, st
 
         const size_t size = size_t{4} * width * height;
         const Owned<uint8_t[]> pixels(AllocateArray<uint8_t>(size));
-        if (!pixels) return LogError(LogOrigin::Texture, "Out of memory in texture image builder");
-        std::fill_n(pixels.get(), size, 0);
+        if (pixels) std::fill_n(pixels.get(), size, 0);
         const DestPixels scaled{width, height, 4 * width, pixels.get()};
-        ScaleImage(builder.filter, source, scaled);
+        // Without room to scale, the level would be the cleared buffer: a black level, and nothing said.
+        if (!pixels || !TryScaleImage(builder.filter, source, scaled)) {
+            return LogError(LogOrigin::Texture, "Out of memory in texture image builder");
+        }
         levels[index] = Encode(builder, scaled, estimates[index]);
     }
 }

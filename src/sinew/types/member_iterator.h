@@ -8,27 +8,49 @@ namespace sinew {
 
 enum class IteratorKind : int32_t { Pointers, Members, Objects };
 
+/// The member type that an iterator shows before it has read its first record.
+inline constexpr MemberType kMemberTypeNotYetRead = MemberType{23};
+
 /// Walks the members of an object, an array of objects or an array of pointers, and shows where the current item keeps
 /// its count, type and pointers. It owns nothing. The fields may lie at any byte: read them through the functions
 /// below, and write them with StoreUnaligned.
 struct MemberIterator {
-    IteratorKind Kind = IteratorKind::Members;
+    sinew::IteratorKind IteratorKind = IteratorKind::Members;
     const TypeDefinition* Type = nullptr;  // The current member's record, or the type of the array's elements.
     uint8_t* Object = nullptr;             // The current member, element or pointer.
     int32_t Count = 0;                     // Items left in an array.
-    int32_t ObjectSize = 0;                // Of the current member or element.
+    sinew::MemberType MemberType = kMemberTypeNotYetRead;  // Of the current member, or of the elements' first one.
+    int32_t ObjectSize = 0;                                // Of the current member or element.
 
-    // Null where the current item has no such field.
-    uint8_t* CountField = nullptr;
-    uint8_t* TypeField = nullptr;
-    uint8_t* ObjectField = nullptr;
+    // Where the current item has no such field, these point at the iterator's own: a count of the member's array
+    // width, the member's referenced type and a null object. An item without an array has no array field.
+    uint8_t* CountField = Own(defaultCount);
+    uint8_t* TypeField = Own(defaultType);
+    uint8_t* ObjectField = Own(defaultObject);
     uint8_t* ArrayField = nullptr;
 
-    // For a member without the field, these give its array width, its referenced type and null.
-    int32_t MemberCount() const;
-    const TypeDefinition* ReferencedType() const;
-    void* ReferencedObject() const;
-    void* ReferencedArray() const;
+    MemberIterator() = default;
+    MemberIterator(const MemberIterator& other) { *this = other; }
+    /// A copy's fields point at its own defaults, never at the original's.
+    MemberIterator& operator=(const MemberIterator& other);
+
+    int32_t MemberCount() const { return LoadUnaligned<int32_t>(CountField); }
+    const TypeDefinition* ReferencedType() const { return LoadUnaligned<const TypeDefinition*>(TypeField); }
+    void* ReferencedObject() const { return LoadUnaligned<void*>(ObjectField); }
+    void* ReferencedArray() const { return ArrayField ? LoadUnaligned<void*>(ArrayField) : nullptr; }
+
+    /// Points every field at the defaults, which the current member, if any, gives.
+    void ShowDefaults();
+
+private:
+    template <typename T>
+    static uint8_t* Own(T& field) {
+        return reinterpret_cast<uint8_t*>(&field);
+    }
+
+    int32_t defaultCount = 1;
+    const TypeDefinition* defaultType = nullptr;
+    void* defaultObject = nullptr;
 };
 
 void InitializeMemberIterator(const TypeDefinition* type, void* object, MemberIterator& iterator);

@@ -32,6 +32,18 @@ TEST(Fill16, WritesExactlyTheCountAndGivesItsBytes) {
     }
 }
 
+TEST(AlignN, RoundsUpPastTheRangeOfInt32AndGivesBackWhatItCannotRound) {
+    const std::tuple<int64_t, int64_t, int64_t, bool> cases[] = {
+        {16, 16, 16, false}, {17, 16, 32, false}, {7, 3, 9, false}, {3'000'000'001, 4, 3'000'000'004, false},
+        {0, 16, 0, true},    {12, 0, 12, true}};
+    for (const auto& [value, alignment, rounded, refused] : cases) {
+        LogCapture log;
+        EXPECT_EQ(AlignN(value, alignment), rounded) << value << ", " << alignment;
+        if (refused) log.Expect("Value > 0 && Alignment > 0");
+        EXPECT_THAT(log.messages, testing::IsEmpty());
+    }
+}
+
 TEST(DefaultAllocator, CheckReportsLeaksNewestFirst) {
     LogCapture log;
     void* check = BeginAllocationCheck();

@@ -170,5 +170,19 @@ TEST(DamagedForeignFile, AnArrayElementThatCannotBeConvertedIsReportedByItsArray
     }
 }
 
+TEST(DamagedForeignFile, ATypeWhoseNameCannotBeConvertedIsReportedAsItsType) {
+    const TypeDefinition root[] = {member::Int32("Tip"), member::End()};
+    const int32_t tip = 7;
+    // The name is the last thing in the types' section: without its terminator it runs off the end.
+    std::string bytes = Save(root, &tip, {{32, true}});
+    const size_t name = bytes.find(std::string("Tip\0", 4));
+    ASSERT_NE(name, std::string::npos);
+    bytes[name + 3] = 'x';
+    LogCapture log;
+    EXPECT_FALSE(Load(bytes));
+    EXPECT_THAT(log.messages, testing::Contains("PlatformConversion::TraverseTree: Failed to copy type"));
+    EXPECT_THAT(log.messages, testing::Not(testing::Contains(testing::HasSubstr("CopySubObjects"))));
+}
+
 }  // namespace
 }  // namespace sinew

@@ -70,6 +70,47 @@ TEST(FileBuilder, ARecordThatMemoryRefusesFailsTheFileRatherThanLoseAPointer) {
     }
 }
 
+TEST(FileBuilder, AStartThatMemoryRefusesGivesNullAndLeavesNoTemporaryFile) {
+    LeakCheck leaks;
+    const ScratchFolder folder;
+    for (const bool inMemory : {true, false}) {
+        sinew_file_builder* builder = nullptr;
+        for (int granted = 0; !builder; ++granted) {
+            const RefusingHeap heap(granted);
+            builder = inMemory ? BeginFileInMemory(2)
+                               : BeginFile(2, 0, GetThisPlatformMagicValue(), folder.path.c_str(), "refused");
+            if (!builder) {
+                EXPECT_TRUE(std::filesystem::is_empty(folder.path)) << granted;
+            }
+        }
+        AbortFile(builder);
+    }
+}
+
+TEST(FileBuilder, AnEndThatMemoryRefusesSaysWhatItLackedAndWritesNothing) {
+    LeakCheck leaks;
+    FileMagicValue foreign;
+    ASSERT_TRUE(GetMagicValueForPlatform({32, !GetThisPlatformProperties().IsLittleEndian}, foreign));
+    // The intermediate file for another platform is written to memory; in memory, each block is read back to be
+    // compressed.
+    const std::tuple<FileMagicValue, const char*, const char*> cases[] = {
+        {foreign, "memory_writer.cpp", "TargetWriter is not allowed to be NULL"},
+        {GetThisPlatformMagicValue(), "file_reader.cpp", "Unable to allocate a reader"},
+    };
+    for (const auto& [magic, refusedIn, report] : cases) {
+        sinew_file_builder* builder = BeginFileInMemory(1, 0, magic);
+        WriteFileChunk(builder, 0, 4, 8, "12345678", nullptr);
+        const OwnedWriter writer(NewMemoryFileWriter(64));
+        LogCapture log;
+        {
+            const RefusingSource heap(refusedIn);
+            EXPECT_FALSE(EndFileToWriter(builder, writer.get()));
+        }
+        EXPECT_THAT(log.messages, testing::Contains(testing::HasSubstr(report)));
+        EXPECT_EQ(TakeBytes(writer), "");
+    }
+}
+
 TEST(MemoryFiles, SeekReadAndHandOverTheirBuffer) {
     const OwnedWriter writer(NewMemoryFileWriter(4));
     WriteBytes(writer.get(), 10, "0123456789");

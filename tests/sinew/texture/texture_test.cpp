@@ -209,6 +209,48 @@ TEST(TextureBuilder, AnImageThatMemoryRefusesIsNotAppended) {
     }
 }
 
+TEST(TextureBuilder, ALevelThatThereIsNoScalerForIsLeftEmptyAndSaidToBe) {
+    const LeakCheck leaks;
+    // The top level is scaled too unless the source has its size.
+    for (const int32_t sourceWidth : {16, 8}) {
+        SCOPED_TRACE(sourceWidth);
+        Picture source(sourceWidth, sourceWidth / 2, 0xFF);
+        sinew_texture_builder* builder = BeginRawTextureBuilder(8, 4, RGBA8888PixelFormat, 4);
+        LogCapture log;
+        {
+            const RefusingSource heap("image_scaler.cpp");
+            EncodeTextureImage(*builder, source.Pixels(), 2);
+        }
+        log.Expect("Out of memory in texture image builder");
+        const Owned<sinew_texture> texture(EndTextureBuilder(builder));
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(LevelOf(*texture, 0).PixelBytes.Count, sourceWidth == 8 ? 128 : 0);
+        EXPECT_EQ(LevelOf(*texture, 1).PixelBytes.Count, 0);
+        EXPECT_EQ(LevelOf(*texture, 1).Stride, 0);
+    }
+}
+
+TEST(TextureBuilder, ABuilderOrATextureThatMemoryRefusesIsNull) {
+    const LeakCheck leaks;
+    LogCapture log;
+    {
+        const RefusingHeap heap(0);
+        EXPECT_EQ(BeginTextureBuilder(4, 4, TextureEncoding::Raw), nullptr);
+        EXPECT_EQ(BeginRawTextureBuilder(4, 4, RGBA8888PixelFormat, 4), nullptr);
+        EXPECT_EQ(BeginS3TCTextureBuilder(4, 4, S3TCColor), nullptr);
+        EXPECT_EQ(BeginBestMatchS3TCTextureBuilder(4, 4), nullptr);
+        EXPECT_EQ(BeginRippleTextureBuilder(4, 4, 4, 0), nullptr);
+    }
+    EXPECT_THAT(log.messages, testing::IsEmpty());
+
+    Picture source(4, 4, 0xFF);
+    sinew_texture_builder* builder = BeginRawTextureBuilder(4, 4, RGBA8888PixelFormat, 4);
+    EncodeTextureImage(*builder, source.Pixels(), 1);
+    // The builder is spent whether or not there is a block for the texture.
+    const RefusingHeap heap(0);
+    EXPECT_EQ(EndTextureBuilder(builder), nullptr);
+}
+
 TEST(TextureBuilder, UnknownFormatsAndAZeroStrideAlignmentAreReportedByEachPass) {
     Picture source(4, 4);
     LogCapture log;

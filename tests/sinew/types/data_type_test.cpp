@@ -129,6 +129,63 @@ TEST(VariantBuilder, BuildsWhatTheIteratorReadsBack) {
     FreeStringTable(strings);
 }
 
+TEST(MemberIterator, ShowsTheMemberTypeItHasReadAndItsOwnDefaultsForFieldsAMemberLacks) {
+    const TypeDefinition type[] = {member::Int32("A"), member::Int32("B", 2), member::End()};
+    const TypeDefinition emptyType[] = {member::End()};
+    int32_t values[] = {1, 2, 3};
+
+    MemberIterator it;
+    InitializeMemberIterator(nullptr, values, it);
+    EXPECT_EQ(it.MemberType, kMemberTypeNotYetRead);
+    EXPECT_FALSE(MemberIteratorIsValid(it));
+
+    InitializeMemberIterator(type, values, it);
+    EXPECT_EQ(it.MemberType, MemberType::Int32Member);
+    AdvanceMemberIterator(it);
+    // A plain number has no count, type or object of its own: the view shows the record's.
+    ASSERT_NE(it.CountField, nullptr);
+    EXPECT_EQ(LoadUnaligned<int32_t>(it.CountField), 2);
+    EXPECT_EQ(LoadUnaligned<const TypeDefinition*>(it.TypeField), nullptr);
+    EXPECT_EQ(LoadUnaligned<void*>(it.ObjectField), nullptr);
+    EXPECT_EQ(it.ArrayField, nullptr);
+
+    // A copy reads its own defaults, not those of the iterator it was copied from.
+    const MemberIterator copy = it;
+    EXPECT_NE(copy.CountField, it.CountField);
+    EXPECT_EQ(copy.MemberCount(), 2);
+
+    InitializeArrayIterator(IteratorKind::Objects, type, 1, values, it);
+    EXPECT_EQ(it.MemberType, MemberType::Int32Member);
+    EXPECT_EQ(it.ObjectSize, 12);
+    InitializeArrayIterator(IteratorKind::Objects, emptyType, 1, values, it);
+    EXPECT_EQ(it.MemberType, MemberType::EndMember);
+    EXPECT_FALSE(MemberIteratorIsValid(it));
+    // A damaged count must not walk on past the array.
+    InitializeArrayIterator(IteratorKind::Objects, type, -1, values, it);
+    EXPECT_FALSE(MemberIteratorIsValid(it));
+}
+
+TEST(VariantBuilder, ABuilderOrAResultThatMemoryRefusesIsNull) {
+    LeakCheck leaks;
+    StringTable* strings = NewStringTable();
+    {
+        const RefusingHeap heap(0);
+        EXPECT_EQ(BeginVariant(strings), nullptr);
+    }
+    VariantBuilder* builder = BeginVariant(strings);
+    AddInt32Member(builder, "Kept", 1);
+    TypeDefinition stale[1];
+    TypeDefinition* type = stale;
+    void* object = stale;
+    {
+        const RefusingHeap heap(0);
+        EXPECT_FALSE(EndVariant(builder, type, object));
+    }
+    EXPECT_EQ(type, nullptr);
+    EXPECT_EQ(object, nullptr);
+    FreeStringTable(strings);
+}
+
 TEST(VariantBuilder, AMemberThatMemoryRefusesFailsTheVariantRatherThanGoMissing) {
     LeakCheck leaks;
     StringTable* strings = NewStringTable();

@@ -13,8 +13,14 @@ bool ScratchStream::OpenInMemory(int32_t blockSize) {
 }
 
 bool ScratchStream::OpenOnDisk(std::string temporaryName) {
+    const bool existed = FileExists(temporaryName.c_str());
     writer.reset(CreatePlatformFileWriter(temporaryName.c_str(), true));
-    if (writer) fileName = std::move(temporaryName);
+    if (writer) {
+        fileName = std::move(temporaryName);
+    } else if (!existed && FileExists(temporaryName.c_str())) {
+        // Made, but with no writer to close it later: it must not outlive the failure.
+        DeleteFileByName(temporaryName.c_str());
+    }
     return writer != nullptr;
 }
 

@@ -33,9 +33,14 @@ public:
     /// Gives the new places of the root type and the root object.
     std::optional<std::pair<Place, Place>> TraverseTree(SectionReference rootType, SectionReference rootObject) {
         const auto type = CopyType(rootType);
-        if (!type || !FollowLinks()) return std::nullopt;
+        if (!type) return std::nullopt;
+        // The type's names and the types its members refer to are part of copying it.
+        if (FollowLinks()) {
+            LogError(kOrigin, "PlatformConversion::TraverseTree: Failed to copy type");
+            return std::nullopt;
+        }
         const auto object = CopyObjects(rootType, rootObject, 1, MemberType::ReferenceMember);
-        if (!object || !FollowLinks()) return std::nullopt;
+        if (!object || !CopySubObjects()) return std::nullopt;
         return std::pair(*type, *object);
     }
 
@@ -54,24 +59,31 @@ private:
         MemberType holderReachedAs;  // How the object that holds the field was reached.
     };
 
-    bool FollowLinks() {
+    /// Lays out everything that the objects copied so far reach, depth first.
+    bool CopySubObjects() {
+        const auto failed = FollowLinks();
+        if (!failed) return true;
+        if (IsArrayOfObjects(failed->holderReachedAs)) {
+            LogError(kOrigin, "PlatformConversion::CopySubObjects: Failed to copy %s SubObjects",
+                     GetMemberTypeName(failed->holderReachedAs));
+        }
+        LogError(kOrigin, "PlatformConversion::TraverseTree: Failed to CopySubObjects");
+        return false;
+    }
+
+    /// Copies the targets of the waiting links, and of the links that those copies add, in the order that keeps each
+    /// thing before what it is the first to reach. Gives the link whose target could not be copied, if one could not.
+    std::optional<Link> FollowLinks() {
         for (size_t older = 0; !links.empty();) {
             std::reverse(links.begin() + older, links.end());
             const Link link = links.back();
             links.pop_back();
             older = links.size();
             const auto copy = CopyTarget(link);
-            if (!copy) {
-                if (IsArrayOfObjects(link.holderReachedAs)) {
-                    LogError(kOrigin, "PlatformConversion::CopySubObjects: Failed to copy %s SubObjects",
-                             GetMemberTypeName(link.holderReachedAs));
-                }
-                LogError(kOrigin, "PlatformConversion::TraverseTree: Failed to CopySubObjects");
-                return false;
-            }
+            if (!copy) return link;
             dest.AddPointer(link.field, *copy);
         }
-        return true;
+        return std::nullopt;
     }
 
     std::optional<Place> CopyTarget(const Link& link) {
