@@ -248,7 +248,7 @@ TEST(Matrix, AProductBeforeAnyInstallationInstallsAllThree) {
     MatrixMultiply4x3(product, a, a);
     EXPECT_THAT(product, ElementsAre(30, 36, 42, 0, 66, 81, 96, 0, 102, 126, 150, 0, 13, 16, 19, 1));
     for (const Product& each : kProducts) {
-        EXPECT_EQ(each.slot.Get(), SSEIsAvailable() && each.sse ? each.sse : each.generic);
+        EXPECT_EQ(each.slot.Get(), CPUHasSSE() && each.sse ? each.sse : each.generic);
     }
 }
 
