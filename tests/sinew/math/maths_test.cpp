@@ -309,12 +309,15 @@ TEST(Ray, MeetsSpheresBoxesAndTriangles) {
     EXPECT_EQ(RayIntersectsTriangle(kZeroVector3, x, y, back, forward, face), RayHit::Miss);
 }
 
-TEST(Vector, OneWithoutADirectionBecomesZeroAndHasNoLength) {
+TEST(Vector, OneWithoutADirectionBecomesZeroAndStillGivesItsLength) {
     for (const float z : {1e-6f, NAN}) {
         float vector[3] = {0, 0, z};
-        EXPECT_EQ(NormalizeOrZero3(vector), 0);
+        EXPECT_THAT(NormalizeOrZero3(vector), testing::NanSensitiveFloatEq(z));
         EXPECT_THAT(vector, ElementsAre(0, 0, 0));
     }
+    float vector[3] = {0, 3, 4};
+    EXPECT_EQ(NormalizeOrZero3(vector), 5);
+    EXPECT_THAT(vector, ElementsAre(0, 0.6f, 0.8f));
 }
 
 }  // namespace
