@@ -40,7 +40,7 @@ bool AskTheProcessor() {
 
 }  // namespace
 
-bool SSEIsAvailable() {
+bool CPUHasSSE() {
     static const bool available = AskTheProcessor();
     return available;
 }

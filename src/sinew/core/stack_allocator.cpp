@@ -57,6 +57,7 @@ bool InitializeUnboundedStack(StackAllocator& stack, int32_t unitSize, int32_t u
     StackCleanUp(stack);
     stack.UnitSize = unitSize;
     stack.UnitsPerBlock = unitsPerBlock;
+    stack.MaxActiveBlocks = -1;
     return true;
 }
 

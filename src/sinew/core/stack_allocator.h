@@ -20,7 +20,7 @@ struct StackAllocator {
     int32_t TotalUsedUnitCount = 0;
     StackBlock* LastBlock = nullptr;  // The only one that can be partly filled. None is ever empty.
     StackBlock** BlockDirectory = nullptr;
-    int32_t MaxActiveBlocks = 0;
+    int32_t MaxActiveBlocks = 0;  // The directory's capacity; -1 without one.
 };
 
 /// Without a directory, indexing walks back from the newest block.

@@ -39,14 +39,23 @@ constexpr const char* kStandardSectionNames[StandardSectionCount] = {
     "7 - StandardUnloadedSection",
 };
 
+MagicBytes WordReversed(MagicBytes bytes) {
+    Reverse32Array(bytes.size(), bytes.data());
+    return bytes;
+}
+
 }  // namespace
+
+bool IsLegacyMagicValue(const FileMagicValue& magic) {
+    const MagicBytes stored = std::to_array(magic.MagicValue);
+    return stored == kLegacyMagic || WordReversed(stored) == kLegacyMagic;
+}
 
 bool GetMagicValueProperties(const FileMagicValue& magic, PlatformProperties& properties) {
     const MagicBytes stored = std::to_array(magic.MagicValue);
-    MagicBytes reversed = stored;
-    Reverse32Array(reversed.size(), reversed.data());
+    const MagicBytes reversed = WordReversed(stored);
 
-    if (stored == kLegacyMagic || reversed == kLegacyMagic) {
+    if (IsLegacyMagicValue(magic)) {
         properties = {32, stored == kLegacyMagic};
         return true;
     }

@@ -121,6 +121,10 @@ bool GetMagicValueProperties(const FileMagicValue& magic, PlatformProperties& pr
 bool CheckMagicValue(const FileMagicValue& magic, uint32_t* totalHeaderSize, bool* isByteReversed,
                      bool* isPointerSizeDifferent);
 
+/// The oldest value, as stored or with its words reversed. Its words alone say the byte order, so it is written
+/// exactly as it stands.
+bool IsLegacyMagicValue(const FileMagicValue& magic);
+
 /// False unless the pointers have 32 or 64 bits.
 bool GetMagicValueForPlatform(PlatformProperties platform, FileMagicValue& magic);
 

@@ -59,7 +59,7 @@ bool CompressSection(sinew_file* file, uint32_t index, ScratchStream& stored) {
 }
 
 bool WriteConvertedFile(sinew_file* file, const Vector<SectionFixups>& fixups, PlatformProperties platform,
-                        sinew_file_writer* writer) {
+                        const FileMagicValue& magic, sinew_file_writer* writer) {
     const auto sections = GetFileSectionArray(*file->Header);
     Vector<ScratchStream> stored(sections.size());
     size_t end = FileFrameWriter::HeaderSize(sections.size());
@@ -72,7 +72,7 @@ bool WriteConvertedFile(sinew_file* file, const Vector<SectionFixups>& fixups, P
         section.DataOffset = take(section.DataSize);
     }
 
-    FileFrameWriter frame(writer, platform);
+    FileFrameWriter frame(writer, platform, magic);
     bool ok = RequireFitsInt32(end, kOrigin, "FileSize", "TotalSize") && frame.Begin(sections);
     for (size_t index = 0; ok && index < sections.size(); ++index) {
         ok = frame.WriteRecords(fixups[index].pointers) && frame.WriteRecords(fixups[index].marshalling) &&
@@ -137,7 +137,7 @@ bool PlatformConvertReaderToWriter(sinew_file_reader* reader, sinew_file_writer*
     Vector<SectionFixups> fixups;
     return ReadSectionsAsWritten(reader, file.get(), fixups) &&
            ConvertFileForPlatform(source, destination, file.get(), fixups) &&
-           WriteConvertedFile(file.get(), fixups, destination, writer);
+           WriteConvertedFile(file.get(), fixups, destination, destinationMagic, writer);
 }
 
 }  // namespace sinew

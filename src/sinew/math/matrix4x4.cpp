@@ -52,7 +52,7 @@ bool AgreesWithGeneric(const MatrixOperation& operation, int offset) {
 }  // namespace
 
 void InstallMatrixOperations() {
-    const bool sse = SSEIsAvailable();
+    const bool sse = CPUHasSSE();
     for (const MatrixOperation& operation : kMatrixOperations) {
         operation.slot.Set(sse && operation.sse ? operation.sse : operation.generic);
     }

@@ -7,7 +7,7 @@ float NormalizeOrZero3(float* vector) {
     const float length = VectorLength3(vector);
     const bool hasDirection = length > kShortest;
     for (int i = 0; i < 3; ++i) vector[i] = hasDirection ? vector[i] / length : 0;
-    return hasDirection ? length : 0;
+    return length;
 }
 
 bool AreClose(int32_t count, const float* a, const float* b, float tolerance) {

@@ -203,7 +203,7 @@ void SSEComposeTransformWithParent(const sinew_transform& transform, const float
 
 bool AVXIsAvailable() {
 #ifdef __SSE2__
-    return SSEIsAvailable() && __builtin_cpu_supports("avx");
+    return CPUHasSSE() && __builtin_cpu_supports("avx");
 #else
     return false;
 #endif
@@ -212,7 +212,7 @@ bool AVXIsAvailable() {
 std::vector<RotationRoutines> AvailableRotationRoutines() {
     std::vector<RotationRoutines> forms = {{GenericBuildFourRotations, GenericComposeRotationWithComposite}};
 #ifdef __SSE2__
-    if (SSEIsAvailable()) forms.push_back({SSEBuildFourRotations, SSEComposeRotationWithComposite});
+    if (CPUHasSSE()) forms.push_back({SSEBuildFourRotations, SSEComposeRotationWithComposite});
     if (AVXIsAvailable()) forms.push_back({AVXBuildFourRotations, AVXComposeRotationWithComposite});
 #endif
     return forms;
@@ -229,7 +229,7 @@ void InstallBoneMatrixRoutines() {
     fourRotationsSlot.Set(fastest.build);
     composeRotationCompositeSlot.Set(fastest.compose);
 #ifdef __SSE__
-    if (SSEIsAvailable()) {
+    if (CPUHasSSE()) {
         composePositionOrientationSlot.Set(SSEComposePositionOrientationWithParent);
         composeTransformSlot.Set(SSEComposeTransformWithParent);
     }

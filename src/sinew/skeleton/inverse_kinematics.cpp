@@ -29,7 +29,9 @@ void AlignJoint(int32_t joint, const float* target, const float* moving, sinew_l
     TransformByMatrixRows(a, 0, world);
     TransformByMatrixRows(b, 0, world);
     // The half-way vector turns b onto a only when they are equally long, which a chain's joints seldom are.
-    if (NormalizeOrZero3(a) == 0 || NormalizeOrZero3(b) == 0) return;
+    NormalizeOrZero3(a);
+    NormalizeOrZero3(b);
+    if (VectorLengthSquared3(a) == 0 || VectorLengthSquared3(b) == 0) return;  // Too short to point anywhere.
     float half[3];
     ScaleVectorPlusScaleVector3(half, 0.5f, a, 0.5f, b);
     if (VectorLengthSquared3(half) == 0) return;  // Opposite: no one axis to turn about.

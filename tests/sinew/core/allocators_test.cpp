@@ -148,6 +148,18 @@ TEST(StackAllocator, FillsItsDirectoryPopsAndCopiesInOrder) {
     EXPECT_THAT(copy, ElementsAre(0, 1, 2, 77, 77));
 }
 
+TEST(StackAllocator, OneSetUpAgainWithoutADirectoryHasNoCapacity) {
+    LeakCheck leaks;
+    StackAllocator stack;
+    ASSERT_TRUE(InitializeStack(stack, 4, 3, 7));
+    EXPECT_EQ(stack.MaxActiveBlocks, 3);
+    ASSERT_TRUE(InitializeUnboundedStack(stack, 4, 3));
+    EXPECT_EQ(stack.MaxActiveBlocks, -1);
+    const int32_t filler = 5;
+    EXPECT_TRUE(MultipleNewStackUnits(stack, 12, nullptr, &filler));
+    EXPECT_EQ(GetStackUnitCount(stack), 12);
+}
+
 TEST(StackAllocator, OneThatFailsToBeSetUpTakesNoUnit) {
     LeakCheck leaks;
     const struct {

@@ -38,9 +38,8 @@ TEST(FileRoundTrip, EveryPlatformAndFormatLoadsEqualAndRepeatsItsBytes) {
     }
 }
 
-// The old magic value means big-endian only with its words reversed. A conversion writes the current value of the
-// platform that a given value names: reversing the given words once more for the file would have them say
-// little-endian over big-endian data.
+// The old magic value means big-endian only with its words reversed. A conversion writes it as given: reversing its
+// words once more for a big-endian file would have them say little-endian over big-endian data.
 TEST(FileRoundTrip, AConversionToTheOldValueForBigEndianWritesABigEndianFile) {
     LeakCheck leaks;
     const SampleTree sample;
@@ -55,10 +54,48 @@ TEST(FileRoundTrip, AConversionToTheOldValueForBigEndianWritesABigEndianFile) {
     const OwnedWriter converted(NewMemoryFileWriter(256));
     const OwnedReader reader(CreateMemoryFileReader(bytes.size(), bytes.data()));
     ASSERT_TRUE(PlatformConvertReaderToWriter(reader.get(), converted.get(), destination));
+    const std::string written = TakeBytes(converted);
+    EXPECT_EQ(written.compare(0, sizeof kReversedOldWords, reinterpret_cast<const char*>(kReversedOldWords),
+                              sizeof kReversedOldWords),
+              0);
     LogCapture log;
-    const OwnedFile file = Load(TakeBytes(converted));
+    const OwnedFile file = Load(written);
     ASSERT_NO_FATAL_FAILURE(ExpectSampleIn(file));
     EXPECT_EQ(GetSourcePlatform(file.get()), named);
+}
+
+// Every other value is written in the target's byte order word by word, however its words lay when it was given.
+TEST(FileRoundTrip, AConversionWritesTheMagicValueThatItIsGiven) {
+    LeakCheck leaks;
+    using Bytes = std::array<uint8_t, 16>;
+    constexpr Bytes kBig = {0x0e, 0x11, 0x95, 0xb5, 0x6a, 0xa5, 0xb5, 0x4b,
+                            0xeb, 0x28, 0x28, 0x50, 0x25, 0x78, 0xb3, 0x04};
+    constexpr Bytes kBigReversed = {0xb5, 0x95, 0x11, 0x0e, 0x4b, 0xb5, 0xa5, 0x6a,
+                                    0x50, 0x28, 0x28, 0xeb, 0x04, 0xb3, 0x78, 0x25};
+    constexpr Bytes kWide64Reversed = {0x5e, 0x49, 0x9b, 0xe5, 0x14, 0x1f, 0x63, 0x6f,
+                                       0xa9, 0xeb, 0x13, 0x1e, 0xc4, 0xed, 0xbe, 0x90};
+    const struct {
+        Bytes given, written;
+        PlatformProperties platform;
+    } cases[] = {{kBig, kBigReversed, {32, false}},
+                 {kBigReversed, kBig, {32, false}},
+                 {kWide64Reversed, kWide64Reversed, {64, true}}};
+    const SampleTree sample;
+    const std::string bytes = Save(RoutineType, &sample.root);
+    for (const auto& [given, written, platform] : cases) {
+        SCOPED_TRACE(platform.PointerBits);
+        FileMagicValue destination{};
+        std::memcpy(destination.MagicValue, given.data(), given.size());
+        const OwnedWriter converted(NewMemoryFileWriter(256));
+        const OwnedReader reader(CreateMemoryFileReader(bytes.size(), bytes.data()));
+        ASSERT_TRUE(PlatformConvertReaderToWriter(reader.get(), converted.get(), destination));
+        const std::string file = TakeBytes(converted);
+        EXPECT_EQ(file.compare(0, written.size(), reinterpret_cast<const char*>(written.data()), written.size()), 0);
+        LogCapture log;
+        const OwnedFile loaded = Load(file);
+        ASSERT_NO_FATAL_FAILURE(ExpectSampleIn(loaded));
+        EXPECT_EQ(GetSourcePlatform(loaded.get()), platform);
+    }
 }
 
 TEST(FileRoundTrip, LoadsA32BitFileAssembledByHand) {

@@ -248,7 +248,7 @@ TEST(Matrix, AProductBeforeAnyInstallationInstallsAllThree) {
     MatrixMultiply4x3(product, a, a);
     EXPECT_THAT(product, ElementsAre(30, 36, 42, 0, 66, 81, 96, 0, 102, 126, 150, 0, 13, 16, 19, 1));
     for (const Product& each : kProducts) {
-        EXPECT_EQ(each.slot.Get(), SSEIsAvailable() && each.sse ? each.sse : each.generic);
+        EXPECT_EQ(each.slot.Get(), CPUHasSSE() && each.sse ? each.sse : each.generic);
     }
 }
 
@@ -309,12 +309,15 @@ TEST(Ray, MeetsSpheresBoxesAndTriangles) {
     EXPECT_EQ(RayIntersectsTriangle(kZeroVector3, x, y, back, forward, face), RayHit::Miss);
 }
 
-TEST(Vector, OneWithoutADirectionBecomesZeroAndHasNoLength) {
+TEST(Vector, OneWithoutADirectionBecomesZeroAndStillGivesItsLength) {
     for (const float z : {1e-6f, NAN}) {
         float vector[3] = {0, 0, z};
-        EXPECT_EQ(NormalizeOrZero3(vector), 0);
+        EXPECT_THAT(NormalizeOrZero3(vector), testing::NanSensitiveFloatEq(z));
         EXPECT_THAT(vector, ElementsAre(0, 0, 0));
     }
+    float vector[3] = {0, 3, 4};
+    EXPECT_EQ(NormalizeOrZero3(vector), 5);
+    EXPECT_THAT(vector, ElementsAre(0, 0.6f, 0.8f));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ void RearmBypassReports() {
 /// The routines that write whole vertices report, once each, the pointers that sent a call to the generic routine;
 /// the others hand their calls on without a word.
 TEST(Deformers, TheStreamingRoutinesReportTheirFirstBypassOnce) {
-    ASSERT_TRUE(SSEIsAvailable()) << "every processor that runs this build has SSE";
+    ASSERT_TRUE(CPUHasSSE()) << "every processor that runs this build has SSE";
     constexpr DeformationKind kPN = DeformationKind::PositionNormal;
     struct Row {
         const TypeDefinition* source;

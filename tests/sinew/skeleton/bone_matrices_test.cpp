@@ -91,17 +91,17 @@ TEST(BoneMatrices, EachRoutineComposesItsKindOfTransform) {
         alignas(16) Matrix plain, fast;
         if (t.Flags & HasScaleShear) {
             GenericComposeTransformWithParent(t, kParent.data(), plain.data());
-            if (SSEIsAvailable()) SSEComposeTransformWithParent(t, kParent.data(), fast.data());
+            if (CPUHasSSE()) SSEComposeTransformWithParent(t, kParent.data(), fast.data());
         } else if (t.Flags & HasOrientation) {
             GenericComposePositionOrientationWithParent(t.Position, t.Orientation, kParent.data(), plain.data());
-            if (SSEIsAvailable()) {
+            if (CPUHasSSE()) {
                 SSEComposePositionOrientationWithParent(t.Position, t.Orientation, kParent.data(), fast.data());
             }
         } else {
             continue;
         }
         EXPECT_EQ(plain, world);
-        if (SSEIsAvailable()) {
+        if (CPUHasSSE()) {
             EXPECT_EQ(fast, world);
         }
     }
@@ -167,7 +167,7 @@ TEST(BoneMatrices, TheFirstCompositeBeforeAnyInstallationInstallsThemAll) {
     GenericMatrixMultiply4x3(expected.data(), inverseRest, kParent.data());
     EXPECT_EQ(composite, expected);
 
-    const bool sse = SSEIsAvailable();
+    const bool sse = CPUHasSSE();
     EXPECT_EQ(composePositionOrientationSlot.Get(),
               sse ? SSEComposePositionOrientationWithParent : GenericComposePositionOrientationWithParent);
     EXPECT_EQ(composeTransformSlot.Get(), sse ? SSEComposeTransformWithParent : GenericComposeTransformWithParent);

@@ -176,5 +176,13 @@ TEST_F(IKTest, TheChainSolverLeavesThePoseWithNothingToDo) {
     EXPECT_THAT(Orientations(), testing::Pointwise(testing::FloatNear(1e-6f), before));
 }
 
+// A target that all but lies on the joint gives no direction to turn towards, however short but not zero its offset.
+TEST_F(IKTest, ATargetAlmostOnTheJointChangesNothing) {
+    const std::vector<float> before = Orientations();
+    const float target[3] = {At(2)[0] + 2e-6f, At(2)[1], At(2)[2]};
+    IKUpdate(1, 3, target, 1, skeleton, kOffset, *local, *world);
+    EXPECT_EQ(Orientations(), before);
+}
+
 }  // namespace
 }  // namespace sinew

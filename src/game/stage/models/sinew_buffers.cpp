@@ -115,10 +115,10 @@ Ref<VertexBuffer> CreateVertexBufferFromSinew(const sinew::sinew_vertex_data& ve
     format.RemoveUsage(VertexUsage::BoneWeights);
 
     auto buffer = MakeRef<VertexBuffer>(format, vertexData.Vertices.Count, dynamic);
-    Fill(*buffer, vertexData.Vertices);
-    if (dynamic) {
-        buffer->SwapBuffers();
+    // Each device buffer of a dynamic one starts with the vertices, and the first is the current one again.
+    for (int pass = 0; pass < (dynamic ? 2 : 1); ++pass) {
         Fill(*buffer, vertexData.Vertices);
+        buffer->SwapBuffers();
     }
     return buffer;
 }

@@ -17,7 +17,7 @@ void EngineTransformToSinew(const Transform& transform, sinew::sinew_transform& 
     const float position[] = {p.x, p.y, p.z};
     const float orientation[] = {q.x, q.y, q.z, q.w};
     const float scaleShear[] = {s.x, 0, 0, 0, s.y, 0, 0, 0, s.z};
-    sinew::SetTransformWithIdentityCheck(result, position, orientation, scaleShear);
+    sinew::SetTransform(result, position, orientation, scaleShear);
 }
 
 Matrix4x4 SinewMatrixToEngine(const float* matrix4x4) {

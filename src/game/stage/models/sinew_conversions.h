@@ -9,7 +9,7 @@ namespace tavrolo {
 
 /// Shear is lost.
 Transform SinewTransformToEngine(const sinew::sinew_transform& transform);
-/// Only the parts that differ from the identity are flagged.
+/// All three parts are flagged, whatever their values.
 void EngineTransformToSinew(const Transform& transform, sinew::sinew_transform& result);
 
 Matrix4x4 SinewMatrixToEngine(const float* matrix4x4);

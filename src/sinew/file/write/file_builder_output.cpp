@@ -58,7 +58,7 @@ public:
             if (!Compress(index)) return false;
         }
         for (size_t index = 0; index < table.size(); ++index) ResolveRecords(index);
-        FileFrameWriter frame(writer, GetThisPlatformProperties());
+        FileFrameWriter frame(writer, GetThisPlatformProperties(), GetThisPlatformMagicValue());
         return AssignOffsets() && frame.Begin(table) && WriteBody(frame, writer) && frame.End(Header());
     }
 

@@ -1,5 +1,7 @@
 #include "sinew/file/write/file_frame_writer.h"
 
+#include <cstring>
+
 #include "sinew/core/byte_order.h"
 #include "sinew/core/memory.h"
 
@@ -22,11 +24,18 @@ bool FileFrameWriter::End(FileHeader header) {
     header.TotalSize = end - start;
     header.SectionArrayOffset = sizeof header;
 
-    FileMagicValue magic;
-    if (!GetMagicValueForPlatform(platform, magic)) return false;
-    magic.HeaderSize = HeaderSize(header.SectionArrayCount);
-    return SeekWriterFromStart(writer, start) == start && WriteWords(sizeof magic, &magic) &&
+    FileMagicValue block{};
+    std::memcpy(block.MagicValue, magic.MagicValue, sizeof block.MagicValue);
+    block.HeaderSize = HeaderSize(header.SectionArrayCount);
+    return SeekWriterFromStart(writer, start) == start && WriteMagicValue(block.MagicValue) &&
+           WriteWords(sizeof block - sizeof block.MagicValue, &block.HeaderSize) &&
            WriteWords(sizeof header, &header) && SeekWriterFromStart(writer, end) == end;
+}
+
+bool FileFrameWriter::WriteMagicValue(const uint8_t (&value)[16]) {
+    // Reversing the oldest value's words would change the byte order that it names.
+    if (IsLegacyMagicValue(magic)) return WriteBytes(writer, sizeof value, value);
+    return WriteWords(sizeof value, value);
 }
 
 bool FileFrameWriter::WriteWords(size_t size, const void* words) {

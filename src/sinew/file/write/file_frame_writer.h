@@ -6,10 +6,12 @@
 namespace sinew {
 
 /// Writes what every file has round its sections: room for the magic block and the header first, and those two last,
-/// when the size and the CRC are known. The file starts wherever the borrowed writer stands.
+/// when the size and the CRC are known. The file starts wherever the borrowed writer stands. The magic value is the
+/// one given, which must name the platform.
 class FileFrameWriter {
 public:
-    FileFrameWriter(sinew_file_writer* writer, PlatformProperties platform) : writer(writer), platform(platform) {}
+    FileFrameWriter(sinew_file_writer* writer, PlatformProperties platform, const FileMagicValue& magic)
+        : writer(writer), platform(platform), magic(magic) {}
 
     /// The file offset at which the section table ends.
     static uint32_t HeaderSize(size_t sectionCount);
@@ -26,10 +28,12 @@ public:
     bool End(FileHeader header);
 
 private:
+    bool WriteMagicValue(const uint8_t (&value)[16]);
     bool WriteWords(size_t size, const void* words);
 
     sinew_file_writer* writer;
     PlatformProperties platform;
+    FileMagicValue magic;
     int32_t start = 0;
 };
 

@@ -9,7 +9,7 @@ namespace sinew {
 
 sinew_mesh_deformer* NewMeshDeformer(const TypeDefinition* sourceLayout, const TypeDefinition* destLayout,
                                      DeformationKind kind, TailMode tailMode) {
-    static const DeformerRegistry registry(SSEIsAvailable());
+    static const DeformerRegistry registry(CPUHasSSE());
     sinew_mesh_deformer found;
     if (!registry.FindDeformer(sourceLayout, destLayout, kind, tailMode == TailMode::Partial, found)) return nullptr;
     auto* deformer = New<sinew_mesh_deformer>();

@@ -158,17 +158,13 @@ TEST(SinewConversions, BothLibrariesMoveAPointAlike) {
     EXPECT_THAT(SinewTransformToEngine(converted).ApplyToPoint(point), IsNear(expected));
 }
 
-TEST(SinewConversions, AnEngineTransformFlagsOnlyWhatDiffersFromTheIdentity) {
-    const std::pair<Transform, uint32_t> cases[] = {
-        {Transform(), 0},
-        {Transform({0, 0.5f, 0}, Quaternion(), Vector3(1, 1, 1)), sinew::HasPosition},
-        {Transform({}, Quaternion(), {1, 1, 1.5f}), sinew::HasScaleShear},
-        {Transform({}, Quaternion(kAxisY, 0.3f), {1, 1, 1}), sinew::HasOrientation},
-    };
-    for (const auto& [transform, flags] : cases) {
+TEST(SinewConversions, AnEngineTransformReachesSinewWithEveryPartFlaggedAndItsScaleOnTheDiagonal) {
+    for (const Transform& transform : {Transform(), Transform({0, 0.5f, 0}, Quaternion(), {1, 2, 3})}) {
         sinew::sinew_transform converted;
         EngineTransformToSinew(transform, converted);
-        EXPECT_EQ(converted.Flags, flags);
+        EXPECT_EQ(converted.Flags, sinew::HasPosition | sinew::HasOrientation | sinew::HasScaleShear);
+        const Vector3& scale = transform.GetScale();
+        EXPECT_THAT(converted.ScaleShear, testing::ElementsAre(scale.x, 0, 0, 0, scale.y, 0, 0, 0, scale.z));
     }
 }
 
@@ -224,6 +220,22 @@ TEST(SinewConversions, AVertexMemberThatIsNoNumberGetsNoElementButKeepsItsPlace)
     std::memcpy(converted, buffer->GetData().data(), sizeof converted);
     EXPECT_THAT(converted[0], testing::ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(converted[1], testing::ElementsAre(6, 7, 8, 9, 10));
+}
+
+// A buffer that is rewritten every frame has both its device buffers filled, and the first is the current one.
+TEST(SinewConversions, ADynamicVertexBufferFillsBothDeviceBuffersAndStartsOnTheFirst) {
+    namespace member = sinew::member;
+    constexpr SinewLayout kLayout[] = {member::Real32("Position", 3), member::End()};
+    float vertices[2][3] = {{1, 2, 3}, {4, 5, 6}};
+    sinew::sinew_vertex_data data{};
+    data.Vertices = {kLayout, 2, vertices};
+
+    const Ref<VertexBuffer> buffer = CreateVertexBufferFromSinew(data, true);
+    const platform::GpuBuffer* const current = &buffer->Gpu();
+    EXPECT_EQ(std::memcmp(buffer->GetData().data(), vertices, sizeof vertices), 0);
+    buffer->SwapBuffers();
+    EXPECT_LT(current, &buffer->Gpu());  // The two lie in order.
+    EXPECT_EQ(std::memcmp(buffer->GetData().data(), vertices, sizeof vertices), 0);
 }
 
 TEST(SinewConversions, IndexBuffersHoldTheMeshsIndicesAndMayBeEmpty) {
