@@ -28,7 +28,7 @@ public:
 
     void Init();
     /// Loads the wardrobe too, which is reported and left empty when it is missing. False, with a report, when a
-    /// skeleton is missing: the game cannot start.
+    /// skeleton is missing: the game goes on, but a dancer of that gender is not built.
     bool LoadSkeletons();
     void Deinit();
 
