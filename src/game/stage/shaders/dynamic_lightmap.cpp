@@ -42,18 +42,22 @@ void DynamicLightmap::Render() {
     material->cleared = clear;
     material->lightsUsed = 0;
 
+    RenderDevice& device = RenderDevice::Instance();
     const ScopedRenderTarget intoTarget(*target);
-    if (clear) RenderDevice::Instance().Clear(ClearFlags::All, Color32(clearColor.WithAlpha(0)));
-
-    const ScopedCamera inPixels(camera);
-    const ScopedWorld unmoved({});
-    for (const DynamicLightmapLight& light : lights) {
-        if (!light.enabled) continue;
-        if (light.texture) material->lightRamp = light.texture;
-        material->light = &light;
-        DrawScreenQuad(*shader, material.Get(), {0, 0, kSize, kSize});
-        ++material->lightsUsed;
+    device.BeginScene();
+    if (clear) device.Clear(ClearFlags::All, Color32(clearColor.WithAlpha(0)));
+    {
+        const ScopedCamera inPixels(camera);
+        const ScopedWorld unmoved({});
+        for (const DynamicLightmapLight& light : lights) {
+            if (!light.enabled) continue;
+            if (light.texture) material->lightRamp = light.texture;
+            material->light = &light;
+            DrawScreenQuad(*shader, material.Get(), {0, 0, kSize, kSize});
+            ++material->lightsUsed;
+        }
     }
+    device.EndScene();
 }
 
 void DynamicLightmap::DrawDebug(const Vector2& position) {
