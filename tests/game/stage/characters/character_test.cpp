@@ -353,6 +353,8 @@ TEST_F(Dancers, AreNotBuiltOnASkeletonThatIsMissingWhileTheOtherGenderIs) {
     auto female = std::make_unique<Character>();
     female->ApplyCustomization(InRed(), true);
     EXPECT_EQ(female->GetModel(), nullptr);
+    female->LoadAnimation(MenuLoop, "slide.snw");
+    female->PlayAnimation(MenuLoop);
     CustomizationOptions maleOptions = InRed();
     maleOptions.SetGender(Gender::Male);
     auto male = std::make_unique<Character>();
