@@ -3,7 +3,6 @@
 #include <atomic>
 #include <utility>
 
-#include "platform/system/fatal.h"
 #include "platform/system/this_thread.h"
 
 namespace orvandel {
@@ -13,11 +12,11 @@ constinit std::atomic<int> runningJobs = 0;
 
 }  // namespace
 
-WorkerThread::WorkerThread(int priority, String name)
-    : thread(platform::StartThread(name.CStr(), [this, priority, name] {
+WorkerThread::WorkerThread(int priority, std::size_t stackBytes, String name)
+    : thread(name.CStr(), stackBytes, [this, priority, name] {
           platform::DescribeThisThread(name.CStr(), priority);
           Run();
-      })) {}
+      }) {}
 
 WorkerThread::~WorkerThread() {
     {
@@ -25,7 +24,7 @@ WorkerThread::~WorkerThread() {
         quitting = true;
     }
     changed.notify_all();
-    thread.join();
+    thread.Join();
 }
 
 void WorkerThread::StartJob(Delegate<void> job) {

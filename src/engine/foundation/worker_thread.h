@@ -3,11 +3,11 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
-#include <thread>
 
 #include "engine/foundation/delegate.h"
 #include "engine/foundation/non_copyable.h"
 #include "engine/foundation/string.h"
+#include "platform/system/this_thread.h"
 
 namespace orvandel {
 
@@ -15,9 +15,11 @@ namespace orvandel {
 /// sees everything that it wrote. Destroying the worker lets its job finish first.
 class WorkerThread : NonCopyable {
 public:
-    /// A negative priority yields to the other threads. The stack is the system's, which grows as needed. A thread
-    /// that the system refuses is a fatal error.
-    WorkerThread(int priority, String name);
+    /// A negative priority yields to the other threads. The stack has `stackBytes`, or the system's least where that is
+    /// more. A thread that the system refuses is a fatal error.
+    WorkerThread(int priority, std::size_t stackBytes, String name);
+    /// With the system's usual stack.
+    WorkerThread(int priority, String name) : WorkerThread(priority, platform::SizedThread::kSystemStack, name) {}
     ~WorkerThread();
 
     /// Waits for the previous job, if that is still running.
@@ -37,7 +39,7 @@ private:
     Delegate<void> pendingJob;
     bool busy = false;
     bool quitting = false;
-    std::thread thread;
+    platform::SizedThread thread;
 };
 
 }  // namespace orvandel

@@ -213,7 +213,8 @@ TEST_F(Drawing, MeshWithoutColoursIsWhiteAndFollowsItsCurrentBuffer) {
 }
 
 TEST_F(Drawing, TargetOnTheScreensDepthIsHiddenByItWritesItAndLeavesTheScreensPicture) {
-    RenderTarget aside(RenderTarget::DepthOf{Device().GetMainWindow()});
+    const std::unique_ptr<RenderTarget> target = RenderTarget::RenderTargetWithWindow(Device().GetMainWindow());
+    RenderTarget& aside = *target;
     const auto half = [](int column, float z) {
         ImmediateDrawColoredQuad(RectToQuadCorners({column * kWidth / 2.0f, 0, kWidth / 2, kHeight}, z),
                                  SameColor(Color32::kRed));

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/foundation/math/rect.h"
 #include "engine/render/resources/texture.h"
 
 namespace orvandel {
+
+class RenderWindow;
 
 /// An RGBA picture to draw into, whose colour, alpha and depth stay until they are cleared. Any thread may make and
 /// destroy one; the rest is for the main thread.
@@ -22,6 +26,8 @@ public:
     /// Of the owner's size, with a picture of its own but the owner's depth and stencil, which the owner keeps. Drawing
     /// into it is drawing into the owner's scene with the colour put aside.
     explicit RenderTarget(DepthOf depth) : texture(MakeRef<Texture>(Texture::DepthOf{*depth.owner.texture})) {}
+    /// Such a target on the window's depth: a scene drawn into it is hidden by what the window shows nearer.
+    static std::unique_ptr<RenderTarget> RenderTargetWithWindow(const RenderWindow& window);
 
     int GetWidth() const { return texture->GetWidth(); }
     int GetHeight() const { return texture->GetHeight(); }
@@ -61,6 +67,10 @@ private:
     Ref<Texture> resolved;
     bool resolveRequested = false;
 };
+
+inline std::unique_ptr<RenderTarget> RenderTarget::RenderTargetWithWindow(const RenderWindow& window) {
+    return std::make_unique<RenderTarget>(DepthOf{window});
+}
 
 /// Binds a target, and at the end of the scope goes back to the target and viewport of before.
 class ScopedRenderTarget : NonCopyable {

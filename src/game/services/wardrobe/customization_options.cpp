@@ -62,26 +62,26 @@ int CustomizationOptions::FlagIndex(Slot slot, int mesh) const {
 
 bool CustomizationOptions::GetMeshFlag(Slot slot, int mesh) const {
     const int flag = FlagIndex(slot, mesh);
-    return flag >= 0 && At(slot).flags[flag];
+    return flag >= 0 && FlagsOf(slot)[flag];
 }
 
 void CustomizationOptions::SetMeshFlag(Slot slot, int mesh, bool value) {
-    if (const int flag = FlagIndex(slot, mesh); flag >= 0) At(slot).flags[flag] = value;
+    if (const int flag = FlagIndex(slot, mesh); flag >= 0) FlagsOf(slot)[flag] = value;
 }
 
 int CustomizationOptions::GetFlaggedMeshIndex(Slot slot, int n) const {
     for (int mesh = 0; mesh < kMeshFlagCount; ++mesh) {
-        if (At(slot).flags[mesh] && n-- == 0) return mesh;
+        if (FlagsOf(slot)[mesh] && n-- == 0) return mesh;
     }
     return -1;
 }
 
 void CustomizationOptions::SetAllMeshFlags(bool value) {
-    for (Choice& choice : choices) value ? choice.flags.set() : choice.flags.reset();
+    for (MeshFlags& flags : meshFlags) value ? flags.set() : flags.reset();
 }
 
 void CustomizationOptions::MergeMeshFlagsInto(CustomizationOptions& other) const {
-    for (const Slot slot : kSlots) other.At(slot).flags |= At(slot).flags;
+    for (const Slot slot : kSlots) other.FlagsOf(slot) |= FlagsOf(slot);
 }
 
 void CustomizationOptions::FlagOutfit(const StartOutfit& outfit) {
@@ -140,11 +140,11 @@ void CustomizationOptions::Serialize(SaveStream& stream) {
         stream.SerializeI32(choice.mesh);
         stream.SerializeI32(choice.color);
     }
-    for (Choice& choice : choices) {
+    for (MeshFlags& flags : meshFlags) {
         for (int mesh = 0; mesh < kMeshFlagCount; ++mesh) {
-            bool flag = choice.flags[mesh];
+            bool flag = flags[mesh];
             stream.SerializeBool(flag);
-            choice.flags[mesh] = flag;
+            flags[mesh] = flag;
         }
     }
 

@@ -54,7 +54,7 @@ public:
     /// setting one is ignored.
     bool GetMeshFlag(Slot slot, int mesh) const;
     void SetMeshFlag(Slot slot, int mesh, bool value);
-    int CountMeshFlags(Slot slot) const { return static_cast<int>(At(slot).flags.count()); }
+    int CountMeshFlags(Slot slot) const { return static_cast<int>(FlagsOf(slot).count()); }
     /// The mesh of the n-th set flag, counting from 0; -1 when there are not that many.
     int GetFlaggedMeshIndex(Slot slot, int n) const;
     void SetAllMeshFlags(bool value);
@@ -79,8 +79,8 @@ private:
     struct Choice {
         int32_t mesh = 0;
         int32_t color = 0;
-        std::bitset<kMeshFlagCount> flags;
     };
+    using MeshFlags = std::bitset<kMeshFlagCount>;
 
     void FlagOutfit(const StartOutfit& outfit);
     /// The flag that `mesh` wraps round to, or -1.
@@ -88,11 +88,15 @@ private:
 
     Choice& At(Slot slot) { return choices[static_cast<size_t>(slot)]; }
     const Choice& At(Slot slot) const { return choices[static_cast<size_t>(slot)]; }
+    MeshFlags& FlagsOf(Slot slot) { return meshFlags[static_cast<size_t>(slot)]; }
+    const MeshFlags& FlagsOf(Slot slot) const { return meshFlags[static_cast<size_t>(slot)]; }
 
     String name;
     Quality quality = Quality::High;
     Gender gender = Gender::Female;
     std::array<Choice, kSlotCount> choices;
+    /// By slot and mesh: the meshes that are offered for choosing.
+    std::array<MeshFlags, kSlotCount> meshFlags;
 };
 
 }  // namespace tavrolo

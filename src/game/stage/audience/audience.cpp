@@ -1,5 +1,7 @@
 #include "game/stage/audience/audience.h"
 
+#include <algorithm>
+
 #include "engine/foundation/random.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/render_engine.h"
@@ -89,10 +91,11 @@ void Audience::LoadLayout() {
 }
 
 void Audience::PickVariations() {
+    // Each pick draws once, even from a range of one, so that what is drawn after the crowd does not depend on it.
     for (AudienceSeat& seat : seats) {
-        seat.variation = RandomGenerator::NextInt(static_cast<int>(variations.size()));
-        if (variations.empty()) continue;
-        seat.textureIndex = RandomGenerator::NextInt(variations[seat.variation].GetTextureCount());
+        seat.variation = RandomGenerator::NextIntRange(0, std::max(static_cast<int>(variations.size()), 1));
+        if (seat.variation >= static_cast<int>(variations.size())) continue;
+        seat.textureIndex = RandomGenerator::NextIntRange(0, std::max(variations[seat.variation].GetTextureCount(), 1));
     }
 }
 

@@ -18,6 +18,7 @@ void AudienceInstance::Serialize(Serializer& serializer) {
 }
 
 void AudienceInstance::Load(const ModelData& skeleton) {
+    loaded = false;
     model.reset();
     control = nullptr;
     material = nullptr;
@@ -43,6 +44,7 @@ void AudienceInstance::Load(const ModelData& skeleton) {
     control->SetSpeed(1);
     control->SetLoopCount(AnimationControl::kLoopForever);
     LoadTextures();
+    loaded = true;
 }
 
 bool AudienceInstance::CreateMaterial(const MaterialRequest& /*request*/, Ref<ShaderMaterial>& result,

@@ -17,7 +17,7 @@ public:
     void Serialize(Serializer& serializer);
 
     void Load(const ModelData& skeleton);
-    bool IsLoaded() const { return model != nullptr; }
+    bool IsLoaded() const { return loaded; }
 
     void Update(float dt);
 
@@ -40,6 +40,8 @@ private:
     bool CreateMaterial(const MaterialRequest& request, Ref<ShaderMaterial>& result, Ref<Shader>& shader);
     void LoadTextures();
 
+    /// Its model and material are there.
+    bool loaded = false;
     String meshFilename;
     String animFilename;
     std::vector<AudienceTexture> textures;

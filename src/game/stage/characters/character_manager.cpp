@@ -79,10 +79,6 @@ void CharacterManager::CreateMaterials() {
 void CharacterManager::CreateOutlineMaterial() {
     outlineMaterial = MakeRef<CharacterOutlineShaderMaterial>();
     outlineShader = ShaderManager::Instance().GetShader("CharacterOutlineShader");
-    for (const char* name : {"CharacterShader", "LowResCharacterShader"}) {
-        shadedShaders.push_back(ShaderManager::Instance().GetShader(name));
-    }
-    glowShader = ShaderManager::Instance().GetShader("CharacterGlowShader");
     blobShadowTexture = TextureManager::Instance().LoadTextureOrMissing("[PP]/Common/Effects/Textures/blobShadow.tga");
 }
 
@@ -94,8 +90,6 @@ void CharacterManager::ReleaseMaterials() {
     camera.reset();
     outlineMaterial.Reset();
     outlineShader.Reset();
-    shadedShaders.clear();
-    glowShader.Reset();
     blobShadowTexture.Reset();
 }
 

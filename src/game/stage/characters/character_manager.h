@@ -46,6 +46,9 @@ public:
     void CreateOutlineMaterial();
     void ReleaseMaterials();
 
+    /// The manager has nothing to do when its state starts.
+    void StateStartHook() {}
+
     /// The show sets this when it starts, and sets a blank one before its lightmaps go.
     void SetStage(CharacterStage newStage) { stage = std::move(newStage); }
 
@@ -129,9 +132,6 @@ private:
     std::optional<VertexDeclaration> quadDeclaration;
     Ref<CharacterOutlineShaderMaterial> outlineMaterial;
     Ref<Shader> outlineShader;
-    /// The glow's sources are drawn with `glowShader` in place of these.
-    std::vector<Ref<Shader>> shadedShaders;
-    Ref<Shader> glowShader;
     Ref<Texture> blobShadowTexture;
     /// Films the glow's sources.
     std::unique_ptr<DepthBiasPerspectiveCamera> camera;

@@ -1,12 +1,10 @@
 #include <algorithm>
-#include <optional>
 #include <span>
 
 #include "engine/render/cameras/camera.h"
 #include "engine/render/device/render_device.h"
 #include "engine/render/immediate_batch.h"
 #include "engine/render/render_engine.h"
-#include "engine/render/renderer.h"
 #include "game/stage/characters/character_manager.h"
 #include "game/stage/shaders/dynamic_lightmap.h"
 #include "game/stage/shaders/screen_quad.h"
@@ -19,29 +17,6 @@ using DrawMask = CustomizableModel::DrawMask;
 constexpr uint8_t kHairAlphaReference = 128;
 // Just clear of the floor.
 constexpr float kShadowHeight = 0.01f;
-
-/// Passes draws on, giving the meshes that are drawn with one of `shaded` the program `flat` instead.
-class SubstitutingRenderer : public RendererInterface {
-public:
-    SubstitutingRenderer(RendererInterface& next, std::span<const Ref<Shader>> shaded, GpuShader& flat)
-        : next(next), shaded(shaded), flat(flat) {}
-
-    void Render(RenderObject& object) override { object.Render(*this); }
-
-    void DrawIndexed(GpuShader& shader, ShaderMaterial* material, const DrawRecord& record) override {
-        const bool substituted = std::ranges::any_of(shaded, [&](const Ref<Shader>& each) { return each == &shader; });
-        next.DrawIndexed(substituted ? flat : shader, material, record);
-    }
-
-    void DrawUnindexed(GpuShader& shader, ShaderMaterial* material, const void* extraData) override {
-        next.DrawUnindexed(shader, material, extraData);
-    }
-
-private:
-    RendererInterface& next;
-    std::span<const Ref<Shader>> shaded;
-    GpuShader& flat;
-};
 
 /// A reflection turns every triangle round.
 Cull BackFaces(bool mirrored) {
@@ -175,13 +150,6 @@ void CharacterManager::RenderBlobShadows() {
 void CharacterManager::RenderGlowSources() {
     if (!camera) return;
     const ScopedCamera biased(*camera);
-    // Their glow is flat colour, which a program without the shading gives alike.
-    RendererInterface& before = GetDefaultRenderer();
-    std::optional<SubstitutingRenderer> flat;
-    if (glowShader) {
-        flat.emplace(before, shadedShaders, *glowShader);
-        SetDefaultRenderer(&*flat);
-    }
     for (const int index : drawOrder) {
         const CharacterRenderRecord& entry = records[index];
         const std::vector<CharacterShaderMaterial*>& materials = characters[index]->materials;
@@ -194,7 +162,6 @@ void CharacterManager::RenderGlowSources() {
         Draw(index, DrawMask::All);
         for (CharacterShaderMaterial* material : materials) material->glowEnabled = false;
     }
-    SetDefaultRenderer(&before);
 }
 
 }  // namespace tavrolo

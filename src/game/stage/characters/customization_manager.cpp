@@ -18,8 +18,9 @@ CustomizationManager::~CustomizationManager() {
 
 void CustomizationManager::Init() {
     constexpr int kBelowNormalPriority = -1;
+    constexpr std::size_t kStackBytes = 65536;
     Wardrobe::Instance().Init();
-    worker = std::make_unique<WorkerThread>(kBelowNormalPriority, "CustomizationManager");
+    worker = std::make_unique<WorkerThread>(kBelowNormalPriority, kStackBytes, "CustomizationManager");
 }
 
 bool CustomizationManager::LoadSkeletons() {

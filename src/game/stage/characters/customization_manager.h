@@ -31,7 +31,7 @@ public:
     /// their cast with their defaults, and `LoadSkeletons` fills them once the job has mounted the data file.
     void LoadSettings() { Init(); }
     /// Loads the wardrobe too, which is reported and left empty when it is missing. False, with a report, when a
-    /// skeleton is missing: the game cannot start.
+    /// skeleton is missing: the game goes on, but a dancer of that gender is not built.
     bool LoadSkeletons();
     void Deinit();
 

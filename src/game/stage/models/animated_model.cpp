@@ -20,6 +20,7 @@ void AnimatedModel::Advance(float dt) {
     time += dt;
     Sample(*localPose, *worldPose);
     Deform(*worldPose);
+    UpdateMeshes(dt);
 }
 
 }  // namespace tavrolo

@@ -1,5 +1,7 @@
 #include "game/stage/models/animation_sampler.h"
 
+#include <algorithm>
+
 #include "sinew/sinew.h"
 
 namespace tavrolo {
@@ -82,6 +84,12 @@ AnimationSampler::AnimationSampler(ModelData data)
 AnimationControl* AnimationSampler::AddControl(const AnimationData& animation, const sinew::sinew_track_mask* mask) {
     if (!animation) return nullptr;
     return controls.insert(controls.begin(), std::make_unique<AnimationControl>(*this, animation, mask))->get();
+}
+
+AnimationControl* AnimationControl::GetNext() const {
+    const auto& controls = sampler.controls;
+    auto self = std::ranges::find_if(controls, [this](const auto& own) { return own.get() == this; });
+    return self == controls.end() || std::next(self) == controls.end() ? nullptr : std::next(self)->get();
 }
 
 void AnimationSampler::RemoveControl(AnimationControl*& control) {

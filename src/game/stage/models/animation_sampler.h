@@ -38,6 +38,8 @@ public:
     float GetClampedLocalClock() const;
 
     AnimationSampler& GetSampler() const { return sampler; }
+    /// The one added before it, which its sampler blends under it; null for the oldest.
+    AnimationControl* GetNext() const;
     const sinew::sinew_track_mask* GetMask() const { return mask; }
 
 private:

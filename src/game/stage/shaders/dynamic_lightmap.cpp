@@ -8,6 +8,15 @@
 #include "game/stage/shaders/screen_quad.h"
 
 namespace tavrolo {
+namespace {
+
+struct QuadVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 texCoord;
+};
+
+}  // namespace
 
 DynamicLightmap::DynamicLightmap() = default;
 DynamicLightmap::~DynamicLightmap() = default;
@@ -19,6 +28,7 @@ void DynamicLightmap::Init() {
     shader = ShaderManager::Instance().GetShader("DynamicLightmapShader");
     debugMaterial = MakeRef<DynamicLightmapDebugShaderMaterial>(target->GetTexture());
     debugShader = ShaderManager::Instance().GetShader("DynamicLightmapDebugShader");
+    quadDeclaration = VertexFormat{kPositionElement, kNormalElement, kTexCoord0Element}.CreateDeclaration();
 }
 
 void DynamicLightmap::Release() {
@@ -26,6 +36,7 @@ void DynamicLightmap::Release() {
     shader.Reset();
     debugMaterial.Reset();
     debugShader.Reset();
+    quadDeclaration.reset();
     target.reset();
 }
 
@@ -42,18 +53,32 @@ void DynamicLightmap::Render() {
     material->cleared = clear;
     material->lightsUsed = 0;
 
-    const ScopedRenderTarget intoTarget(*target);
-    if (clear) RenderDevice::Instance().Clear(ClearFlags::All, Color32(clearColor.WithAlpha(0)));
+    // The shader takes each pixel's normal from its ball texture, and reads none from the vertices.
+    constexpr Vector3 kNormal{1, 0, 0};
+    const QuadCorners corners = RectToQuadCorners({0, 0, kSize, kSize});
+    const QuadVertex quad[] = {
+        {corners[0], kNormal, {0, 0}},
+        {corners[1], kNormal, {1, 0}},
+        {corners[3], kNormal, {0, 1}},
+        {corners[2], kNormal, {1, 1}},
+    };
 
-    const ScopedCamera inPixels(camera);
-    const ScopedWorld unmoved({});
-    for (const DynamicLightmapLight& light : lights) {
-        if (!light.enabled) continue;
-        if (light.texture) material->lightRamp = light.texture;
-        material->light = &light;
-        DrawScreenQuad(*shader, material.Get(), {0, 0, kSize, kSize});
-        ++material->lightsUsed;
+    RenderDevice& device = RenderDevice::Instance();
+    const ScopedRenderTarget intoTarget(*target);
+    device.BeginScene();
+    if (clear) device.Clear(ClearFlags::All, Color32(clearColor.WithAlpha(0)));
+    {
+        const ScopedCamera inPixels(camera);
+        const ScopedWorld unmoved({});
+        for (const DynamicLightmapLight& light : lights) {
+            if (!light.enabled) continue;
+            if (light.texture) material->lightRamp = light.texture;
+            material->light = &light;
+            ImmediateBatch::Draw(*shader, material.Get(), *quadDeclaration, PrimitiveType::TriangleStrip, quad);
+            ++material->lightsUsed;
+        }
     }
+    device.EndScene();
 }
 
 void DynamicLightmap::DrawDebug(const Vector2& position) {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/render/cameras/camera.h"
 #include "engine/render/device/render_target.h"
+#include "engine/render/resources/vertex_format.h"
 #include "engine/render/shaders/gpu_shader.h"
 #include "game/services/engine_names.h"
 
@@ -64,6 +66,8 @@ private:
     Ref<Shader> shader;
     Ref<DynamicLightmapDebugShaderMaterial> debugMaterial;
     Ref<Shader> debugShader;
+    /// Of the lights' quad: position, normal and texture coordinate.
+    std::optional<VertexDeclaration> quadDeclaration;
 };
 
 }  // namespace tavrolo

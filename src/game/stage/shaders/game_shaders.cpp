@@ -100,7 +100,6 @@ void RegisterGameShaders() {
 
     Register<CharacterShader>("CharacterShader", {"Character", "Character", {0, 1, 2}, Character});
     Register<CharacterShader>("LowResCharacterShader", {"LowResCharacter", "LowResCharacter", {0, 1, 2}, Character});
-    Register<CharacterShader>("CharacterGlowShader", {"Character", "CharacterGlow", {0}, Character});
     Register<CharacterOutlineShader>("CharacterOutlineShader", {"CharacterOutline", "CharacterOutline", {0}});
     Register("AudienceShader", {"Audience", "Audience", {0, 1}, Scene});
 

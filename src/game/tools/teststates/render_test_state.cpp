@@ -130,7 +130,7 @@ void RenderTestState::Init(GameStateParameters&) {
 
     GetPerspectiveCamera().transform = Transform(kCameraStart);
     // No depth of its own: it draws against the window's.
-    sceneTarget = std::make_unique<RenderTarget>(RenderTarget::DepthOf{RenderDevice::Instance().GetMainWindow()});
+    sceneTarget = RenderTarget::RenderTargetWithWindow(RenderDevice::Instance().GetMainWindow());
     Update(1.0f / 60);
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/foundation/random.h"
 #include "engine/render/cameras/camera.h"
 #include "game/stage/audience/audience_manager.h"
 #include "game/stage/level/cast_fields.h"
@@ -70,6 +71,33 @@ TEST_F(Crowd, WithoutItsFilesItDrawsNothing) {
 
     DrawCrowd();
     EXPECT_THAT(recorder.places, testing::IsEmpty());
+}
+
+TEST_F(Crowd, EverySeatDrawsItsPicksEvenFromARangeOfOne) {
+    // A seat of a crowd without variations draws its variation only; one with a single variation of a single
+    // texture draws both.
+    struct Case {
+        std::vector<FieldNode> fields;
+        size_t drawsPerSeat;
+    };
+    const std::vector<Case> cases = {
+        {{Text("LayoutFilename", "seats.snw")}, 1},
+        {{Text("LayoutFilename", "seats.snw"), Text("SkeletonFilename", "skeleton.snw"), Number("VariationsCount", 1),
+          Group("Variations00", {Text("MeshFilename", "fan.snw"), Text("AnimFilename", "sway.snw"),
+                                 Number("TextureCount", 1), Text("TextureFilename00", "red.tga")})},
+         2},
+    };
+    for (const Case& each : cases) {
+        RandomGenerator::Seed(7);
+        Audience audience;
+        Fill(audience, each.fields);
+        const int after = RandomGenerator::Next();
+
+        RandomGenerator::Seed(7);
+        ASSERT_FALSE(audience.GetSeats().empty());
+        for (size_t draw = 0; draw < each.drawsPerSeat * audience.GetSeats().size(); ++draw) RandomGenerator::Next();
+        EXPECT_EQ(after, RandomGenerator::Next()) << each.drawsPerSeat;
+    }
 }
 
 }  // namespace

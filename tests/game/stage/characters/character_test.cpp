@@ -339,6 +339,38 @@ TEST_F(Dancers, StandBareWithoutTheirWardrobe) {
     EXPECT_THAT(AddDancer(InRed()).GetModel()->meshes, IsEmpty());
 }
 
+TEST_F(Dancers, AreNotBuiltOnASkeletonThatIsMissingWhileTheOtherGenderIs) {
+    OpenWithPuppets(false);
+    CustomizationManager& manager = CustomizationManager::Instance();
+    manager.Deinit();
+    // Only the male skeleton is left anywhere.
+    FileSystem::Instance().AddShortcut("[CP]", "elsewhere");
+    WriteFile("elsewhere/characters/meshes/maleskeleton.snw", puppet::ModelFile({}));
+    manager.Init();
+    EXPECT_FALSE(manager.LoadSkeletons());
+    EXPECT_THAT(TakeReports(), HasSubstr("femaleSkeleton.snw> could not be found"));
+
+    auto female = std::make_unique<Character>();
+    female->ApplyCustomization(InRed(), true);
+    EXPECT_EQ(female->GetModel(), nullptr);
+    female->LoadAnimation(MenuLoop, "slide.snw");
+    female->PlayAnimation(MenuLoop);
+    CustomizationOptions maleOptions = InRed();
+    maleOptions.SetGender(Gender::Male);
+    auto male = std::make_unique<Character>();
+    male->ApplyCustomization(maleOptions, true);
+    EXPECT_NE(male->GetModel(), nullptr);
+
+    // The stage goes on with the dancer who has no body.
+    Manager().AddCharacter(std::move(female), true);
+    Manager().AddCharacter(std::move(male), false);
+    Advance(0.5f);
+    Manager().RenderOffscreenPass();
+    Manager().RenderGlowSources();
+    Manager().RenderBlobShadows();
+    EXPECT_EQ(Manager().GetCharacterCount(), 3);
+}
+
 TEST_F(Dancers, WithoutACentreOfGravityStandWhereTheirModelIs) {
     std::vector<uint8_t> skeleton = puppet::ModelFile({});
     const std::string_view name = "bjCOG";

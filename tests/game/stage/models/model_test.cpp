@@ -116,6 +116,21 @@ TEST_F(Models, SkinnedAndRigidMeshesFollowAnAnimationFromWhenItWasAdded) {
     EXPECT_THAT(model->meshes[1]->matrix.GetTranslation(), IsNear(Vector3()));
 }
 
+TEST_F(Models, ControlsAreLinkedNewestFirstAndStayLinkedWhenOneLeaves) {
+    const auto model = Resources().LoadModel("puppet.snw").InstantiateAnimated();
+    const AnimationData slide = Resources().LoadAnimation("slide.snw");
+    AnimationControl* first = model->AddControl(slide);
+    AnimationControl* second = model->AddControl(slide);
+    AnimationControl* third = model->AddControl(slide);
+    EXPECT_EQ(third->GetNext(), second);
+    EXPECT_EQ(second->GetNext(), first);
+    EXPECT_EQ(first->GetNext(), nullptr);
+
+    model->RemoveControl(second);
+    EXPECT_EQ(third->GetNext(), first);
+    EXPECT_EQ(first->GetNext(), nullptr);
+}
+
 TEST_F(Models, AModelThatMakesItsOwnPoseStandsAtRestUntilItFirstMoves) {
     // A stage camera may aim at a dancer's bone in the frame before the dancer first moves.
     const auto model = Resources().LoadModel("puppet.snw").InstantiateAnimated();

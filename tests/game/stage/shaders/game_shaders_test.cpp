@@ -148,6 +148,35 @@ TEST_F(GameShaders, DynamicLightsAddUpOnTheSidesThatTheyComeFrom) {
     EXPECT_GT(look().GetPixel(230, 128).R(), 180);
 }
 
+TEST_F(GameShaders, ALightWhoseRampIsMissingIsLitByTheRampBeforeIt) {
+    constexpr const char* kRamp = "[PP]/Common/Effects/Textures/light_ramp_128x128_spec0.tga";
+    DynamicLightmap lightmap;
+    lightmap.Init();
+    lightmap.lights[3] = {ColorF::kRed, kAxisX, nullptr, true};
+    lightmap.lights[7] = {ColorF::kGreen, -kAxisY, nullptr, true};
+    lightmap.SetRampTexture(3, kRamp);
+    lightmap.SetRampTexture(7, "[PP]/Common/Effects/Textures/lost_ramp.tga");
+    EXPECT_EQ(lightmap.lights[7].texture, nullptr);
+
+    const auto look = [&] {
+        return Draw([&] {
+            {
+                const PerspectiveCamera camera;
+                const ScopedCamera scene(camera);
+                lightmap.Render();
+            }
+            lightmap.DrawDebug({});
+        });
+    };
+    const Image missing = look();
+    lightmap.SetRampTexture(7, kRamp);
+    const Image given = look();
+    for (const auto& [x, y] : {std::pair{128, 40}, {40, 128}, {128, 128}}) {
+        EXPECT_EQ(missing.GetPixel(x, y), given.GetPixel(x, y)) << x << ", " << y;
+    }
+    EXPECT_GT(missing.GetPixel(128, 40).G(), 180);
+}
+
 TEST(NormalMatrix, OnlyTheEnvironmentsKeepsScaleAndOnlyTheCharactersKeepsZ) {
     const Matrix4x4 world = Transform({5, 6, 7}, {}, {2, 2, 2}).GetMatrix();
     const auto carry = [&](NormalSpace space) { return MakeNormalMatrix(space, {}, world).TransformPoint({1, 0, 1}); };
