@@ -34,7 +34,7 @@ public:
             if (!this->CanFollow(cue)) return false;
             cursor.Rewind(cue.fadeTime);
         } else {
-            cursor.Begin(cue);
+            cursor.Cut(cue);
             timer = 0;
             if (!this->CanFollow(cue)) return false;
         }

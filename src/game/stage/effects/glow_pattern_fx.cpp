@@ -48,7 +48,7 @@ bool GlowPatternFx::StartImmediate(const FxCue& cue) {
     cursor.Follow(cue);
     cycling = true;
     if (!CanFollow(cue)) return false;
-    cursor.Begin(cue);
+    cursor.Cut(cue);
     active = true;
     state = State::Holding;
     PickElements();

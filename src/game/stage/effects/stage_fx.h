@@ -96,6 +96,13 @@ public:
         beatCounter = 0;
     }
 
+    /// Takes the cue from the head of its list, and goes on counting the beats since the last step: a cut does not
+    /// restart the count.
+    void Cut(const FxCue& newCue) {
+        cue = newCue;
+        listPosition = 0;
+    }
+
     /// Takes the cue's list, interval and fade time where it stands in the list, and goes on counting; a place past the
     /// end of the new list comes round to its head.
     void Follow(const FxCue& newCue) {

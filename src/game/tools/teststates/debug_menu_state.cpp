@@ -102,6 +102,7 @@ void DebugMenuState::StartDance() const {
 }
 
 void DebugMenuState::Update(float dt) {
+    GameState::Update(dt);
     MenuManager::Instance().Update(dt);
     UpdateCameras(dt);
     HandleInput(dt);

@@ -80,6 +80,7 @@ void MenuTestState::Exit() {
 }
 
 void MenuTestState::Update(float dt) {
+    GameState::Update(dt);
     MenuManager::Instance().Update(dt);
     GetOrthogonalCamera().Update(dt);
 }

@@ -10,6 +10,7 @@
 namespace tavrolo {
 
 void WbcTestState::Update(float dt) {
+    GameState::Update(dt);
     if (InputController::Instance().GetValue(GameAction::kCreditsExit) != 0) {
         RequestSwitch(GameStateParameters("MainMenuState"));
     } else {
