@@ -67,7 +67,10 @@ private:
         Ref<Texture> texture;
         for (const MaterialShaderAssembly::Parameter& parameter : request.parameters) {
             if (!parameter.kind.StartsWith("Texture") || !parameter.usage.StartsWith("color")) continue;
-            texture = TextureManager::Instance().LoadTexture(MakeMapPath(textures, parameter.value.GetOr(String())));
+            // Only the extension changes, so a name that holds "timg" elsewhere keeps it.
+            String name = parameter.value.GetOr(String());
+            name.ReplaceNoCase(".timg", ".tga", 0, false);
+            texture = TextureManager::Instance().LoadTexture(textures + name);
         }
         material = MakeRef<TextureColorShaderMaterial>(std::move(texture));
         shader = ShaderManager::Instance().GetShader("TextureColorShader");
