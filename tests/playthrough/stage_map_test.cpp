@@ -155,11 +155,16 @@ TEST_F(StageMap, TheBackButtonOfAPanelClosesItAndOnlyTheMapsOwnAsksToLeave) {
     const MessageId back = MessageServer::Instance().GetMessageId("tavrolo/menu/back");
     ClickOn(Button(0));
     ASSERT_TRUE(Songs().IsVisible());
-    const MenuItem* panelBack = Songs().FindItem("wiiBack");
-    ASSERT_TRUE(panelBack);
-    EXPECT_EQ(PointOn(*panelBack), PointOn(*Map().FindItem("wiiBack")))
-        << "the panel's back button should cover the map's";
-    EXPECT_TRUE(map.OnMessage(back, {}));
+    // The open panel keeps the pointer from the map, whose back button still shows beneath: a click where it shows
+    // must close the panel, and ask nothing.
+    const Vector2 shownBack = PointOn(*Map().FindItem("wiiBack"));
+    Game().Click(shownBack.x, shownBack.y);
+    EXPECT_FALSE(Songs().IsVisible()) << "the back button that the panel shows does nothing";
+    Game().Step();
+    EXPECT_FALSE(Top<MessageBoxState>());
+    ClickOn(Button(0));
+    ASSERT_TRUE(Songs().IsVisible());
+    EXPECT_FALSE(map.OnMessage(back, {}));
     EXPECT_FALSE(Songs().IsVisible());
     Game().Step();
     EXPECT_FALSE(Top<MessageBoxState>());

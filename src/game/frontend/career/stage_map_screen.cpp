@@ -301,7 +301,10 @@ bool StageMapScreen::OnMessage(MessageId id, const Variant& data) {
     }
     if (IsMessage(id, "tavrolo/menu/stagemap/backtoMainMenu/continue")) return leaveFor(ScreenId::MainMenu);
     // The panels' back buttons say the same as the map's.
-    if (IsMessage(id, kMenuBackMessage)) return Back();
+    if (IsMessage(id, kMenuBackMessage)) {
+        Back();
+        return false;
+    }
     return MenuScreen::OnMessage(id, data);
 }
 

@@ -56,6 +56,10 @@ MenuScaleButton* CharacterSelectScreen::AddCharacterButton(int character, MenuIt
     // The items' names count the men first.
     const String name = String::CreateFormatted("Container/SelectChar%d", (character + kPerGender) % kCharacterCount);
     auto* button = menu->Add<MenuScaleButton>(name, container);
+    // Three to a row, the women's above the men's; the cast may lay them out anew.
+    button->SetPosition(VPoint(100 + 200 * static_cast<float>(character % kPerGender),
+                               100 + 200 * static_cast<float>(character / kPerGender)));
+    button->SetSize(VPoint(400, 400));
     button->SetEventAction(MenuEvent::Activated, kCharacterChosen + std::to_string(character));
     menu->Add<MenuImage>(name + "/Portrait", button);
     return button;

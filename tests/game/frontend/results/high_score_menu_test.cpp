@@ -63,6 +63,18 @@ TEST_F(HighScoreMenuTest, CareerIgnoresTheCoopFlagAndABoardFallsBackToTheFirstTa
     EXPECT_EQ(Item<MenuText>("HighScores_row_1_name3").GetText(), "----");
 }
 
+// After a dance the table is the whole screen: without a button of its own nothing shows the player the way on.
+TEST_F(HighScoreMenuTest, TheTableAfterADanceShowsTheWayOnAndTakesIt) {
+    StartIn(GameMode::Quickplay, {.width = 1280, .height = 720});
+    GameLogic::Instance().SetDeviceType(DeviceType::Controller, 0);
+    Open(3);
+    table.FillTable();
+    Driver().RunFor(0.5f);
+    EXPECT_TRUE(Item("wiiContinue").IsVisible());
+    Choose("wiiContinue");
+    EXPECT_THAT(TakeRequests(), ElementsAre("MainMenuState SelectSong"));
+}
+
 // The cast lays the three tables over one another, so only the chosen one may be seen.
 TEST_F(HighScoreMenuTest, OnlyTheChosenTabsTableIsDrawn) {
     StartIn(GameMode::Quickplay, {.width = 1280, .height = 720});
