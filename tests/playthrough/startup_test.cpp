@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/data/files/data_file_system.h"
 #include "engine/data/messages/message_server.h"
 #include "engine/data/object/factory.h"
 #include "engine/input/input_controller.h"
@@ -11,6 +12,7 @@
 #include "game/frontend/startup/splash_screen_state.h"
 #include "game/services/input/game_action.h"
 #include "game/services/state/state_requests.h"
+#include "game/services/wardrobe/wardrobe.h"
 #include "platform/input/input_collector.h"
 #include "playthrough/playthrough.h"
 #include "support/screenshot.h"
@@ -240,6 +242,17 @@ TEST_F(Startup, CommonFilesHaveAPlaceInThePlatformFolder) {
     EXPECT_EQ(MapTexturePath("[CP]\\Hud/Star.tga"), "[PFP]/hud/star.a2");
     EXPECT_EQ(MapTexturePath("[PP]/other.tga"), "");
     EXPECT_EQ(MapSinewPath("[PP]/Common/Characters/a.snw"), "[PFP]/characters/a.snw");
+}
+
+// The wardrobe lives in the data file, so it is read by the start-up job, after the job has mounted that file: read
+// before, as the main thread would, it is not found.
+TEST_F(Startup, TheWardrobeIsFoundOnlyOnceTheDataFileIsMounted) {
+    LaunchProbe();
+    DataFileSystem& data = DataFileSystem::Instance();
+    ASSERT_TRUE(data.Close("[PP]/data/data.dat"));
+    EXPECT_FALSE(Wardrobe::Instance().Load());
+    ASSERT_TRUE(data.Open("[PP]/data/data.dat"));
+    EXPECT_TRUE(Wardrobe::Instance().Load());
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ void LoadCursors() {
 }
 
 bool LoadSongList() {
-    CastTree& casts = CastManager::Instance().GetTree();
     SongList::Instance().Init();
-    if (!casts.Load(kGlobalCast) || SongList::Instance().GetSongCount() == 0) return false;
+    if (!CastManager::Instance().GetTree().Load(kGlobalCast)) DebugPrint("Could not load the cast '%s'", kGlobalCast);
+    if (SongList::Instance().GetSongCount() == 0) return false;
 
     GameSettings::Instance().RegisterSongPreviews();
     return true;
@@ -147,8 +147,8 @@ void TavroloApplication::InitServices() {
     CustomizationManager::Instance().LoadSettings();
 }
 
-// Fonts, texts and skeletons that are missing are reported by their loaders, and the game goes on without them. Without
-// the data file or any song there is nothing to play.
+// Fonts, texts, casts and skeletons that are missing are reported, and the game goes on without them. Without the data
+// file or any song there is nothing to play.
 const char* TavroloApplication::RunStartup() {
     if (!DataFileSystem::Instance().Open(kDataFile)) return "DvdPc/data/data.dat";
     LoadCursors();

@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <tuple>
 
 #include "engine/data/files/file_system.h"
+#include "engine/text/text_manager.h"
 #include "game/services/rules/achievements.h"
 #include "game/services/rules/download_content.h"
 #include "game/services/rules/game_logic.h"
@@ -134,6 +136,20 @@ TEST_F(RulesTest, TheDownloadSongIsOfferedOnlyWhenItCanBeOpened) {
     content.Init();
     EXPECT_TRUE(content.IsPackFlagSet(0));
     EXPECT_EQ(FileSystem::Instance().ReadText(content.GetFilePath(0, 1)), "music");
+}
+
+TEST_F(RulesTest, EachTextSheetLoadsWhenTheOtherIsMissing) {
+    Localization& localization = Localization::Instance();
+    localization.SetLanguage(Localization::GetDefaultLanguage());
+    const std::string folder = std::string("DvdPc/common/Text/") + localization.GetLanguageCode() + "/";
+    for (const auto& [present, missing, id] : {std::tuple("PC_360", "General", 7), {"General", "PC_360", 8}}) {
+        TextManager::Instance().Clear();
+        std::filesystem::remove_all(PathOf(folder));
+        WriteText(folder + present + ".csv", std::to_string(id) + ",shown\n");
+        EXPECT_FALSE(localization.LoadTexts()) << "only " << present;
+        EXPECT_TRUE(TextManager::Instance().HasText(id)) << "only " << present;
+        EXPECT_NE(TakeReports().find(missing), std::string::npos) << "only " << present;
+    }
 }
 
 class DisplaySettingsTest : public SandboxTest {

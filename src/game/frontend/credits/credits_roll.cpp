@@ -44,6 +44,7 @@ CreditsRoll::CreditsRoll(const CreditsStateSettings& settings, const Vector2& sc
         pictures.push_back({TextureManager::Instance().LoadTextureOrMissing(row.fileName),
                             {row.x, screen.y + row.height, row.width, row.height}});
     }
+    if (!pictures.empty()) pictures.front().active = true;
 }
 
 // A logo's line keeps its place with a text of its own, which is not drawn; the logo takes up its own height.
@@ -71,11 +72,35 @@ void CreditsRoll::AddLine(const String& text, float spacing, const Vector2& scre
 }
 
 void CreditsRoll::Update(float dt) {
-    for (Line& line : lines) line.y -= textSpeed * dt;
-    while (firstVisible < lines.size() && lines[firstVisible].y + lines[firstVisible].height < 0) ++firstVisible;
+    const float rise = textSpeed * dt;
+    for (std::size_t i = firstVisible; i < lines.size(); ++i) {
+        if (lines[i].y + lines[i].height + rise < 0) {
+            ++firstVisible;
+        } else {
+            lines[i].y -= rise;
+        }
+    }
 
-    const std::size_t started = std::min(pictures.size(), firstVisible / kLinesBetweenPictures + 1);
-    for (std::size_t i = 0; i < started; ++i) pictures[i].area.y -= pictureSpeed * dt;
+    for (Picture& picture : pictures) {
+        if (!picture.active) continue;
+        if (picture.area.y + picture.area.height < 0) {
+            picture.active = false;
+        } else {
+            picture.area.y -= pictureSpeed * dt;
+        }
+    }
+    StartPicture();
+}
+
+// One picture more every so many lines, the first with the first line.
+void CreditsRoll::StartPicture() {
+    if (firstVisible % kLinesBetweenPictures != 0) {
+        pictureDue = true;
+        return;
+    }
+    if (!pictureDue) return;
+    if (nextPicture < pictures.size()) pictures[nextPicture++].active = true;
+    pictureDue = false;
 }
 
 std::vector<FloatRect> CreditsRoll::GetLogoAreas() const {
@@ -91,8 +116,8 @@ void CreditsRoll::ForEachDrawnLine(const std::function<void(const Line&)>& visit
 }
 
 void CreditsRoll::Draw() const {
-    for (const auto& [texture, area] : pictures) {
-        DrawTexturedRect(area.x, area.y, area.width, area.height, Color32::kWhite, texture.Get());
+    for (const auto& [texture, area, active] : pictures) {
+        if (active) DrawTexturedRect(area.x, area.y, area.width, area.height, Color32::kWhite, texture.Get());
     }
 
     TextDisplay& display = TextDisplay::Instance();

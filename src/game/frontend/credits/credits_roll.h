@@ -34,10 +34,12 @@ private:
     struct Picture {
         Ref<Texture> texture;
         FloatRect area;
+        bool active = false;  // Rising; once above the screen it stays where it is.
     };
 
     void AddLine(const String& text, float spacing, const Vector2& screen);
     /// From the first visible line: at most a screenful, and never the last.
+    void StartPicture();
     void ForEachDrawnLine(const std::function<void(const Line&)>& visit) const;
 
     float textSpeed;
@@ -46,6 +48,8 @@ private:
     std::vector<Line> lines;
     std::vector<Picture> pictures;
     std::size_t firstVisible = 0;
+    std::size_t nextPicture = 0;
+    bool pictureDue = true;
 };
 
 }  // namespace tavrolo

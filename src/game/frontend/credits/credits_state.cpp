@@ -21,18 +21,16 @@ namespace {
 // Long enough that the press which opened the credits cannot close them.
 constexpr float kSecondsBeforeLeaving = 0.45f;
 
-CreditsStateSettings LoadSettings() {
-    constexpr const char* kCast = "CreditsState";
+constexpr const char* kCast = "CreditsState";
 
-    CreditsStateSettings settings;
+// The settings stay in their cast until the credits end. A missing file leaves the defaults.
+void LoadSettings(CreditsStateSettings& settings) {
     settings.SetName("Settings");
     CastTree& casts = CastManager::Instance().GetTree();
     Cast* cast = casts.GetOrCreateCast(kCast);
     cast->AddMember(&settings);
     cast->SetFileName("[PP]/Common/CreditsState/settings");
     casts.Load(kCast);
-    casts.DeleteCast(kCast);
-    return settings;
 }
 
 const char* ScreenToReturnTo() {
@@ -44,7 +42,8 @@ const char* ScreenToReturnTo() {
 void CreditsState::Load(GameStateParameters&) {
     MouseCursor::Instance().Show(false);
     leaving = false;
-    roll.emplace(LoadSettings(), UnitConverter::Instance().GetScreenSize());
+    LoadSettings(settings);
+    roll.emplace(settings, UnitConverter::Instance().GetScreenSize());
     music.Open("[PP]/Common/Music/menu/menu_music_02.wav");
     MessageBoxState::CreateMenus();
 }
@@ -60,6 +59,7 @@ void CreditsState::Exit() {
     music.Close();
     MouseCursor::Instance().Show(false);
     roll.reset();
+    CastManager::Instance().GetTree().DeleteCast(kCast);
     MessageBoxState::ReleaseMenus();
     MenuManager::Instance().Clear();
 }

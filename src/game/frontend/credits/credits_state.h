@@ -28,6 +28,7 @@ private:
 
     void Leave(const char* screen);
 
+    CreditsStateSettings settings;
     std::optional<CreditsRoll> roll;
     AudioStream music;
     float secondsShown = 0;

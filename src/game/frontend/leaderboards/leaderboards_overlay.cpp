@@ -123,7 +123,6 @@ MenuText* LeaderboardsOverlay::AddTableCell(const std::string& name, int row, in
     cell->SetText(text);
     cell->SetArea(LeaderboardTable::GetCellArea(row, column));
     cell->SetHorizontalAlign(LeaderboardTable::GetAlignment(column));
-    cell->SetFontScale(VPoint(0.9f, 0.9f));
     table.SetCell(row, column, cell);
     return cell;
 }

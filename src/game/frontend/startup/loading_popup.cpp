@@ -191,10 +191,13 @@ void LoadingPopup::DrawBlack() const {
 }
 
 void LoadingPopup::DrawPicture() {
-    if (!background) return DrawBlack();
-    const Vector2 pictureSize = background->GetSize();
-    DrawIn({kReferenceScreenSize / 2, pictureSize * (kReferenceScreenSize.y / pictureSize.y)}, background.Get(),
-           Color32(255, 255, 255, alpha));
+    if (background) {
+        const Vector2 pictureSize = background->GetSize();
+        DrawIn({kReferenceScreenSize / 2, pictureSize * (kReferenceScreenSize.y / pictureSize.y)}, background.Get(),
+               Color32(255, 255, 255, alpha));
+    } else {
+        DrawBlack();
+    }
     message.Draw();
     if (showTip && tip.text && tipBox) {
         const FloatRect box(kTipArea.Position(), kTipArea.Size() + Vector2(kTipBoxMargin, kTipBoxMargin) * 2);

@@ -15,7 +15,10 @@ int Localization::FindLanguage(std::string_view code) {
 bool Localization::LoadTexts() const {
     TextManager& texts = TextManager::Instance();
     texts.SetLanguage(GetLanguageCode(), String::CreateFormatted("[CP]/Text/%s/", GetLanguageCode()));
-    return texts.LoadSheet("General", "TAVROLO") && texts.LoadSheet("PC_360", "TAVROLO_PLATFORM");
+    // Each sheet on its own: one that is missing leaves the other's texts.
+    const bool general = texts.LoadSheet("General", "TAVROLO");
+    const bool platform = texts.LoadSheet("PC_360", "TAVROLO_PLATFORM");
+    return general && platform;
 }
 
 }  // namespace tavrolo
