@@ -171,6 +171,7 @@ void InGamePauseMenu::TurnTo(Page next) {
     if (page == Page::Audio) {
         audioMenu->Reset();
         sliders.FocusMusic();
+        sliders.FitOverlays();
     }
 }
 

@@ -56,8 +56,11 @@ void VolumeSliders::Select(const MenuSlider* selected) {
 
 void VolumeSliders::FocusMusic() {
     Menu& menu = *music->GetMenu();
-    menu.ClearFocus();
-    menu.SetFocus(music);
+    for (const MenuSlider* slider : {music, sfx, music}) menu.SetFocusByName(slider->GetName());
+}
+
+void VolumeSliders::FitOverlays() {
+    for (MenuSlider* slider : {music, sfx}) slider->FitOverlay();
 }
 
 void PlayVolumeSample(float volume, bool usualSample) {

@@ -24,8 +24,11 @@ struct VolumeSliders {
     void ShowStoredVolumes();
     /// Lets this slider be dragged and greys the other. Null greys both.
     void Select(const MenuSlider* selected);
-    /// Gives the music slider the focus, and has it say so even if it had the focus before.
+    /// Passes the focus to the music slider, the sound-effect slider and the music slider again, so that each says how
+    /// it stands and the music slider ends focused, even if it had the focus before.
     void FocusMusic();
+    /// Lays both overlays over as much of their bars as their values fill.
+    void FitOverlays();
 
     MenuSlider* music = nullptr;
     MenuSlider* sfx = nullptr;

@@ -61,7 +61,7 @@ void AudioOptionsScreen::Enter(ScreenId previous) {
 void AudioOptionsScreen::OnEntered() {
     menu->ClearFocus();
     menu->Reset();
-    for (MenuSlider* slider : {sliders.music, sliders.sfx}) slider->FitOverlay();
+    sliders.FitOverlays();
     menu->SetFocus(sliders.sfx);
     menu->SetFocus(sliders.music);
     sliders.music->FireEvent(MenuEvent::Focused);

@@ -90,6 +90,32 @@ TEST_F(PauseMenuTest, AVolumeIsDraggedAndEscapeGoesBackOnePageAtATime) {
     EXPECT_FALSE(pause.IsCountingDown());
 }
 
+TEST_F(PauseMenuTest, TheAudioPageHasBothSlidersSayHowTheyStandAndShowTheirValues) {
+    Dance();
+    Menu& audio = *MenuManager::Instance().FindMenu("IngameAudioMenu");
+    MenuSlider& sfx = *audio.Find<MenuSlider>("Container|SfxVolumeSlider");
+    // A bar that has grown since its value was last shown, as a new layout would leave it.
+    sfx.GetBackground().SetSize(sfx.GetBackground().GetSize() * 2.0f);
+    Escape();
+    Choose("Container|HelpAndOptions");
+
+    Messages focusNews;
+    onMessage = [&](MessageId id, const Variant& data) {
+        const std::string name = MessageServer::Instance().GetMessageName(id);
+        if (name.find("Volume") != std::string::npos && !name.ends_with("Changed")) focusNews.push_back(name);
+        pause.OnMessage(id, data);
+    };
+    // Sent rather than clicked, so that the cursor cannot move the focus before it is looked at.
+    Send("Menu/IngameHelp/AudioSettings");
+
+    EXPECT_EQ(audio.GetFocusedItem(), audio.FindItem("Container|MusicVolumeSlider"));
+    // The reset takes away the focus that the music had since the menu was built.
+    EXPECT_THAT(focusNews,
+                ElementsAre(kVolumeUnselectedMessage, kMusicVolumeSelectedMessage, kVolumeUnselectedMessage,
+                            kSfxVolumeSelectedMessage, kVolumeUnselectedMessage, kMusicVolumeSelectedMessage));
+    EXPECT_EQ(sfx.GetOverlay().GetSize().x, sfx.GetBackground().GetSize().x * sfx.GetValue());
+}
+
 TEST_F(PauseMenuTest, WhatTheMenusSetAfterTheirCastsWinsOverThem) {
     constexpr const char* kFrames[] = {"Container|MusicVolumeSlider|sliderMask",
                                        "Container|SfxVolumeSlider|sliderMask"};
