@@ -16,9 +16,11 @@ public:
         this->SerializeSettings(serializer);
     }
 
-    /// A cue that it cannot follow still becomes the list that it steps through.
+    /// A cue that it cannot follow still becomes the list that it steps through; an effect that does not keep its list
+    /// when cut also goes on with a change from what it shows at that moment.
     bool Start(const FxCue& cue) override {
         cursor.Follow(cue);
+        if (!KeepsListWhenCut() && this->active) fadeFrom = shown;
         if (!this->CanFollow(cue)) return false;
         cursor.Begin(cue);
         if (!this->active) shown = Cued().Dark();

@@ -64,7 +64,9 @@ bool GlowPatternFx::Start(const FxCue& cue) {
 
 bool GlowPatternFx::FadeOut() {
     if (active) {
+        // The tiles then keep the colour of the ramp at that point.
         state = State::FadingOut;
+        timer = cursor.GetFadeTime();
         cycling = false;
     }
     return true;

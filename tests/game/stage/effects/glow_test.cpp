@@ -64,6 +64,19 @@ TEST_F(GlowPatterns, OnlyThePatternGlowsAndFadingOutLeavesItLit) {
     EXPECT_EQ(TileColor(), Vector3());
 }
 
+// A cue that cannot be followed still becomes the list, and a place in the old list past the new one's end must come
+// round to its head rather than be read there.
+TEST_F(GlowPatterns, ACueThatCannotBeFollowedWhileCyclingLeavesTheListInRange) {
+    Stage({Tiles(0.5), SetUpOf("Cycle", {Cue("Tiles", "0;0;1", 0, 1)}), SetUpOf("Unknown", {Cue("Tiles", "7")})});
+    Activate("Cycle");
+    Run(2.5f);
+    Activate("Unknown");
+    EXPECT_TRUE(Effect<GlowPatternFx>("Tiles").IsActive());
+    // Each beat now steps through the one listed entry, the nearest settings there are: the second, which lights none.
+    Run(2);
+    EXPECT_TRUE(Effect<GlowPatternFx>("Tiles").GetActiveElements().empty());
+}
+
 class Bloom : public ShowTest {
 protected:
     static constexpr Color32 kWall{40, 50, 60};
