@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/data/messages/message_server.h"
 #include "engine/data/object/factory.h"
 #include "engine/render/device/render_device.h"
@@ -481,10 +483,9 @@ TEST_F(Dance, TheHostsCaptionGoesWithTheWelcomeThatTheIntroSkips) {
     VoiceOverDisplay& caption = *host.GetDisplay();
     const auto drawn = [&] {
         const Image with = Game().Capture();
-        const bool visible = caption.IsVisible();
-        caption.SetVisible(false);
+        const bool shown = std::exchange(caption.shown, false);
         const Image without = Game().Capture();
-        caption.SetVisible(visible);
+        caption.shown = shown;
         return !Difference(with, without).IsEmpty();
     };
     ASSERT_TRUE(Game().RunUntil([&] { return !host.IsQueueShorterThan(1); }, 3));

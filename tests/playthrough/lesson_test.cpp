@@ -59,10 +59,10 @@ TEST_P(Lesson, TheCoachsCaptionsAndThePlayersLanesClearTheTeacher) {
         coach.Clear();
         coach.Queue(line);
         const VoiceOverDisplay& caption = *coach.GetDisplay();
-        ASSERT_TRUE(caption.IsVisible());
+        ASSERT_TRUE(caption.shown);
         const std::string name = "lesson_" + size + "_" + std::to_string(TruncateToInt(at));
         const Image shown = moments % 3 == 0 ? Look(name) : Game().Capture();
-        coach.GetDisplay()->SetVisible(false);
+        coach.GetDisplay()->shown = false;
         const Image hidden = Game().Capture();
         lanes.SetVisible(false);
         const Image bare = Game().Capture();

@@ -153,6 +153,17 @@ TEST_F(SongEditing, EditsStepsOverARunningDanceWhichThenJudgesThemWhereTheyLie) 
     ASSERT_EQ(Track().GetSelection().size(), 1u);
     WithControl(Key::C);
     ASSERT_EQ(Track().GetClipboard().GetEvents().size(), 1u);
+    // The clipboard lists the copy in a 230 x 20 row, 22 pixels below the next: in the editor's face the name fits its
+    // row, while in the game's default face it would run into the row below.
+    const auto nameHeight = [](const String& markup) {
+        RichTextHandle name = TextDisplay::Instance().CreateText(markup);
+        TextDisplay::Instance().LayoutText(*name, 230, 20);
+        return name->GetHeight();
+    };
+    const String copied = String::CreateFormatted("[color 255 255 255]%s[/color]",
+                                                  Track().GetClipboard().GetEvents()[0]->GetName().CStr());
+    EXPECT_LE(nameHeight(editor_look::InEditorFace(copied)), 20);
+    EXPECT_GT(nameHeight(copied), 22);
     MoveTo(TrackPoint(edited + 2));
     const float pasteAt = Track().GetCursorTime();
     WithControl(Key::V);

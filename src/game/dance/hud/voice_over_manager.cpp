@@ -103,7 +103,7 @@ void VoiceOverManager::Update(float dt) {
         queue.pop_front();
         if (!queue.empty()) return StartFirstLine();
     }
-    if (display) display->SetVisible(false);
+    if (display) display->shown = false;
 }
 
 void VoiceOverManager::StartFirstLine() {
@@ -111,7 +111,7 @@ void VoiceOverManager::StartFirstLine() {
     queue.front().Play();
     if (!display) return;
     display->SetText("[align vcenter][align hcenter]" + queue.front().GetText() + "[/align][/align]");
-    display->SetVisible(true);
+    display->shown = true;
 }
 
 void VoiceOverManager::ResetDisplay() {
@@ -123,7 +123,7 @@ void VoiceOverManager::ResetDisplay() {
 }
 
 void VoiceOverManager::SetDisplayVisible(bool visible) {
-    if (display) display->SetVisible(visible);
+    if (display) display->shown = visible;
 }
 
 void VoiceOverManager::SetDisplaySize(float width, float height) {

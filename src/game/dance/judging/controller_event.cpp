@@ -65,8 +65,8 @@ void ControllerEvent::DebugDraw(const FloatRect& rect) const {
             String::CreateFormatted("[font menuButton 0.66][color %s]%s[/color][/font]", color, label), rect.width,
             rect.height, rect.x + kIconSize + x, rect.y + y);
     };
-    drawLabel("0 0 0", 3, 5);
-    drawLabel("255 255 255", 2, 4);
+    drawLabel("0 0 0", 3, 6);
+    drawLabel("255 255 255", 2, 5);
 }
 
 bool ControllerEvent::IsHold() const {

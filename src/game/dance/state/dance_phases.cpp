@@ -32,7 +32,7 @@ bool TeachHowToPlay() {
     const DeviceType device = GameLogic::Instance().GetDeviceType(0);
     bool& shown = device == DeviceType::DanceMat ? career.danceMatHowToPlayShown : career.howToPlayShown;
     if (std::exchange(shown, true)) return false;
-    HowToPlayOverlay::OpenGamePlay(device);
+    if (!HowToPlayOverlay::IsOpen()) HowToPlayOverlay::OpenGamePlay(device);
     return true;
 }
 
@@ -95,8 +95,11 @@ void DanceState::UpdateIntro() {
     }
     if (IsClicking() || !HasEveryoneSkipped()) return;
 
-    announcer.SetVoiceOverVisible(false);
-    announcer.ClearVoiceOver();
+    // In a match each player skips for themselves and the host talks on; a lone player's skip silences the host.
+    if (!GameLogic::Instance().IsMultiplayerMode()) {
+        announcer.SetVoiceOverVisible(false);
+        announcer.ClearVoiceOver();
+    }
     SetPhase(DancePhase::WaitForStart);
 }
 

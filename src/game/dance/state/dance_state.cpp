@@ -297,6 +297,7 @@ void DanceState::Update(float dt) {
 
     stage.UpdateScenery(dt, GetLead().GetPerformance());
     Hud::Instance().Update(dt);
+    // A dance on its way out goes no further: one whose music could not start would otherwise reach its outro.
     if (!leaving) {
         crowd.Update(GetCrowdApproval());
         UpdateTool(dt);

@@ -135,7 +135,8 @@ TEST_F(HudItemsTest, AMeterMadeOutsideTheHudListsNothingWithIt) {
     Menu& hud = *Hud::Instance().GetMenu();
     const int listed = hud.GetItemCount();
     {
-        // As a cast or a tool would make one while a dance runs.
+        // As a cast or a tool would make one while a dance runs. Arrows that it put into the HUD would outlive it
+        // there, listed by the HUD under a parent that is gone.
         const std::unique_ptr<MenuItem> loose = MenuItemFactory::Instance().Create("GestureHud");
         auto& alone = dynamic_cast<GestureHud&>(*loose);
         EXPECT_EQ(alone.GetChildCount(), 0);

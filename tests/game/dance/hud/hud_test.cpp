@@ -130,21 +130,21 @@ TEST_F(HudTest, LinesWithoutARecordingAreShownInTurnForThreeSeconds) {
 
     const VoiceOverDisplay& display = *announcer.GetDisplay();
     const auto shows = [&](int id) {
-        return display.IsVisible() && display.GetText().Find(TextManager::Instance().GetText(id)) >= 0;
+        return display.shown && display.GetText().Find(TextManager::Instance().GetText(id)) >= 0;
     };
     Driver().RunFor(2.9f);
     EXPECT_TRUE(shows(18401));
     Driver().RunFor(0.2f);
     EXPECT_TRUE(shows(18920));
     Driver().RunFor(3);
-    EXPECT_FALSE(display.IsVisible());
+    EXPECT_FALSE(display.shown);
 
     // Silenced, a line takes its caption with it.
     announcer.Queue(18920);
     EXPECT_TRUE(shows(18920));
     announcer.Clear();
     Driver().Step();
-    EXPECT_FALSE(display.IsVisible());
+    EXPECT_FALSE(display.shown);
 }
 
 TEST_F(HudTest, ASituationKeepsEachOfItsLinesOnce) {
