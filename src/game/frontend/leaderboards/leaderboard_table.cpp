@@ -20,7 +20,6 @@ constexpr Column kColumnsAcross[LeaderboardTable::kColumns] = {
     {470 + 5 * kDigitWidth, kDigitWidth},
     {470 + 6 * kDigitWidth, kDigitWidth},
 };
-constexpr float kRowHeight = LeaderboardTable::kRowHeight;
 constexpr float kGapBelowHeader = 5;
 
 }  // namespace
