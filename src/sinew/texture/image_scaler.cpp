@@ -85,7 +85,7 @@ bool ImageScaler::BuildFilterContributors(PixelFilter filter, int32_t destSize, 
         int32_t count = 0;
         float total = 0;
         for (int32_t j = RoundToInt32(center - reach); j <= RoundToInt32(center + reach); ++j) {
-            const float weight = kKernels[filter].weight((center - static_cast<float>(j)) * squeeze);
+            const float weight = kKernels[filter].weight((center - static_cast<float>(j)) * squeeze) * squeeze;
             list[count++] = {weight, Mirror(j, sourceSize)};
             total += weight;
         }

@@ -171,17 +171,26 @@ TEST(DamagedForeignFile, AnArrayElementThatCannotBeConvertedIsReportedByItsArray
 }
 
 TEST(DamagedForeignFile, ATypeWhoseNameCannotBeConvertedIsReportedAsItsType) {
-    const TypeDefinition root[] = {member::Int32("Tip"), member::End()};
+    static constexpr TypeDefinition kLeaf[] = {member::Int32("Tip"), member::End()};
+    const TypeDefinition branch[] = {member::Variant("Leaf"), member::End()};
     const int32_t tip = 7;
-    // The name is the last thing in the types' section: without its terminator it runs off the end.
-    std::string bytes = Save(root, &tip, {{32, true}});
-    const size_t name = bytes.find(std::string("Tip\0", 4));
-    ASSERT_NE(name, std::string::npos);
-    bytes[name + 3] = 'x';
-    LogCapture log;
-    EXPECT_FALSE(Load(bytes));
-    EXPECT_THAT(log.messages, testing::Contains("PlatformConversion::TraverseTree: Failed to copy type"));
-    EXPECT_THAT(log.messages, testing::Not(testing::Contains(testing::HasSubstr("CopySubObjects"))));
+    const Variant leaf{kLeaf, const_cast<int32_t*>(&tip)};
+    // The root's own type, and a type first reached from an object.
+    const std::pair<const TypeDefinition*, const void*> cases[] = {{kLeaf, &tip}, {branch, &leaf}};
+    for (const auto& [type, root] : cases) {
+        // The name is the last thing in its section: without its terminator, and the padding after it, it runs off
+        // the end.
+        std::string bytes = Save(type, root, {{32, true}});
+        const size_t name = bytes.rfind(std::string("Tip\0", 4));
+        ASSERT_NE(name, std::string::npos);
+        for (size_t i = name + 3; i < bytes.size() && bytes[i] == 0; ++i) bytes[i] = 'x';
+        LogCapture log;
+        EXPECT_FALSE(Load(bytes));
+        EXPECT_EQ(std::ranges::count(log.messages, "PlatformConversion::TraverseTree: Failed to copy type"), 1)
+            << testing::PrintToString(log.messages);
+        EXPECT_EQ(std::ranges::count(log.messages, "PlatformConversion::TraverseTree: Failed to CopySubObjects"),
+                  type == branch ? 1 : 0);
+    }
 }
 
 }  // namespace

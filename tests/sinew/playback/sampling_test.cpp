@@ -126,6 +126,22 @@ TEST_F(Sampling, KeyframesAreReadByFrameAndNeverPastTheLast) {
     }
 }
 
+TEST_F(Sampling, ALocalSampleAddsTheFlagsOfWhatItSetsToThoseItWasGiven) {
+    Animate({{"root", Constant({4, 0, 0})}});
+    sinew_control& control = Play();
+    const TrackBinding& binding = GetAnimationState(*FirstControlBinding(control))->Binding->TrackBindings[0];
+    const TrackSampleContext context = {.Time = 0.5f, .LoopLength = 1};
+    const uint32_t givens[] = {0, HasOrientation, HasScaleShear | HasOrientation};
+    for (const uint32_t given : givens) {
+        sinew_transform result = {given, {9, 9, 9}, {9, 9, 9, 9}, {9, 9, 9, 9, 9, 9, 9, 9, 9}};
+        SampleTrackLocal(context, binding, result);
+        EXPECT_EQ(result.Flags, given | HasPosition) << given;
+        EXPECT_THAT(Floats(result.Position, result.Position + 3), IsNear({4, 0, 0}));
+        EXPECT_THAT(Floats(result.Orientation, result.Orientation + 4), IsNear(kNoTurn));
+        EXPECT_THAT(Floats(result.ScaleShear, result.ScaleShear + 9), IsNear({1, 0, 0, 0, 1, 0, 0, 0, 1}));
+    }
+}
+
 TEST_F(Sampling, AMalformedTrackIsLeftUnbound) {
     const std::function<void(FloatCurveData&)> faults[] = {
         [](auto& data) { data.Header.Format = static_cast<CurveFormat>(40); },

@@ -136,6 +136,20 @@ TEST(S3TC, ACutOutBlockKeepsTheFirstOfItsEquallyGoodEndpoints) {
     EXPECT_EQ(block[2] | block[3] << 8, 0x0040);
 }
 
+// Reds 0, 3 and 6 (in 5-bit steps) lie on the three-colour palette of 0 and 6, but on no four-colour one: the ends
+// of each channel are chosen for the palette that the block will be decoded with.
+TEST(S3TC, ACutOutBlockRefinesItsChannelsForItsOwnPalette) {
+    Picture source(4, 4, 0);
+    for (int i = 0; i < 15; ++i) {
+        source.At(i % 4, i / 4)[0] = static_cast<uint8_t>(i % 3 * 3 << 3);
+        source.At(i % 4, i / 4)[3] = 255;
+    }
+    uint8_t block[8];
+    EXPECT_EQ(EncodeS3TCColorWithAlpha(block, source.Pixels()), 0);
+    EXPECT_EQ(block[0] | block[1] << 8, 0x0000);
+    EXPECT_EQ(block[2] | block[3] << 8, 6 << 11);
+}
+
 TEST(S3TC, TheBestMatchIsLabelledAsWhatItIs) {
     const std::pair<std::vector<int>, S3TCFormat> cases[] = {{{0, 17, 34, 136, 255}, S3TCExplicitAlpha},
                                                              {{253, 254, 255}, S3TCInterpolatedAlpha}};

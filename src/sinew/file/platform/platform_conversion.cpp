@@ -35,8 +35,8 @@ public:
         const auto type = CopyType(rootType);
         if (!type) return std::nullopt;
         // The type's names and the types its members refer to are part of copying it.
-        if (FollowLinks()) {
-            LogError(kOrigin, "PlatformConversion::TraverseTree: Failed to copy type");
+        if (const auto failed = FollowLinks()) {
+            ReportFailedTypeName(*failed);
             return std::nullopt;
         }
         const auto object = CopyObjects(rootType, rootObject, 1, MemberType::ReferenceMember);
@@ -57,12 +57,22 @@ private:
         uint32_t count;
         MemberType member;
         MemberType holderReachedAs;  // How the object that holds the field was reached.
+        bool inType;                 // The field is in a member record.
     };
+
+    /// A type is copied with the names of its members, whichever object first reaches it; a type that cannot be
+    /// copied has already said so.
+    static void ReportFailedTypeName(const Link& link) {
+        if (link.inType && link.kind == Target::String) {
+            LogError(kOrigin, "PlatformConversion::TraverseTree: Failed to copy type");
+        }
+    }
 
     /// Lays out everything that the objects copied so far reach, depth first.
     bool CopySubObjects() {
         const auto failed = FollowLinks();
         if (!failed) return true;
+        ReportFailedTypeName(*failed);
         if (IsArrayOfObjects(failed->holderReachedAs)) {
             LogError(kOrigin, "PlatformConversion::CopySubObjects: Failed to copy %s SubObjects",
                      GetMemberTypeName(failed->holderReachedAs));
@@ -98,7 +108,7 @@ private:
     bool Defer(Target kind, SectionReference from, Place to, std::optional<SectionReference> type = {},
                uint32_t count = 1, MemberType member = MemberType::ReferenceMember) {
         const auto target = source.Pointer(from);
-        if (target) links.push_back({kind, to, *target, type, count, member, reachedAs});
+        if (target) links.push_back({kind, to, *target, type, count, member, reachedAs, copyingType});
         return target.has_value();
     }
 
@@ -114,6 +124,7 @@ private:
 
         Place to = *copy;
         reachedAs = MemberType::ReferenceMember;
+        copyingType = true;
         for (const ForeignMember& member : type->members) {
             const SectionReference from = member.record;
             CopyUnits(from, to, sizeof(MemberType), 4);
@@ -125,6 +136,7 @@ private:
                       MemberRecordLayout::kNumberCount * sizeof(int32_t), 4);
             to = to + destRecord.Size();
         }
+        copyingType = false;
         return copiedTypes[KeyOf(at)] = *copy;
     }
 
@@ -236,6 +248,7 @@ private:
     bool NeedsByteSwap;
     bool destIsByteReversed;
     MemberType reachedAs = MemberType::ReferenceMember;
+    bool copyingType = false;
     Vector<Link> links;
     Map<uint64_t, Place> copiedTypes;
     Map<uint64_t, Place> copiedStrings;

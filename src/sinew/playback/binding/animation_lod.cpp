@@ -114,8 +114,9 @@ void ComputeAnimationBindingLODErrors(AnimationBinding& binding, const sinew_mes
                                             .LoopLength = animation.Duration,
                                             .FrameNumber = frame};
         for (int32_t bone = 0; bone < boneCount; ++bone) {
-            if (binding.TrackBindings[bone].Track)
-                SampleTrackLocal(context, binding.TrackBindings[bone], local->Transforms[bone].Transform);
+            if (!binding.TrackBindings[bone].Track) continue;
+            local->Transforms[bone].Transform.Flags = 0;
+            SampleTrackLocal(context, binding.TrackBindings[bone], local->Transforms[bone].Transform);
         }
         BuildWorldPose(skeleton, 0, boneCount, *local, nullptr, *exact);
 

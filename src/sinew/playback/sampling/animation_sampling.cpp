@@ -59,6 +59,7 @@ struct PoseSampling {
     }
 
     void Sample(int32_t bone, sinew_transform& result) const {
+        result.Flags = 0;
         SampleTrackLocalLOD(context, tracks[bone], fade, result);
         if (bone == 0 && state.AccumulationMode == AccumulationMode::VariableDelta) {
             VectorCopy3(result.Position, kZeroVector3);

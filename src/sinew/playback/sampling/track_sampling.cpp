@@ -39,6 +39,7 @@ void SampleIdentityTrack(const TrackSampleContext&, const TrackBinding&, const s
 void SampleGeneralTrack(const TrackSampleContext& context, const TrackBinding& binding, const sinew_transform&,
                         const float* parent, float* result) {
     sinew_transform local;
+    local.Flags = 0;
     SampleTrackLocal(context, binding, local);
     ComposeTransformWithParent(local, parent, result);
 }
@@ -94,8 +95,15 @@ void SampleAnimatedPositionTrack(const TrackSampleContext& context, const TrackB
     ComposePositionWithParent(PositionOf<true>(context, binding, position), parent, result);
 }
 
-constexpr TrackSampler SampleConstantTrack = SampleStillOrientationTrack<false>;
-constexpr TrackSampler SampleAnimatedPositionConstantOrientationTrack = SampleStillOrientationTrack<true>;
+void SampleConstantTrack(const TrackSampleContext& context, const TrackBinding& binding, const sinew_transform& rest,
+                         const float* parent, float* result) {
+    SampleStillOrientationTrack<false>(context, binding, rest, parent, result);
+}
+
+void SampleAnimatedPositionConstantOrientationTrack(const TrackSampleContext& context, const TrackBinding& binding,
+                                                    const sinew_transform& rest, const float* parent, float* result) {
+    SampleStillOrientationTrack<true>(context, binding, rest, parent, result);
+}
 
 /// By position kind x 9 + orientation kind x 3 + scale/shear kind, each kind as GetCurveKind gives it.
 constexpr auto kSamplerTable = [] {
@@ -145,6 +153,7 @@ void SampleTrackToWorldFromLOD(const TrackSampleContext&, const TrackBinding& bi
 void SampleTrackToWorldBlendedLOD(const TrackSampleContext& context, const TrackBinding& binding,
                                   const sinew_transform&, const float* parent, float* result, float blendFactor) {
     sinew_transform local;
+    local.Flags = 0;
     BlendTowardLOD(context, binding, blendFactor, local);
     ComposeTransformWithParent(local, parent, result);
 }
@@ -206,7 +215,10 @@ void ComputeTrackLODTransform(const sinew_transform_track& track, sinew_transfor
 
 void SampleTrackLocal(const TrackSampleContext& context, const TrackBinding& binding, sinew_transform& result) {
     const sinew_transform_track& track = *binding.Track;
+    // The binding's transform holds each still part and the flag of each part that is not the identity.
+    const uint32_t given = result.Flags;
     result = binding.LODTransform;
+    result.Flags |= given;
     SampleCurve<3>(context, binding.CurveKinds.Position, track.PositionCurve, kZeroVector3, result.Position);
     SampleCurve<4>(context, binding.CurveKinds.Orientation, track.OrientationCurve, kIdentityQuaternion,
                    result.Orientation);

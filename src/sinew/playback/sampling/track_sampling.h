@@ -102,7 +102,8 @@ void EvaluateCurveAtContext(int32_t dimension, float* result, const float* ident
 
 void ComputeTrackLODTransform(const sinew_transform_track& track, sinew_transform& result);
 
-/// The binding must have a track. Overwrites the whole result, flags included.
+/// The binding must have a track. Sets all three parts and adds the flag of each part that is not the identity to
+/// those the result has; a fresh transform starts with no flags.
 void SampleTrackLocal(const TrackSampleContext& context, const TrackBinding& binding, sinew_transform& result);
 
 /// The same, fading to the constant transform as the allowed error grows past the track's.

@@ -23,8 +23,18 @@ ThreeColors MakeThreeColors(Rgb a, Rgb b) {
     return {a, b, Mix(a, 1, b, 1)};
 }
 
-/// The two values, the lower first, between which one channel is best interpolated.
-std::array<int, 2> RefineChannel(const Census<Rgb>& colors, int channel) {
+/// One channel of each kind of palette, spread between the channel's two end values.
+std::array<int, 4> FourChannelValues(int a, int b) {
+    return {a, b, (2 * a + b) / 3, (a + 2 * b) / 3};
+}
+
+std::array<int, 3> ThreeChannelValues(int a, int b) {
+    return {a, b, (a + b) / 2};
+}
+
+/// The two values, the lower first, between which one channel is best interpolated by the palette that `spread` makes.
+template <class ChannelPalette>
+std::array<int, 2> RefineChannel(const Census<Rgb>& colors, int channel, ChannelPalette (*spread)(int, int)) {
     Census<int> values;
     int low = kWhite[channel], high = 0;
     for (int i = 0; i < colors.Count(); ++i) {
@@ -39,20 +49,20 @@ std::array<int, 2> RefineChannel(const Census<Rgb>& colors, int channel) {
     }
 
     const int candidates[] = {low, low + 1, high - 1, high};
-    BestPalette<std::array<int, 4>> best;
+    BestPalette<ChannelPalette> best;
     for (int first = 0; first < 4; ++first) {
-        for (int second = first + 1; second < 4; ++second) {
-            const int a = candidates[first], b = candidates[second];
-            best.Offer({a, b, (2 * a + b) / 3, (a + 2 * b) / 3}, values);
-        }
+        for (int second = first + 1; second < 4; ++second)
+            best.Offer(spread(candidates[first], candidates[second]), values);
     }
     return {best.palette[0], best.palette[1]};
 }
 
 /// Tries every way of taking each channel of each endpoint from that channel's refined pair.
-template <class Palette>
-BestPalette<Palette> SearchEndpoints(const Census<Rgb>& colors, Palette (*makePalette)(Rgb, Rgb)) {
-    const std::array<int, 2> pairs[] = {RefineChannel(colors, 0), RefineChannel(colors, 1), RefineChannel(colors, 2)};
+template <class Palette, class ChannelPalette>
+BestPalette<Palette> SearchEndpoints(const Census<Rgb>& colors, Palette (*makePalette)(Rgb, Rgb),
+                                     ChannelPalette (*spread)(int, int)) {
+    const std::array<int, 2> pairs[] = {RefineChannel(colors, 0, spread), RefineChannel(colors, 1, spread),
+                                        RefineChannel(colors, 2, spread)};
     BestPalette<Palette> best;
     for (int choice = 0; choice < 64 && best.error > 0; ++choice) {
         Rgb c0, c1;
@@ -96,13 +106,13 @@ BestPalette<FourColors> ChooseFourColors(const Census<Rgb>& colors) {
     if (colors.Count() <= 4) {
         if (const BestPalette<FourColors> exact = SearchThroughColors(colors); exact.error == 0) return exact;
     }
-    return SearchEndpoints(colors, MakeFourColors);
+    return SearchEndpoints(colors, MakeFourColors, FourChannelValues);
 }
 
 BestPalette<ThreeColors> ChooseThreeColors(const Census<Rgb>& colors) {
     if (colors.Count() < 2) return {MakeThreeColors(colors[0], colors[0] == Rgb{} ? kWhite : Rgb{}), 0};
     if (colors.Count() == 2) return {MakeThreeColors(colors[0], colors[1]), 0};
-    return SearchEndpoints(colors, MakeThreeColors);
+    return SearchEndpoints(colors, MakeThreeColors, ThreeChannelValues);
 }
 
 /// Pixels with less alpha than `leastShown` get the transparent index.
