@@ -69,6 +69,7 @@ TEST_F(HighScoreMenuTest, CareerIgnoresTheCoopFlagAndABoardFallsBackToTheFirstTa
 // The three tables stand side by side: each must keep to its own place on the screen, and every name and score to
 // its cell, on a wide screen and on the narrowest one.
 TEST_F(HighScoreMenuTest, TheThreeTablesStandApartAndTheirTextsFit) {
+    constexpr int kLongTitle = 10;  // the longest song title
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         StartIn(GameMode::Quickplay, {.width = width, .height = height});
@@ -76,10 +77,10 @@ TEST_F(HighScoreMenuTest, TheThreeTablesStandApartAndTheirTextsFit) {
         HighScoresData& scores = GameData::Instance().GetHighScores(GameMode::Quickplay);
         for (int category = 0; category < kRankedCategoryCount; ++category) {
             for (int i = 0; i < HighScoresData::kEntryCount; ++i) {
-                scores.Insert(static_cast<ControlCategory>(category), 3, 9999999 - i, "WWWWWWWW");
+                scores.Insert(static_cast<ControlCategory>(category), kLongTitle, 9999999 - i, "WWWWWWWW");
             }
         }
-        Open(3);
+        Open(kLongTitle);
         table.FillTable();
         Driver().RunFor(0.5f);
         Look("high_scores_" + std::to_string(width));
@@ -103,7 +104,8 @@ TEST_F(HighScoreMenuTest, TheThreeTablesStandApartAndTheirTextsFit) {
                     EXPECT_FALSE(text.Spills()) << text.GetName() << ": " << text.GetText();
                 }
             }
-            EXPECT_FALSE(Item<MenuText>(String::CreateFormatted("scoreTitle%d", tab)).Spills());
+            const auto& title = Item<MenuText>(String::CreateFormatted("scoreTitle%d", tab));
+            EXPECT_FALSE(title.Spills()) << title.GetText();
         }
         table.Destroy();
     }
