@@ -14,6 +14,8 @@ namespace tavrolo {
 namespace {
 
 constexpr float kFadeSeconds = 0.3f;
+/// How much of a tab shows while another is chosen: dimmed, yet still there to be chosen.
+constexpr float kUnchosenTabAlpha = 0.45f;
 constexpr const char* kTabIcons[kRankedCategoryCount] = {"tastertur.tga", "xbox_controler.TGA", "xbox_mate.TGA"};
 
 String ControlPicture(const char* file) {
@@ -49,8 +51,6 @@ void HighScoreMenu::Build() {
     const ScopedLock lock(MenuManager::Instance().GetLock());
     Menu* own = MenuManager::Instance().CreateMenu("InGameHighScoreMenu", false);
     Build(*own);
-    // What the player continues with; the cast places it.
-    AddContinueButton(*own, VPoint(750, 475), container);
     own->Load();
     ownsMenu = tabsEnabled = enabled = true;
 }
@@ -89,13 +89,14 @@ void HighScoreMenu::AddTabButton(int index, MenuItem* parent) {
     button->SetImageColor(ColorF::kWhite.WithAlpha(0.6f), ButtonState::Focused);
     menu->Add<MenuImage>(button->GetName() + "/Icon", button)->SetTexture(ControlPicture(kTabIcons[index]));
     tabs[index].button = button;
+    tabs[index].fade = AddHighScoreFade(*button);
+    tabs[index].fade->startAlpha = kUnchosenTabAlpha;
 }
 
 void HighScoreMenu::AddPage(int index, MenuItem* parent) {
     const String number = std::to_string(index + 1);
     Tab& tab = tabs[index];
     MenuItem* page = menu->Add("scores_controller_" + number, parent);
-    tab.fade = AddHighScoreFade(*page);
 
     menu->Add<MenuScaleImage>("highScore_background_c" + number, page)->SetTexture(ControlPicture("box.tga"));
     tab.title = menu->Add<MenuText>("scoreTitle" + number, page);
@@ -173,7 +174,7 @@ void HighScoreMenu::SelectTab(int index, bool animate) {
 }
 
 bool HighScoreMenu::CheckContinueInput() {
-    // A press on a tab or on the continue button is that item's.
+    // A press on a tab is that tab's.
     if (!enabled || !IsVisible() || !IsActionOn(GameAction::kMenuForward) || menu->IsCursorOverItem()) return false;
     Continue();
     return true;

@@ -74,7 +74,7 @@ private:
     bool cursorHidden = false;
 };
 
-/// Gives the item the quick fade of the high-score pages, at its transparent end.
+/// Gives the item the quick fade of the high-score screens, at its transparent end.
 MenuFadeEffect* AddHighScoreFade(MenuItem& item);
 
 /// Switches to the stage map in Career, and otherwise to the song list.

@@ -1,7 +1,10 @@
 #include "game/frontend/results/high_score_menu.h"
 
+#include <utility>
+#include <vector>
+
+#include "engine/foundation/math/rect.h"
 #include "game/frontend/panel_fixture.h"
-#include "playthrough/overlap.h"
 
 namespace tavrolo {
 namespace {
@@ -63,31 +66,49 @@ TEST_F(HighScoreMenuTest, CareerIgnoresTheCoopFlagAndABoardFallsBackToTheFirstTa
     EXPECT_EQ(Item<MenuText>("HighScores_row_1_name3").GetText(), "----");
 }
 
-// After a dance the table is the whole screen: without a button of its own nothing shows the player the way on.
-TEST_F(HighScoreMenuTest, TheTableAfterADanceShowsTheWayOnAndTakesIt) {
-    StartIn(GameMode::Quickplay, {.width = 1280, .height = 720});
-    GameLogic::Instance().SetDeviceType(DeviceType::Controller, 0);
-    Open(3);
-    table.FillTable();
-    Driver().RunFor(0.5f);
-    EXPECT_TRUE(Item("wiiContinue").IsVisible());
-    Choose("wiiContinue");
-    EXPECT_THAT(TakeRequests(), ElementsAre("MainMenuState SelectSong"));
-}
+// The three tables stand side by side: each must keep to its own place on the screen, and every name and score to
+// its cell, on a wide screen and on the narrowest one.
+TEST_F(HighScoreMenuTest, TheThreeTablesStandApartAndTheirTextsFit) {
+    constexpr int kLongTitle = 10;  // the longest song title
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        StartIn(GameMode::Quickplay, {.width = width, .height = height});
+        GameLogic::Instance().SetDeviceType(DeviceType::Controller, 0);
+        HighScoresData& scores = GameData::Instance().GetHighScores(GameMode::Quickplay);
+        for (int category = 0; category < kRankedCategoryCount; ++category) {
+            for (int i = 0; i < HighScoresData::kEntryCount; ++i) {
+                scores.Insert(static_cast<ControlCategory>(category), kLongTitle, 9999999 - i, "WWWWWWWW");
+            }
+        }
+        Open(kLongTitle);
+        table.FillTable();
+        Driver().RunFor(0.5f);
+        Look("high_scores_" + std::to_string(width));
 
-// The cast lays the three tables over one another, so only the chosen one may be seen.
-TEST_F(HighScoreMenuTest, OnlyTheChosenTabsTableIsDrawn) {
-    StartIn(GameMode::Quickplay, {.width = 1280, .height = 720});
-    GameLogic::Instance().SetDeviceType(DeviceType::Controller, 0);
-    GameData::Instance().GetHighScores(GameMode::Quickplay).Insert(ControlCategory::Controller, 3, 120400, "ZOE");
-    Open(3);
-    table.FillTable();
-    Driver().RunFor(0.5f);
-    const auto draw = [] { MenuManager::Instance().Draw(); };
-    const Image all = Draw(draw);
-    for (const char* other : {"scores_controller_1", "scores_controller_3"}) Item(other).SetVisible(false);
-    Step();
-    EXPECT_TRUE(Difference(all, Draw(draw)).IsEmpty()) << "another tab's table shows through the chosen one";
+        const FloatRect screen({}, UnitConverter::Instance().GetScreenSize());
+        std::vector<FloatRect> columns;
+        for (int tab = 1; tab <= kRankedCategoryCount; ++tab) {
+            const MenuItem& column = Item(String::CreateFormatted("scores_controller_%d", tab));
+            const Vector2 from = TransformPoint2D(column.GetWorldTransform(), {});
+            const FloatRect area(from, TransformPoint2D(column.GetWorldTransform(), column.GetPixelSize()) - from);
+            EXPECT_TRUE(column.IsVisible() && area.width > 0) << tab;
+            EXPECT_EQ(IntersectRects(area, screen), area) << "table " << tab << " leaves the screen";
+            for (const FloatRect& other : columns) {
+                EXPECT_LE(IntersectRects(area, other).width * IntersectRects(area, other).height, 0) << "table " << tab;
+            }
+            columns.push_back(area);
+            for (int row = 1; row <= HighScoresData::kEntryCount; ++row) {
+                for (const char* cell : {"Ranking", "name", "score"}) {
+                    const auto& text =
+                        Item<MenuText>(String::CreateFormatted("HighScores_row_%d_%s%d", row, cell, tab));
+                    EXPECT_FALSE(text.Spills()) << text.GetName() << ": " << text.GetText();
+                }
+            }
+            const auto& title = Item<MenuText>(String::CreateFormatted("scoreTitle%d", tab));
+            EXPECT_FALSE(title.Spills()) << title.GetText();
+        }
+        table.Destroy();
+    }
 }
 
 }  // namespace
