@@ -147,7 +147,7 @@ void HighScoreMenu::FillTable(const std::optional<HighScoresData::Entry>& highli
 
 void HighScoreMenu::Show(bool show) {
     container->SetVisible(show);
-    for (const Tab& tab : tabs) tab.fade->PlayBackward(true);
+    for (const Tab& tab : tabs) show ? tab.fade->PlayForward(true) : tab.fade->PlayBackward(true);
     SelectTab(GetCurrentPlayersTab(), true);
     if (show) cursorHidden = false;
     if (!ownsMenu) return;
