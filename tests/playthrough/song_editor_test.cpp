@@ -153,17 +153,23 @@ TEST_F(SongEditing, EditsStepsOverARunningDanceWhichThenJudgesThemWhereTheyLie) 
     ASSERT_EQ(Track().GetSelection().size(), 1u);
     WithControl(Key::C);
     ASSERT_EQ(Track().GetClipboard().GetEvents().size(), 1u);
-    // The clipboard lists the copy in a 230 x 20 row, 22 pixels below the next: in the editor's face the name fits its
-    // row, while in the game's default face it would run into the row below.
-    const auto nameHeight = [](const String& markup) {
-        RichTextHandle name = TextDisplay::Instance().CreateText(markup);
-        TextDisplay::Instance().LayoutText(*name, 230, 20);
-        return name->GetHeight();
-    };
-    const String copied = String::CreateFormatted("[color 255 255 255]%s[/color]",
-                                                  Track().GetClipboard().GetEvents()[0]->GetName().CStr());
-    EXPECT_LE(nameHeight(editor_look::InEditorFace(copied)), 20);
-    EXPECT_GT(nameHeight(copied), 22);
+    // The clipboard lists the copy in its first row, (60, 55) and 230 x 20, with the next row 22 pixels below: the name
+    // must stand within its row, as it does in the editor's face. In the game's default face it runs into the next.
+    {
+        const Image shown = Game().Capture();
+        const auto whiteIn = [&](int top, int bottom) {
+            int white = 0;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = 60; x < 290; ++x) {
+                    const Color32 pixel = shown.GetPixel(x, y);
+                    white += pixel.R() > 235 && pixel.G() > 235 && pixel.B() > 235;
+                }
+            }
+            return white;
+        };
+        EXPECT_GT(whiteIn(55, 75), 20) << "the copy's name is not shown";
+        EXPECT_EQ(whiteIn(77, 99), 0) << "the copy's name runs out of its row";
+    }
     MoveTo(TrackPoint(edited + 2));
     const float pasteAt = Track().GetCursorTime();
     WithControl(Key::V);

@@ -22,7 +22,7 @@ public:
         cursor.Follow(cue);
         if (!KeepsListWhenCut() && this->active) fadeFrom = shown;
         if (!this->CanFollow(cue)) return false;
-        cursor.Begin(cue);
+        cursor.Cut(cue);
         if (!this->active) shown = Cued().Dark();
         this->active = true;
         FadeTo(Cued(), State::Changing);
@@ -61,10 +61,12 @@ public:
         if (!this->active) return;
 
         this->light.direction = this->GetUpAxis();
-        const bool beat = TakeBeat(cursor.GetFadeTime());
+        // Beats count in every state, so that a cut in the middle of a change keeps those counted during it; the end
+        // of a change starts the count again.
+        const bool due = TakeBeat(cursor.GetFadeTime()) && cursor.HasSeveral() && cursor.CountBeat();
         if (state != State::Holding) {
             StepFade(dt);
-        } else if (beat && cursor.HasSeveral() && cursor.CountBeat()) {
+        } else if (due) {
             cursor.Advance();
             FadeTo(Cued(), State::Changing);
         }

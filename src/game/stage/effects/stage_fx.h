@@ -90,12 +90,6 @@ protected:
 /// Walks round a cue's settings, counting beats.
 class CueCursor {
 public:
-    void Begin(const FxCue& newCue) {
-        cue = newCue;
-        listPosition = 0;
-        beatCounter = 0;
-    }
-
     /// Takes the cue from the head of its list, and goes on counting the beats since the last step: a cut does not
     /// restart the count.
     void Cut(const FxCue& newCue) {
