@@ -41,6 +41,7 @@ constexpr const char* kDataFile = "[PP]/data/data.dat";
 constexpr const char* kFontFile = "[PP]/Common/Fonts/fonts_pc.xml";
 constexpr const char* kGlobalCast = "Global";
 constexpr const char* kInputMapper = "tavrolo";
+constexpr std::size_t kStartupStackBytes = 65536;
 
 constexpr struct {
     const char* name;
@@ -68,8 +69,14 @@ void LoadCursors() {
     mouse.SetCursor("pick");
 }
 
+void Trace(const char* step) {
+    LoadStepHook("TavroloApplication: %s", step);
+}
+
 bool LoadSongList() {
+    Trace("Initialize SongList");
     SongList::Instance().Init();
+    Trace("Initialize Leaderboards");
     if (!CastManager::Instance().GetTree().Load(kGlobalCast)) DebugPrint("Could not load the cast '%s'", kGlobalCast);
     if (SongList::Instance().GetSongCount() == 0) return false;
 
@@ -103,7 +110,7 @@ String TavroloApplication::GetDefaultConfig() const {
 }
 
 void TavroloApplication::Init(EngineRunner&) {
-    LoadStepHook("TavroloApplication: Init start");
+    Trace("Init start");
     RegisterGameClasses();
     CreateGameSingletons();
     defaultCamera = std::make_unique<OrthogonalCamera>();
@@ -111,7 +118,7 @@ void TavroloApplication::Init(EngineRunner&) {
 
     // The window is not served meanwhile: nothing else may touch what the job is loading.
     const char* unusableFile = nullptr;
-    WorkerThread startup(0, "Startup");
+    WorkerThread startup(0, kStartupStackBytes, "Startup");
     startup.StartJob([&] { unusableFile = RunStartup(); });
     while (!startup.IsDone()) platform::SleepSeconds(0.001);
     if (unusableFile) {
@@ -120,7 +127,7 @@ void TavroloApplication::Init(EngineRunner&) {
 
     PushFirstState();
     DownloadContent::Instance().Init();
-    LoadStepHook("TavroloApplication: Init end");
+    Trace("Init end");
 }
 
 void TavroloApplication::InitServices() {
@@ -133,17 +140,27 @@ void TavroloApplication::InitServices() {
 
     // One view that is nobody's, so that frames are drawn before any state has one.
     RenderEngine::Instance().SetViews({nullptr});
+    Trace("Initializing AudioEngine");
     AudioEngine::Init();
+    Trace("Registering Tavrolo input mapper");
     InputController::Instance().RegisterInputMapper(kInputMapper, std::make_unique<InputMapperTavrolo>());
+    Trace("Adding default renderer");
     SetDefaultRenderer(&defaultRenderer);
 
     const RenderDevice& device = RenderDevice::Instance();
+    Trace("Initializing Shader-Utility");
     ShaderUtility::Init();
+    Trace("Initialize UnitConverter");
     UnitConverter::Instance().Initialize();
+    Trace("Initialize AudioPlayer");
     AudioPlayer::Instance().Init();
+    Trace("Initialize Achievements");
     Achievements::Instance().Init();
+    Trace("Initialize SystemMessage");
     systemMessage.Init(device.GetWidth(), device.GetHeight());
+    Trace("Initializing CastManager");
     CastManager::Instance().Initialize();
+    Trace("Initialize CustomizationManager");
     CustomizationManager::Instance().LoadSettings();
 }
 
@@ -151,14 +168,21 @@ void TavroloApplication::InitServices() {
 // file or any song there is nothing to play.
 const char* TavroloApplication::RunStartup() {
     if (!DataFileSystem::Instance().Open(kDataFile)) return "DvdPc/data/data.dat";
+    Trace("Initializing Mousecursors.");
     LoadCursors();
+    Trace("Loading fonts");
     TextDisplay::Instance().LoadFonts(kFontFile);
+    Trace("Initializing Global-Cast");
     CastManager::Instance().GetTree().GetOrCreateCast(kGlobalCast)->SetFileName("[PP]/Common/global");
+    Trace("Initializing TextManager");
     Localization::Instance().LoadTexts();
+    Trace("Initialize MenuManager");
     MenuManager::Instance().Initialize();
+    Trace("CustomizationManager LoadSettings");
     CustomizationManager::Instance().LoadSkeletons();
     if (!LoadSongList()) return "[PP]/Common/global.bin";
     GameData::Instance().Init();
+    Trace("Init loading screen");
     loadingScreen.Init(states);
     return nullptr;
 }
@@ -175,32 +199,51 @@ void TavroloApplication::PushFirstState() {
 }
 
 bool TavroloApplication::Exit() {
-    LoadStepHook("TavroloApplication: Exit start");
     states.PopAll();  // First, because it waits for the loader, which may be using any of the rest.
     DownloadContent::Instance().Exit();
     loadingScreen.Deinit();
     defaultCamera.reset();
 
+    Trace("Exit start");
+    Trace("Deinitializing Achievements");
     Achievements::Instance().Exit();
+    Trace("Deinitializing GameData");
     GameData::Instance().Deinit();
+    Trace("Deinitializing Leaderboards");
+    Trace("Deinitializing SongList");
     SongList::Instance().Deinit();
+    Trace("Deinitializing CustomizationManager");
     CustomizationManager::Instance().Deinit();
+    Trace("Deinitializing MenuManager");
     MenuManager::Instance().Shutdown();
+    Trace("Deinitializing AudioPlayer");
     AudioPlayer::Instance().Deinit();
+    Trace("Deinitializing TextManager");
     TextManager::Instance().Clear();
+    Trace("Destroying Global-Cast");
     CastManager::Instance().GetTree().DeleteCast(kGlobalCast);
+    Trace("Deinitializing Shader-Utility");
     ShaderUtility::Deinit();
+    Trace("Deinitializing SystemMessage");
     systemMessage.Deinit();
+    Trace("Removing fonts");
     TextDisplay::Instance().ClearFonts();
+    Trace("Deleting default renderer");
     SetDefaultRenderer(nullptr);
+    Trace("Unregistering Tavrolo input mapper");
     InputController::Instance().UnregisterInputMapper(kInputMapper);
+    Trace("Deinitializing AudioEngine");
     AudioEngine::Shutdown();
     SinewResourceManager::Instance().SetPathMapper(nullptr);
     TextureManager::Instance().SetPathMapper(nullptr);
+    Trace("Deinitializing CastManager");
     CastManager::Instance().Shutdown();
     FileSystem::Instance().RemoveShortcut("[PFP]");
-    LoadStepHook("TavroloApplication: Exit end");
-    return DataFileSystem::Instance().CloseAll();
+    DataFileSystem& dataFiles = DataFileSystem::Instance();
+    dataFiles.Close(kDataFile);
+    const bool closed = dataFiles.CloseAll();
+    Trace("Exit end");
+    return closed;
 }
 
 void TavroloApplication::Update(float dt) {

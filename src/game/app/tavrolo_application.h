@@ -26,6 +26,7 @@ public:
     void Update(float dt) override;
     void Render() override;
     bool WantsQuit() const override { return quitRequested; }
+    void OnResize() override {}
 
     String GetProductPath() const override { return "DvdPc/"; }
     String GetShaderPath() const override { return "DvdPc/Common/Shaders/HLSL/"; }

@@ -39,6 +39,11 @@ const char* ScreenToReturnTo() {
 
 }  // namespace
 
+// The stack keeps a state deaf while it loads, so the music is never touched from two threads.
+CreditsState::CreditsState() {
+    MessageServer::Instance().AddListener(this);
+}
+
 void CreditsState::Load(GameStateParameters&) {
     MouseCursor::Instance().Show(false);
     leaving = false;
@@ -49,7 +54,6 @@ void CreditsState::Load(GameStateParameters&) {
 }
 
 void CreditsState::Start(GameStateParameters&) {
-    MessageServer::Instance().AddListener(this);
     FollowMusicVolume();
     music.SetLoopCount(kLoopForever);
     music.Start();

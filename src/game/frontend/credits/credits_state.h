@@ -12,6 +12,8 @@ namespace tavrolo {
 /// Rolls the credits to music, and switches back to the main menu when they end or the player has seen enough.
 class CreditsState : public GameState, public MessageListener {
 public:
+    CreditsState();
+
     void Init(GameStateParameters&) override {}
     void Load(GameStateParameters& parameters) override;
     void Start(GameStateParameters& parameters) override;

@@ -114,6 +114,7 @@ void InGamePauseMenu::Pause() {
 
 void InGamePauseMenu::Resume() {
     pauseMenu->SetVisible(false);
+    pauseMenu->FindItem(ingame::kContainer)->SetVisible(false);
     ShowCursor(false);
 
     Song::Instance().SetPaused(false);

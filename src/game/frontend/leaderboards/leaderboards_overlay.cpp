@@ -12,6 +12,7 @@
 namespace tavrolo {
 namespace {
 
+constexpr const char* kMenuName = "LeaderboardsMenu";
 constexpr int kOverallText = 10000;
 constexpr int kFirstSongText = 12000;
 constexpr int kPlayerCountText = 29001;
@@ -73,7 +74,7 @@ LeaderboardsOverlay::LeaderboardsOverlay() {
 }
 
 void LeaderboardsOverlay::Load(GameStateParameters&) {
-    unopenedMenu = std::make_unique<Menu>("LeaderboardsMenu");
+    unopenedMenu = std::make_unique<Menu>(kMenuName);
     Menu& built = *unopenedMenu;
     built.SetModal(true);
 
@@ -146,7 +147,9 @@ void LeaderboardsOverlay::Exit() {
     OverlayFlag::Instance().open = false;
     if (!menu) return;
     menu->SetVisible(false);
-    MenuManager::Instance().ReleaseMenu(menu);
+    MenuManager::Instance().ReleaseMenuByName(kMenuName);
+    menu = nullptr;
+    tableItem = nullptr;
 }
 
 void LeaderboardsOverlay::Update(float dt) {

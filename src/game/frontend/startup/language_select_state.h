@@ -10,7 +10,7 @@ class LanguageSelectState : public GameState {
 public:
     void Init(GameStateParameters& parameters) override;
     void Load(GameStateParameters&) override {}
-    void Start(GameStateParameters&) override {}
+    void Start(GameStateParameters&) override { secondsShown = 0; }
     void Exit() override {}
 
     bool HandleInput(float dt) override;

@@ -15,6 +15,7 @@ public:
     void Load(GameStateParameters& parameters) override;
     void Start(GameStateParameters& parameters) override;
     void Exit() override;
+    bool HandleInput(float) override { return false; }
     void Update(float dt) override;
     void Render() override;
 

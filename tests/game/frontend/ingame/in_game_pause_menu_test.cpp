@@ -44,6 +44,11 @@ TEST_F(PauseMenuTest, CountsDownOnlyWhereThereAreStepsToMeet) {
     EXPECT_FALSE(Item("Container|ReplaySong").IsFocusable());
     Escape();
     EXPECT_FALSE(IsPaused());
+    // Resuming hides the list itself too, not only the menu around it.
+    EXPECT_FALSE(MenuManager::Instance()
+                     .FindMenu("IngamePauseMenuNormal")
+                     ->Find<MenuItem>("Container")
+                     ->HasFlag(MenuItem::kVisible));
 
     activity = Activity::Dancing;
     Escape();
