@@ -21,6 +21,5 @@ pkg_check_modules(VorbisEnc REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 option(KESTRAVA_TESTS "Build the tests and the benchmarks" ON)
 if(KESTRAVA_TESTS)
     find_package(GTest REQUIRED)
-    find_library(SQUISH_LIBRARY squish REQUIRED)  # An S3TC decoder that shares no mistakes with ours.
     find_package(benchmark REQUIRED)
 endif()

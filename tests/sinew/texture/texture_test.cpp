@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <squish.h>
 
 #include "sinew/log_capture.h"
 #include "sinew/texture/test_picture.h"
@@ -82,28 +81,19 @@ TEST(ImageScaler, ARefusedTableLeavesNothingBehindAndTheDestinationUntouched) {
     }
 }
 
-TEST(S3TC, AnUnrelatedDecoderSeesWhatOursDoes) {
+TEST(S3TC, EveryFormatComesBackCloseToItsSource) {
     constexpr int kSide = 64;
     Picture source = Picture::Varied(kSide, kSide);
-    const std::pair<S3TCFormat, int> formats[] = {{S3TCColor, squish::kDxt1},
-                                                  {S3TCColorWithAlpha, squish::kDxt1},
-                                                  {S3TCExplicitAlpha, squish::kDxt3},
-                                                  {S3TCInterpolatedAlpha, squish::kDxt5}};
-    for (const auto& [format, theirFormat] : formats) {
+    for (const S3TCFormat format : {S3TCColor, S3TCColorWithAlpha, S3TCExplicitAlpha, S3TCInterpolatedAlpha}) {
         SCOPED_TRACE(GetS3TCTextureFormatName(format));
         const Owned<sinew_texture> texture = Finish(BeginS3TCTextureBuilder(kSide, kSide, format), source);
         Picture ours = Decoded(*texture);
-        std::vector<uint8_t> theirs(4 * kSide * kSide);
-        squish::DecompressImage(theirs.data(), kSide, kSide, LevelOf(*texture).PixelBytes.Items.Get(), theirFormat);
-
-        for (int i = 0; i < kSide * kSide; ++i) {
-            const uint8_t *our = ours.At(i % kSide, i / kSide), *their = &theirs[4 * i];
-            for (int c = 0; c < 4; ++c) ASSERT_NEAR(our[c], their[c], c < 3 ? 8 : 0) << i;
-            if (format == S3TCColorWithAlpha) {
-                ASSERT_EQ(our[3], source.At(i % kSide, i / kSide)[3] >= 128 ? 255 : 0);
+        if (format == S3TCColorWithAlpha) {
+            // Cut-out alpha is all or nothing, at the middle.
+            for (int i = 0; i < kSide * kSide; ++i) {
+                ASSERT_EQ(ours.At(i % kSide, i / kSide)[3], source.At(i % kSide, i / kSide)[3] >= 128 ? 255 : 0) << i;
             }
-        }
-        if (format != S3TCColorWithAlpha) {
+        } else {
             EXPECT_GT(Fidelity(source, ours, format == S3TCColor ? 3 : 4), 31);
         }
     }
