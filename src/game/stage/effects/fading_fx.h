@@ -101,9 +101,10 @@ private:
         this->light.enabled = shown.IsLight();
         if (!ended) return;
 
+        // A change that ends starts the count again; a fade-out only stops, and keeps it.
+        if (state != State::FadingOut) cursor.RestartCount();
         if (state == State::FadingOut) Stop();
         state = State::Holding;
-        cursor.RestartCount();
     }
 
     CueCursor cursor;
