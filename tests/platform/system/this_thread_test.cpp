@@ -15,13 +15,24 @@ std::size_t StackOfThisThread() {
     return bytes;
 }
 
+#ifdef __SANITIZE_THREAD__
+// The thread sanitizer adds room of its own to every stack that it is given.
+constexpr bool kStacksGrow = true;
+#else
+constexpr bool kStacksGrow = false;
+#endif
+
 TEST(SizedThread, RunsItsBodyOnAStackOfTheSizeAskedFor) {
     // 8 MiB is the usual size, so a small stack shows that the size was given, and a large one that it was not capped.
     for (const std::size_t asked : {std::size_t{65536}, std::size_t{32} << 20}) {
         std::size_t seen = 0;
         SizedThread thread("Test", asked, [&] { seen = StackOfThisThread(); });
         thread.Join();
-        EXPECT_EQ(seen, asked);
+        if (kStacksGrow) {
+            EXPECT_GE(seen, asked);
+        } else {
+            EXPECT_EQ(seen, asked);
+        }
     }
 }
 
