@@ -99,6 +99,18 @@ TEST(S3TC, EveryFormatComesBackCloseToItsSource) {
     }
 }
 
+// A source smaller than a block repeats its pixels to fill it; the bytes that pad its rows are no pixels of it.
+TEST(S3TC, ASourceSmallerThanABlockRepeatsItsPixelsAndNotItsRowPadding) {
+    Picture source(2, 2);
+    for (int i = 0; i < 4; ++i) {
+        uint8_t* pixel = source.At(i % 2, i / 2);
+        pixel[0] = pixel[1] = pixel[2] = 0;
+        pixel[3] = 255;
+    }
+    uint8_t block[8];
+    EXPECT_EQ(EncodeS3TCColor(block, source.Pixels()), 0);
+}
+
 TEST(S3TC, SolvesColoursOnOneLineExactly) {
     // Reds in 5-bit steps: flat, both ends, an end with one or both thirds, and all four.
     const std::vector<int> cases[] = {{0}, {9}, {3, 30}, {3, 12, 30}, {3, 12, 21}, {30, 21, 12}, {3, 12, 21, 30}};
